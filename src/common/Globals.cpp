@@ -1,0 +1,11 @@
+// Placeholder until the error handler lands: logs to stderr.
+#include "common/Globals.h"
+
+#include <QDebug>
+
+namespace Globals {
+bool HandleException(const std::exception& error, const QString& location, int progress) {
+  qWarning() << "error in" << location << progress << error.what();
+  return true;
+}
+}  // namespace Globals

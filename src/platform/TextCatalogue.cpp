@@ -1,0 +1,55 @@
+#include "platform/TextCatalogue.h"
+
+#include <QFile>
+#include <QTranslator>
+#include <map>
+#include <memory>
+
+#include "platform/SystemEnvironment.h"
+
+namespace {
+
+// One translator per language, loaded on first use and never installed in
+// the application: each lookup names its own language.
+std::map<QString, std::unique_ptr<QTranslator>>& translators() {
+  static std::map<QString, std::unique_ptr<QTranslator>> cache;
+  return cache;
+}
+
+QTranslator* translatorFor(const QString& language) {
+  auto& cache = translators();
+  auto it = cache.find(language);
+  if (it != cache.end()) return it->second.get();
+  std::unique_ptr<QTranslator> translator;
+  const QString file = SystemEnvironment::programFolder() + "/translations/orvalin_" + language + ".qm";
+  if (QFile::exists(file)) {
+    translator = std::make_unique<QTranslator>();
+    if (!translator->load(file)) translator.reset();
+  }
+  QTranslator* result = translator.get();
+  cache.emplace(language, std::move(translator));
+  return result;
+}
+
+}  // namespace
+
+namespace TextCatalogue {
+
+QString text(const QString& key, const QString& english, const QString& language) {
+  QString code = language.isEmpty() ? SystemEnvironment::systemLanguage() : language;
+  code = code.toLower();
+  if (code.isEmpty() || code == QLatin1String("en")) return english;
+  const qsizetype dot = key.indexOf(QLatin1Char('.'));
+  if (dot <= 0) return english;
+  QTranslator* translator = translatorFor(code);
+  if (!translator) return english;
+  const QByteArray context = key.left(dot).toUtf8();
+  const QByteArray name = key.mid(dot + 1).toUtf8();
+  const QByteArray source = english.toUtf8();
+  const QString translated = translator->translate(context.constData(), source.constData(), name.constData());
+  return translated.isEmpty() ? english : translated;
+}
+
+void reset() { translators().clear(); }
+
+}  // namespace TextCatalogue

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// Small helpers shared by the test programs.
+namespace TestSupport {
+
+// Makes a locale the default for the life of the object (number parsing and
+// display follow QLocale()), then puts the previous one back.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const QString& name) : previous_(QLocale()) { QLocale::setDefault(QLocale(name)); }
+  ~ScopedLocale() { QLocale::setDefault(previous_); }
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+ private:
+  QLocale previous_;
+};
+
+// Poses as a system with the given locale (for the system language) for the
+// life of the object.
+class ScopedSystemLocale {
+ public:
+  explicit ScopedSystemLocale(const QString& name);
+  ~ScopedSystemLocale();
+  ScopedSystemLocale(const ScopedSystemLocale&) = delete;
+  ScopedSystemLocale& operator=(const ScopedSystemLocale&) = delete;
+
+ private:
+  QString previous_;
+};
+
+QString buildDir();
+
+}  // namespace TestSupport

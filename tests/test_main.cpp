@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include "TestSupport.h"
+#include "platform/SystemEnvironment.h"
+
+// Every test program runs as a GUI application on the offscreen platform,
+// with a home of its own so no test ever reads or writes the real settings.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
+  qputenv("LANG", "en_US.UTF-8");
+  qputenv("LC_ALL", "en_US.UTF-8");
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+  SystemEnvironment::setProgramFolderForTesting(QStringLiteral(ORVALIN_BUILD_DIR));
+  SystemEnvironment::setSystemLocaleNameForTesting(QStringLiteral("en_US"));
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
