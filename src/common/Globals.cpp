@@ -9,3 +9,6 @@ bool HandleException(const std::exception& error, const QString& location, int p
   return true;
 }
 }  // namespace Globals
+namespace Globals {
+void ReportUnhandledException(const std::exception& error) noexcept { qWarning() << "unhandled error" << error.what(); }
+}  // namespace Globals

@@ -24,6 +24,10 @@ void SendMail(const QString& body);
 // Full class name of an error, "" when unknown.
 QString Type(const std::exception& error);
 
+// An error that escaped every handler up to the event loop: logged and shown
+// as a plain caution; never throws.
+void ReportUnhandledException(const std::exception& error) noexcept;
+
 bool FontAvailable(const QString& name);
 void toBold(const QString& text, QTextEdit* area);
 inline void Add(int& value, int amount) { value += amount; }

@@ -1,0 +1,38 @@
+#include "mainwindow/App.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "common/Globals.h"
+
+App::App(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Orvalin"));
+  setApplicationVersion(QStringLiteral("%1.%2.%3").arg(MajorVersion()).arg(MinorVersion()).arg(BugVersion()));
+}
+
+App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
+
+QString App::sVersion() {
+  return QStringLiteral("%1.%2.%3 ").arg(MajorVersion()).arg(MinorVersion()).arg(BugVersion()) + ShortVersion();
+}
+
+QString App::LatestVersion() { return QStringLiteral("Orvalin - ") + sVersion(); }
+
+QString App::ExecutableFile() { return QCoreApplication::applicationFilePath(); }
+
+QString App::ExecutableFolder() { return QCoreApplication::applicationDirPath(); }
+
+bool App::notify(QObject* receiver, QEvent* event) {
+  return guardedNotify([&] { return QApplication::notify(receiver, event); });
+}
+
+bool App::guardedNotify(const std::function<bool()>& deliver) {
+  try {
+    return deliver();
+  } catch (const std::exception& error) {
+    Globals::ReportUnhandledException(error);
+  } catch (...) {
+    Globals::ReportUnhandledException(std::runtime_error("unknown error"));
+  }
+  return false;
+}
