@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QtGlobal>
+
+// Number formatting with patterns and locale number reading, without digit
+// grouping.
+//
+// Patterns: up to three sections "positive;negative;zero". A value below 0
+// uses the negative section with its absolute value (the section writes its
+// own minus sign); without a negative section it gets "-" and the positive
+// section. A value equal to 0 uses the zero section when there is one, else
+// the positive section. Within a section:
+//   prefix literals, a number made of "#" (digit shown only when significant)
+//   "0" (digit always shown) and "." (the locale's decimal separator), an
+//   optional exponent "E00"/"e00" ("E+00" also shows a plus sign; the number
+//   of 0 is the minimum number of exponent digits), then suffix literals.
+//   "\x" writes x literally. "," is a literal, never a grouping mark.
+// Integer digits are never cut; decimals beyond the pattern are rounded half
+// away from zero on the shortest decimal text that reads back as the value
+// (so 2.675 with "0.00" gives "2.68"). Optional decimals ("#" after ".") drop
+// trailing zeros, and the separator is shown only when a decimal follows it.
+// In scientific form the mantissa has one integer digit and the exponent
+// shows a minus sign when negative ("5.39E08", "2.10E-05").
+//
+// NaN and infinities ignore the pattern: they are written "NaN", "Inf" and
+// "-Inf" (plain ASCII so every report and document can hold them).
+//
+// Digits are always ASCII; only the decimal separator comes from the locale.
+namespace NumberFormat {
+
+QString format(double value, const QString& pattern, const QLocale& locale = QLocale());
+
+// Reads a text written in the locale: its decimal separator, an optional sign
+// and exponent, surrounding blanks allowed. Digit grouping is refused
+// ("1,000" in en_US, "0.500" in de_DE), as is anything else that is not a
+// whole number text. *ok tells whether it was read; an unread text gives 0.
+double parse(const QString& text, bool* ok = nullptr, const QLocale& locale = QLocale());
+
+// Truncation toward zero into a 64-bit integer without undefined behaviour:
+// NaN, infinities and values outside the range give the smallest 64-bit
+// integer, -2^63.
+qint64 truncateToInt64(double value);
+
+}  // namespace NumberFormat
