@@ -1,0 +1,333 @@
+#include "common/MyBaseWindow.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWidget>
+
+#include "common/Globals.h"
+#include "common/MyDesktopListBox.h"
+#include "common/MySettings.h"
+#include "materials/MaterialList.h"
+#include "platform/NumberFormat.h"
+
+QString MyBaseWindow::Language;
+QString MyBaseWindow::MatData;
+bool MyBaseWindow::ChangesAreMade = false;
+
+namespace {
+
+std::function<bool()>& darkModeQuery() {
+  static std::function<bool()> query;
+  return query;
+}
+
+// The list text whose unusable lines were last reported, so the same list
+// is not reported again at every fill (a unit switch refills the list).
+QString& reportedSkipsFor() {
+  static QString text;
+  return text;
+}
+
+// Controls whose font follows the window's font size.
+bool isOrdinaryControl(const QWidget* w) {
+  return qobject_cast<const QLabel*>(w) || qobject_cast<const QPushButton*>(w) ||
+         qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QGroupBox*>(w) || qobject_cast<const QCheckBox*>(w) ||
+         qobject_cast<const QRadioButton*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+// Controls that keep their own font: text areas and bevel (tool) buttons.
+bool keepsOwnFont(const QWidget* w) {
+  return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+         qobject_cast<const QToolButton*>(w);
+}
+
+}  // namespace
+
+MyBaseWindow::MyBaseWindow() = default;
+MyBaseWindow::~MyBaseWindow() = default;
+
+void MyBaseWindow::resetSharedStateForTesting() {
+  Language.clear();
+  MatData.clear();
+  ChangesAreMade = false;
+  reportedSkipsFor().clear();
+}
+
+bool MyBaseWindow::IsDarkMode() {
+  if (darkModeQuery()) return darkModeQuery()();
+  return QApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+void MyBaseWindow::setDarkModeQueryForTesting(std::function<bool()> query) { darkModeQuery() = std::move(query); }
+
+// ---------------------------------------------------------------------------
+// Window services
+
+QString MyBaseWindow::DefaultMatList() const { return MaterialList::DefaultList(); }
+
+QString MyBaseWindow::DefaultMatListNL() const { return MaterialList::DefaultListNL(); }
+
+QString MyBaseWindow::AppHelpFolder() const {
+  QString folder = MySettings::AppPath;
+  if (!folder.endsWith(Globals::kSlash())) folder += Globals::kSlash();
+  return folder + QStringLiteral("Help") + Globals::kSlash();
+}
+
+QString MyBaseWindow::RtfFont() const {
+  for (const char* name : {"Calibri", "Arial", "Tahoma"}) {
+    if (Globals::FontAvailable(QString::fromLatin1(name))) return QString::fromLatin1(name);
+  }
+  return QStringLiteral("System");
+}
+
+void MyBaseWindow::CenterWindowToParent(QWidget* parent, QWidget* child) {
+  if (!parent || !child) throw Globals::NilObjectException("CenterWindowToParent: no window");
+  const QRect p = parent->geometry();
+  const QRect c = child->geometry();
+  // Integer division truncates toward zero, also for a wider child.
+  const int left = p.x() - (c.width() - p.width()) / 2;
+  const int top = p.y() + p.height() / 2 - c.height() / 2;
+  child->setGeometry(left, top, c.width(), c.height());
+}
+
+void MyBaseWindow::SetFontSize(int size) {
+  QWidget* window = asWidget();
+  if (!window) throw Globals::NilObjectException("SetFontSize: no window");
+  const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  // A text area or bevel button inside a group box would otherwise take the
+  // group box's new size by font inheritance: pin its current size first.
+  for (QWidget* w : widgets) {
+    if (!keepsOwnFont(w)) continue;
+    QFont font = w->font();
+    if (font.pointSizeF() > 0) {
+      font.setPointSizeF(font.pointSizeF());
+    } else {
+      font.setPixelSize(font.pixelSize());
+    }
+    w->setFont(font);
+  }
+  for (QWidget* w : widgets) {
+    if (!isOrdinaryControl(w)) continue;
+    QFont font = w->font();
+    font.setPointSize(size);
+    w->setFont(font);
+  }
+}
+
+void MyBaseWindow::SetDarkMode(QWidget* window) {
+  if (!window) throw Globals::NilObjectException("SetDarkMode: no window");
+  if (!IsDarkMode()) return;
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, DarkBackground());
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+}
+
+void MyBaseWindow::SetFontNameAndSize(QTextEdit* area) {
+  if (!area) throw Globals::NilObjectException("SetFontNameAndSize: no text area");
+  QFont font = area->font();
+  font.setFamily(RtfFont());
+  font.setPointSize(12);
+  area->setFont(font);
+}
+
+// ---------------------------------------------------------------------------
+// Material list store
+
+QString MyBaseWindow::GetMaterials() {
+  if (MatData.isEmpty()) LoadMaterialsFromDisk();
+  return MatData;
+}
+
+void MyBaseWindow::LoadMaterialsFromDisk() {
+  Globals::HandledVoid(QStringLiteral("MyBaseWindow.LoadMaterialsFromDisk"), [&](int&) {
+    if (!RWfiles) throw Globals::NilObjectException("LoadMaterialsFromDisk: no file access");
+    QString text = RWfiles->ReadFile(MatListFileName());
+    // A missing or empty file means the built-in list; it is only shown,
+    // never written, so the user's file is never replaced by it.
+    if (text.isEmpty()) text = MaterialList::DefaultListFor(Language);
+    MatData = text;
+  });
+}
+
+void MyBaseWindow::CleanupMatData() {
+  bool changed = false;
+  MatData = MaterialList::Cleanup(MatData, &changed);
+  if (changed) MatlistIsUpdated = true;
+}
+
+void MyBaseWindow::AddImperialProperties(MyDesktopListBox* box) {
+  Globals::HandledVoid(QStringLiteral("MyBaseWindow.AddImperialProperties"), [&](int& progress) {
+    if (Material.size() < 2) return;
+    if (!box) throw Globals::NilObjectException("AddImperialProperties: no list box");
+    box->RemoveAllRows();
+    progress = 10;
+    for (qsizetype i = 1; i < Material.size(); ++i) {
+      progress = 20;
+      const qsizetype fields = MaterialList::SplitFields(Material[i]).size();
+      // Lines with fewer than four fields cannot be completed: they stay in
+      // the file as they are and the fill skips them.
+      if (fields == 4 || fields == 5) AddImperialPropLine(i);
+    }
+    SaveMatListIfUpdated();
+  });
+}
+
+void MyBaseWindow::AddImperialPropLine(qint64 index) {
+  MaterialLine = MaterialList::SplitFields(Material[index]);
+  CreateNewMatLine();
+  Material[index] = MaterialLine.join(QLatin1Char(','));
+  MatlistIsUpdated = true;
+}
+
+void MyBaseWindow::CreateNewMatLine() { MaterialList::CompleteFields(MaterialLine); }
+
+void MyBaseWindow::SaveMatListIfUpdated() {
+  if (!MatlistIsUpdated) return;
+  MatData = MaterialList::JoinLines(Material);
+  MatlistIsUpdated = false;
+  if (!RWfiles) throw Globals::NilObjectException("SaveMatListIfUpdated: no file access");
+  // A failed write is reported by the file access; the old file stays whole.
+  RWfiles->SaveFile(MatData, MatListFileName());
+}
+
+// ---------------------------------------------------------------------------
+// Material list display
+
+void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
+  Globals::HandledVoid(QStringLiteral("MyBaseWindow.FillMatlist"), [&](int&) {
+    if (!box) throw Globals::NilObjectException("FillMatlist: no list box");
+    // The write-back flag belongs to this fill alone: a later fill must
+    // never write a list (such as a built-in one) that it did not change.
+    MatlistIsUpdated = false;
+    mSkippedLines.clear();
+    CleanupMatData();
+    Material = MaterialList::SplitLines(MatData);
+    AddImperialProperties(box);
+    if (Material.isEmpty()) {
+      MatlistIsUpdated = false;
+      return;
+    }
+    box->RemoveAllRows();
+    if (box->ColumnCount() == 6) {
+      Fill6ColumnMatlist(box);
+    } else {
+      Fill4ColumnMatlist(box);
+    }
+    SaveMatListIfUpdated();
+    ReportSkippedLines(mSkippedLines);
+  });
+}
+
+void MyBaseWindow::Fill4ColumnMatlist(MyDesktopListBox* box) {
+  if (!box) throw Globals::NilObjectException("Fill4ColumnMatlist: no list box");
+  const int k = isMetric ? 2 : 4;
+  for (qsizetype i = 1; i < Material.size(); ++i) {
+    const QStringList fields = MaterialList::SplitFields(Material[i]);
+    if (fields.size() < MaterialList::kMinimumFields || fields.size() < k + 2) {
+      mSkippedLines.append(int(i) + 1);
+      continue;
+    }
+    const int row = box->AddRow({fields[0], fields[1], USnum2LocaleNumString(fields[k]),
+                                 USnum2LocaleNumString(fields[k + 1])});
+    box->setCellNumber(row, 2, MaterialList::ReadNumber(fields[k]));
+    box->setCellNumber(row, 3, MaterialList::ReadNumber(fields[k + 1]));
+  }
+}
+
+void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
+  if (!box) throw Globals::NilObjectException("Fill6ColumnMatlist: no list box");
+  for (qsizetype i = 1; i < Material.size(); ++i) {
+    const QStringList fields = MaterialList::SplitFields(Material[i]);
+    if (fields.size() < MaterialList::kFullFields) {
+      mSkippedLines.append(int(i) + 1);
+      continue;
+    }
+    QStringList cells{fields[0], fields[1]};
+    for (int f = 2; f < 6; ++f) cells.append(USnum2LocaleNumString(fields[f]));
+    const int row = box->AddRow(cells);
+    for (int f = 2; f < 6; ++f) box->setCellNumber(row, f, MaterialList::ReadNumber(fields[f]));
+  }
+}
+
+void MyBaseWindow::ReportSkippedLines(const QList<int>& lineNumbers) {
+  if (lineNumbers.isEmpty() || reportedSkipsFor() == MatData) return;
+  reportedSkipsFor() = MatData;
+  QStringList numbers;
+  for (int n : lineNumbers) numbers.append(QString::number(n));
+  const QString message = kMatLinesSkipped(Language) + QLatin1Char('\r') + MatListFileName() + QStringLiteral(": ") +
+                          numbers.join(QStringLiteral(", "));
+  if (MsgBox) {
+    MsgBox->ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+  } else {
+    MyMessageBox box;
+    box.Language = Language;
+    box.ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+  }
+}
+
+QString MyBaseWindow::USnum2LocaleNumString(const QString& text) {
+  return NumberFormat::format(MaterialList::ReadNumber(text), QStringLiteral("0.#######"), QLocale());
+}
+
+void MyBaseWindow::RightAlignMatListbox(MyDesktopListBox* box, const QList<int>& columns) {
+  Globals::HandledVoid(QStringLiteral("MyBaseWindow.RightAlignMatListbox"), [&](int&) {
+    if (!box) throw Globals::NilObjectException("RightAlignMatListbox: no list box");
+    for (int column : columns) box->setColumnAlignment(column, Qt::AlignRight);
+  });
+}
+
+void MyBaseWindow::SortListBox(MyDesktopListBox* box) {
+  Globals::HandledVoid(QStringLiteral("MyBaseWindow.SortListBox"), [&](int&) {
+    if (!box) throw Globals::NilObjectException("SortListBox: no list box");
+    box->setColumnSortDirection(0, Qt::AscendingOrder);
+    box->setSortingColumn(0);
+    box->Sort();
+  });
+}
+
+namespace {
+// The number a value cell shows: the number stored with it, or, for a cell
+// whose text was set without one, its text read in the current locale.
+double cellValue(const MyDesktopListBox* box, int row, int column) {
+  if (const std::optional<double> stored = box->CellNumber(row, column)) return *stored;
+  QString text = box->CellText(row, column);
+  const QString separator = QLocale().decimalPoint();
+  if (separator != QLatin1String(".")) text.replace(separator, QLatin1String("."));
+  return MaterialList::ReadNumber(text);
+}
+}  // namespace
+
+bool MyBaseWindow::SortListBox(MyDesktopListBox* box, int row1, int row2, int column, int& result) {
+  if (column < 2 || column > 5) return false;
+  int outcome = 0;
+  const bool compared = Globals::Handled<bool>(QStringLiteral("MyBaseWindow.SortListBox"), [&](int& progress) {
+    progress = column;
+    if (!box) throw Globals::NilObjectException("SortListBox: no list box");
+    const double a = cellValue(box, row1, column);
+    const double b = cellValue(box, row2, column);
+    outcome = a < b ? -1 : (a > b ? 1 : 0);
+    return true;
+  });
+  if (compared) result = outcome;
+  return compared;
+}
+
+void MyBaseWindow::ConnectSortListBox(MyDesktopListBox* box) {
+  if (!box) return;
+  box->setCompareRowsHandler(
+      [this, box](int row1, int row2, int column, int& result) { return SortListBox(box, row1, row2, column, result); });
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "common/MyMessageBox.h"
+#include "common/RWfiles.h"
+#include "platform/TextCatalogue.h"
+
+class MySettings;
+class ShowHelp;
+class MyDesktopListBox;
+class QTextEdit;
+class QWidget;
+
+// What every window of the program shares: the services a window holds, the
+// values common to all windows (language, material list text, the editor's
+// "changes applied" flag), the window services (centring, font size, dark
+// mode, document font, help folder), the shared captions and the handling of
+// the material list.
+//
+// This is a mixin, not a QWidget: Qt gives a main window and a dialog
+// different base classes (QMainWindow, QDialog), and a class may derive from
+// QObject only once, so one widget base for all windows is impossible. Every
+// window derives from its Qt class and from this class, and tells this class
+// which widget it is through asWidget():
+//   class OrvalinMain : public QMainWindow, public MyBaseWindow {
+//     QWidget* asWidget() override { return this; }
+//   };
+class MyBaseWindow {
+ public:
+  MyBaseWindow();
+  virtual ~MyBaseWindow();
+  MyBaseWindow(const MyBaseWindow&) = delete;
+  MyBaseWindow& operator=(const MyBaseWindow&) = delete;
+
+  // The window that derives from this class.
+  virtual QWidget* asWidget() = 0;
+
+  // Current user-interface language code ("en", "nl", "de", "fr", "es",
+  // another system code, or "" for the system language); one for all windows.
+  static QString Language;
+
+  // This window's file access (named files live in RWfiles::sFilePath).
+  std::shared_ptr<::RWfiles> RWfiles;
+
+  // Puts the values shared by all windows back to their start state
+  // (Language "", no material list loaded, no editor changes applied), so a
+  // test starts as the program does.
+  static void resetSharedStateForTesting();
+
+  // Whether the desktop shows dark mode right now. Qt 6.4 has no colour
+  // scheme query, so the answer comes from the application palette: a dark
+  // window colour means dark mode. Tests replace the query (an empty
+  // function puts the palette test back).
+  static bool IsDarkMode();
+  static void setDarkModeQueryForTesting(std::function<bool()> query);
+
+  // Window background as designed, and in dark mode.
+  static QColor DesignedBackground() { return QColor(160, 190, 240); }
+  static QColor DarkBackground() { return QColor(32, 95, 200); }
+
+  // Name of the material list file in the settings folder.
+  static QString MatListFileName() { return QStringLiteral("MatList.csv"); }
+
+  // Shared captions.
+  static QString kGrpMat(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kGrpMat", "Material properties", lang); }
+  static QString kYoungsMod(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kYoungsMod", "Young's Modulus", lang); }
+  static QString kName(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kName", "Name", lang); }
+  static QString kCode(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kCode", "Code", lang); }
+  static QString kMaxStress(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kMaxStress", "Max. Stress", lang); }
+  static QString kClose(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kClose", "Close", lang); }
+  static QString kYoungs(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kYoungs", "Young's M.", lang); }
+  static QString kYield(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kYield", "Yield S.", lang); }
+  static QString kGerman(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kGerman", "Deutsch", lang); }
+  static QString kFrench(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kFrench", "Français", lang); }
+  static QString kEnglish(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kEnglish", "English", lang); }
+  static QString kDutch(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kDutch", "Nederlands", lang); }
+  static QString kImperialUnits(const QString& lang) {
+    return ORVALIN_TR("MyBaseWindow.kImperialUnits", "Imperial Units", lang);
+  }
+  static QString kFileQuit(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kFileQuit", "&Exit", lang); }
+  static QString kEdit(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kEdit", "Edit", lang); }
+  static QString kSaveConfigAtExit(const QString& lang) {
+    return ORVALIN_TR("MyBaseWindow.kSaveConfigAtExit", "Save Configuration at Exit", lang);
+  }
+  static QString kSIUnits(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kSIUnits", "SI Units", lang); }
+  static QString kCancel(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kCancel", "Cancel", lang); }
+  static QString kMaterial(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kMaterial", "Material", lang); }
+  static QString kGrpDims(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kGrpDims", "Input", lang); }
+  static QString kNothingSaved(const QString& lang) {
+    return ORVALIN_TR("MyBaseWindow.kNothingSaved", "Nothing saved.", lang);
+  }
+  static QString kQuickHelp(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kQuickHelp", "Quick Help", lang); }
+  static QString kResults(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kResults", "Results", lang); }
+
+  // Message shown once for material list lines that cannot be shown.
+  static QString kMatLinesSkipped(const QString& lang) {
+    return ORVALIN_TR("MyBaseWindow.kMatLinesSkipped",
+                      "These lines of the material list have fewer than four fields and are not shown:", lang);
+  }
+
+ protected:
+  // This window shows metric (SI) values when true, imperial when false.
+  bool isMetric = false;
+
+  // The editor applied changes to the material list file; never cleared.
+  static bool ChangesAreMade;
+
+  // The settings singleton held by this window (not owned).
+  MySettings* AllPrefs = nullptr;
+
+  // This window's message box.
+  std::shared_ptr<MyMessageBox> MsgBox;
+
+  // The material list split into lines at this window's last fill; index 0
+  // is the header line.
+  QStringList Material;
+
+  // Set while one fill has cleaned or completed the list; cleared when the
+  // fill starts and after the list was written back.
+  bool MatlistIsUpdated = false;
+
+  // The whole material list text, one for all windows; "" = not loaded.
+  static QString MatData;
+
+  // The full-help launcher (only the main window has one; not owned here).
+  ShowHelp* ShowHlp = nullptr;
+
+  // Built-in material lists.
+  QString DefaultMatList() const;
+  QString DefaultMatListNL() const;
+
+  // "<program folder>/Help/".
+  QString AppHelpFolder() const;
+
+  // First of Calibri, Arial and Tahoma that is installed, else "System".
+  QString RtfFont() const;
+
+  // Right-aligns the given columns of the box.
+  virtual void RightAlignMatListbox(MyDesktopListBox* box, const QList<int>& columns);
+
+  // Rebuilds the box's rows from MatData: 6 columns when the box has six,
+  // otherwise 4 in this window's unit system. Cleans and completes the list
+  // first and writes the file back when that changed it.
+  virtual void FillMatlist(MyDesktopListBox* box);
+
+  // Places child centred over parent.
+  virtual void CenterWindowToParent(QWidget* parent, QWidget* child);
+
+  // Sorts the box ascending on column 0.
+  virtual void SortListBox(MyDesktopListBox* box);
+
+  // Row comparison for the box's sort: numeric on columns 2 to 5 (result is
+  // -1, 0 or 1, returns true); false on every other column (the box then
+  // compares the texts).
+  virtual bool SortListBox(MyDesktopListBox* box, int row1, int row2, int column, int& result);
+
+  // The material list text, loaded first when MatData is empty.
+  virtual QString GetMaterials();
+
+  virtual void Fill4ColumnMatlist(MyDesktopListBox* box);
+  virtual void Fill6ColumnMatlist(MyDesktopListBox* box);
+
+  // A stored number ("." decimal) as text of the current locale, pattern
+  // "0.#######", never grouped.
+  virtual QString USnum2LocaleNumString(const QString& text);
+
+  // Sets size points on every label, push button, list box, line edit, group
+  // box, check box, radio button and combo box of the window. Text areas,
+  // pictures and tool buttons (the bevel buttons) keep their own fonts.
+  virtual void SetFontSize(int size);
+
+  // Gives window the dark background when the desktop shows dark mode.
+  virtual void SetDarkMode(QWidget* window);
+
+  // RtfFont at 12 points for a document text area.
+  virtual void SetFontNameAndSize(QTextEdit* area);
+
+  // Connects the box's row comparison to SortListBox of this window.
+  void ConnectSortListBox(MyDesktopListBox* box);
+
+ private:
+  void CleanupMatData();
+  void LoadMaterialsFromDisk();
+  void AddImperialProperties(MyDesktopListBox* box);
+  void SaveMatListIfUpdated();
+  void CreateNewMatLine();
+  void AddImperialPropLine(qint64 index);
+  void ReportSkippedLines(const QList<int>& lineNumbers);
+
+  // The fields of the line being completed.
+  QStringList MaterialLine;
+  // File line numbers the current fill could not show.
+  QList<int> mSkippedLines;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTreeView>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+// The list box of the material lists: rows of plain text cells under a header
+// with a grey background of its own, whole-row single selection, per-column
+// alignment and sort direction, and sorting through a row-comparison hook.
+//
+// A cell can carry the number it shows beside its text (setCellNumber), so a
+// numeric comparison never has to read a number back from a text written in
+// the locale.
+class MyDesktopListBox : public QTreeView {
+  Q_OBJECT
+
+ public:
+  // Row comparison: the two row numbers (as they stand before the sort) and
+  // the column. Returns true when it set result (-1, 0 or 1 for ascending
+  // order); false lets the box compare the two cell texts itself.
+  using CompareRowsFunction = std::function<bool(int row1, int row2, int column, int& result)>;
+
+  explicit MyDesktopListBox(QWidget* parent = nullptr);
+  ~MyDesktopListBox() override;
+
+  int ColumnCount() const;
+  void setColumnCount(int count);
+
+  // Column headings as one tab-separated text.
+  QString HeaderText() const;
+  void setHeaderText(const QString& headings);
+
+  int RowCount() const;
+  void RemoveAllRows();
+  void RemoveRow(int row);
+  // Adds a row from its cell texts (missing cells are empty, extra ones are
+  // dropped) and returns its row number.
+  int AddRow(const QStringList& cells);
+
+  QString CellText(int row, int column) const;
+  // Setting a text drops the number the cell carried.
+  void setCellText(int row, int column, const QString& text);
+  std::optional<double> CellNumber(int row, int column) const;
+  void setCellNumber(int row, int column, double value);
+
+  // The whole content: cells separated by tabs, rows by line feeds. Setting
+  // it replaces every row (CR, LF and CRLF all end a row).
+  QString Text() const;
+  void setText(const QString& text);
+
+  Qt::Alignment ColumnAlignment(int column) const;
+  void setColumnAlignment(int column, Qt::Alignment alignment);
+
+  // Selected row, -1 for none.
+  int ListIndex() const;
+  void setListIndex(int row);
+
+  Qt::SortOrder ColumnSortDirection(int column) const;
+  void setColumnSortDirection(int column, Qt::SortOrder order);
+  // Column the box sorts on, -1 for none.
+  int SortingColumn() const;
+  void setSortingColumn(int column);
+  // Sorts the rows on SortingColumn in that column's direction; rows that
+  // compare equal keep their order. A click on a column's heading makes it
+  // the sorting column (a second click reverses its direction) and sorts.
+  void Sort();
+
+  void setCompareRowsHandler(CompareRowsFunction handler);
+
+  // Paint hooks: true when the hook drew the part itself. The header
+  // background is grey in the colour of the current appearance; cell texts
+  // are never bold.
+  virtual bool Event_PaintHeaderBackground(QPainter& g, const QRect& area, int column);
+  virtual bool Event_PaintCellText(QFont& font, int row, int column);
+
+  static QColor HeaderBackground(bool dark) { return dark ? QColor(85, 85, 85) : QColor(204, 204, 204); }
+
+ Q_SIGNALS:
+  // The selected row changed (-1: nothing selected).
+  void ListIndexChanged(int row);
+
+ private:
+  class Model;
+  class Header;
+  class Delegate;
+  void headerClicked(int section);
+
+  Model* model_;
+  Header* header_;
+  CompareRowsFunction compareRows_;
+  int sortingColumn_ = -1;
+};

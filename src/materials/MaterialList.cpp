@@ -1,0 +1,136 @@
+#include "materials/MaterialList.h"
+
+#include <QByteArray>
+#include <charconv>
+#include <limits>
+
+#include "platform/NumberFormat.h"
+
+namespace MaterialList {
+
+QString HeaderLine() {
+  return QStringLiteral(
+      "Name,Code,Youngs modulus [Gpa],Maximum static stress [MPa],Youngs modulus [ksi],Maximum static stress "
+      "[psi],Do not remove this line!");
+}
+
+QString DefaultList() {
+  static const char* const kRows[] = {
+      "Aluminum,5052-H32 HV=68,70.3,193,10200,28000",
+      "Aluminum,5083-H32 HV=98,70.3,250,10200,36300",
+      "Aluminum,6061-T6 HV=107,68.9,255,10000,37000",
+      "Aluminum,6063-T6 HV=83,68.9,214,10000,31040",
+      "Aluminum,6082-T6 HV=99,70,260,10150,37700",
+      "Aluminum,7075-T6 HV=175,71.7,503,10400,72950",
+      "Silicon Carbide,SC-30 CoorsTek,410,480,59465,69620",
+      "Silicon Nitride,Si3N4 SN-220 Kyocera,290,610,42060,88470",
+      "Stainless steel,AISI 301 HV=400,180,1100,26100,159550",
+      "Stainless steel,AISI 304 HV=213,193,215,28000,31200",
+      "Stainless steel,AISI 314 HV=180,200,300,29000,43500",
+      "Steel S235,S235,210,235,30460,34100",
+      "Steel S275,S275,210,275,30460,39900",
+      "Steel S355,S355,210,355,30460,51500",
+      "Tool Steel,AISI 420 HV=541,200,1360,29000,197250",
+      "Tool Steel,AISI 440C HV=620,200,1900,29000,275570",
+  };
+  QStringList lines{HeaderLine()};
+  for (const char* row : kRows) lines.append(QString::fromLatin1(row));
+  return JoinLines(lines);
+}
+
+QString DefaultListNL() {
+  QString text = DefaultList();
+  // Order matters: "Stainless steel" and "Tool Steel" before plain "Steel".
+  text.replace(QLatin1String("Aluminum"), QLatin1String("Aluminium"));
+  text.replace(QLatin1String("Stainless steel"), QLatin1String("RVS"));
+  text.replace(QLatin1String("Tool Steel"), QLatin1String("Gereedschapsstaal"));
+  text.replace(QLatin1String("Steel"), QLatin1String("Staal"));
+  return text;
+}
+
+QString DefaultListFor(const QString& language) {
+  return language == QLatin1String("nl") ? DefaultListNL() : DefaultList();
+}
+
+QString Cleanup(const QString& text, bool* changed) {
+  QString unified = text;
+  unified.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList kept;
+  for (const QString& line : unified.split(QLatin1Char('\n'))) {
+    if (!line.trimmed().isEmpty()) kept.append(line);
+  }
+  QString cleaned = JoinLines(kept);
+  if (changed) *changed = cleaned != text;
+  return cleaned;
+}
+
+QStringList SplitLines(const QString& text) {
+  if (text.isEmpty()) return {};
+  return text.split(QLatin1Char('\n'));
+}
+
+QString JoinLines(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
+
+QStringList SplitFields(const QString& line) { return line.split(QLatin1Char(',')); }
+
+QString ImperialValue(const QString& metricField) {
+  return QString::number(NumberFormat::truncateToInt64(ReadNumber(metricField) * kImperialFactor));
+}
+
+bool CompleteFields(QStringList& fields) {
+  if (fields.size() == 4) {
+    fields.append(ImperialValue(fields[2]));
+    fields.append(ImperialValue(fields[3]));
+    return true;
+  }
+  if (fields.size() == 5) {
+    fields.append(ImperialValue(fields[3]));
+    return true;
+  }
+  return false;
+}
+
+double ReadNumber(const QString& text) {
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+  const qsizetype start = i;
+  if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
+  qsizetype digits = 0;
+  while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i, ++digits;
+  if (i < n && text[i] == QLatin1Char('.')) {
+    ++i;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i, ++digits;
+  }
+  if (digits == 0) return 0.0;
+  qsizetype end = i;
+  if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    qsizetype j = i + 1;
+    if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) ++j;
+    qsizetype expDigits = 0;
+    while (j < n && text[j].isDigit() && text[j].unicode() < 128) ++j, ++expDigits;
+    if (expDigits > 0) end = j;
+  }
+  // from_chars reads without any locale; it takes no "+" sign.
+  QByteArray digitsText = text.mid(start, end - start).toLatin1();
+  bool negative = false;
+  if (digitsText.startsWith('+') || digitsText.startsWith('-')) {
+    negative = digitsText.startsWith('-');
+    digitsText.remove(0, 1);
+  }
+  double value = 0.0;
+  const char* first = digitsText.constData();
+  const char* last = first + digitsText.size();
+  const auto [ptr, error] = std::from_chars(first, last, value, std::chars_format::general);
+  (void)ptr;
+  if (error == std::errc::result_out_of_range) {
+    // Too large gives infinity, too small gives 0.
+    const qsizetype e = digitsText.indexOf('e') >= 0 ? digitsText.indexOf('e') : digitsText.indexOf('E');
+    const bool tiny = e >= 0 && e + 1 < digitsText.size() && digitsText[e + 1] == '-';
+    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace MaterialList

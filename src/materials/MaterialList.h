@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The material list text of "MatList.csv", without any widget: the built-in
+// lists, the clean-up of a loaded text, the completion of imperial values and
+// the reading of the stored numbers.
+//
+// Format: a header line that is never read, then one material per line with
+// six comma fields and no quoting: name, code, Young's modulus [GPa], maximum
+// static stress [MPa], Young's modulus [ksi], maximum static stress [psi].
+// Numbers use "." as decimal separator. Lines are joined by a line feed with
+// none after the last; fields after the sixth are kept but never shown.
+namespace MaterialList {
+
+// GPa to ksi and MPa to psi.
+inline constexpr double kImperialFactor = 145.03773773020924;
+
+// A data line needs the name, code and both metric values to be used.
+inline constexpr int kMinimumFields = 4;
+inline constexpr int kFullFields = 6;
+
+QString HeaderLine();
+
+// The built-in list (16 materials) and the same list with Dutch names.
+QString DefaultList();
+QString DefaultListNL();
+// The Dutch list for "nl", the English one for every other code.
+QString DefaultListFor(const QString& language);
+
+// Line ends become line feeds (CRLF and a lone CR included), empty lines and
+// lines of blanks go, leading ones too, and no line end stays after the last
+// line. *changed tells whether the text differs from the input.
+QString Cleanup(const QString& text, bool* changed = nullptr);
+
+// Lines of a cleaned text; an empty text has no lines.
+QStringList SplitLines(const QString& text);
+QString JoinLines(const QStringList& lines);
+
+QStringList SplitFields(const QString& line);
+
+// Completes the imperial values of a data line read as fields: a line of four
+// fields gets ksi and psi, a line of five (ksi present) gets psi; both are
+// whole numbers computed from the metric values. Every other line is left
+// alone. Returns whether fields changed.
+bool CompleteFields(QStringList& fields);
+
+// The whole-number imperial text of a metric value: the value read as a
+// number times kImperialFactor, truncated toward zero.
+QString ImperialValue(const QString& metricField);
+
+// The number at the start of a text, read with "." as decimal separator
+// whatever the locale; blanks before it are skipped, reading stops at the
+// first character that cannot belong to the number, and a text without a
+// number at its start reads as 0.
+double ReadNumber(const QString& text);
+
+}  // namespace MaterialList
