@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+// The pictures the program shows, read from the picture files installed
+// beside the program (SystemEnvironment::programFolder()).
+//
+// Each getter loads its picture on the first request and keeps it, so every
+// caller gets the same picture (equal cacheKey()) and a loaded picture is never
+// read again. A file that is missing or cannot be decoded gives a null
+// pixmap; that result is not kept, and the next request tries the file again.
+// A null pixmap shows nothing, so start-up and language switching go on.
+//
+// The Dutch flag is installed in three resolutions ("nl.png", "nl@2x.png",
+// "nl@3x.png"); its getter keeps the one that suits the screen, marked with
+// its device pixel ratio, so it always measures 16 x 16 device-independent
+// pixels: a canvas draws it unscaled at its top left corner and a menu item
+// takes it through QIcon(pixmap).
+//
+// UI thread only.
+namespace ProjectPictures {
+
+// Language flags, 16 x 16 (the flag itself 16 x 12, centred).
+QPixmap us();
+QPixmap nl();
+QPixmap de();
+QPixmap fr();
+QPixmap es();
+
+// Icons of the web and mail links, 16 x 16.
+QPixmap Web16x16();
+QPixmap Mail16x16();
+
+// Sketch of the flexure hinge with its variables, 285 x 204, transparent
+// background.
+QPixmap VariabelenTransp();
+
+// The flag of a language code: "nl", "de", "fr" and "es" have their own flag,
+// every other code ("en", the empty code, "it", ...) shows us(). Letter case
+// does not matter, as for the text catalogue.
+QPixmap flagForLanguage(const QString& code);
+
+// Reads one picture from the program folder. names are the files of its
+// resolutions in the order 1x, 2x, 3x; the result is the resolution that
+// suits devicePixelRatio best (the smallest one at least as fine, else the
+// finest present), with that ratio set. Without a readable 1x file there is
+// no picture; a missing higher resolution is only left out.
+QPixmap loadFromFiles(const QStringList& names, qreal devicePixelRatio);
+
+// Forgets every loaded picture, so the next requests read the files again
+// (tests that point the program folder elsewhere use this).
+void resetForTesting();
+
+}  // namespace ProjectPictures

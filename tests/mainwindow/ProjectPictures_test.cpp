@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include "TestSupport.h"
+#include "mainwindow/ProjectPictures.h"
+#include "platform/SystemEnvironment.h"
+
+namespace {
+
+struct PictureFile {
+  const char* name;
+  int width;
+  int height;
+};
+
+const PictureFile kInstalled[] = {
+    {"Variabelen-Transp.gif", 285, 204}, {"Web16x16.png", 16, 16}, {"Mail16x16.png", 16, 16},
+    {"us.png", 16, 16},   {"nl.png", 16, 16},  {"nl@2x.png", 32, 32}, {"nl@3x.png", 48, 48},
+    {"de.png", 16, 16},   {"fr.png", 16, 16},  {"es.png", 16, 16},
+};
+
+// Points the program folder at a folder of the test's own and starts with
+// empty caches; puts the build dir and empty caches back afterwards.
+class ProjectPicturesInFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    SystemEnvironment::setProgramFolderForTesting(dir_.path());
+    ProjectPictures::resetForTesting();
+  }
+  void TearDown() override {
+    SystemEnvironment::setProgramFolderForTesting(TestSupport::buildDir());
+    ProjectPictures::resetForTesting();
+  }
+  void install(const QString& name) {
+    ASSERT_TRUE(QFile::copy(QDir(TestSupport::buildDir()).filePath(name), dir_.filePath(name))) << name.toStdString();
+  }
+  void remove(const QString& name) { ASSERT_TRUE(QFile::remove(dir_.filePath(name))); }
+  void write(const QString& name, const QByteArray& bytes) {
+    QFile f(dir_.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  QTemporaryDir dir_;
+};
+
+QImage rgba(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+}  // namespace
+
+TEST(ProjectPictures, EveryPictureIsInstalledBesideTheProgramAndDecodesAtItsSize) {
+  for (const PictureFile& f : kInstalled) {
+    SCOPED_TRACE(f.name);
+    QImageReader reader(QDir(SystemEnvironment::programFolder()).filePath(QString::fromLatin1(f.name)));
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.size(), QSize(f.width, f.height));
+    EXPECT_TRUE(image.hasAlphaChannel());
+  }
+}
+
+TEST(ProjectPictures, SketchHasATransparentBackgroundAndADrawing) {
+  const QImage sketch = rgba(ProjectPictures::VariabelenTransp());
+  ASSERT_EQ(sketch.size(), QSize(285, 204));
+  int transparent = 0, dark = 0;
+  for (int y = 0; y < sketch.height(); ++y) {
+    for (int x = 0; x < sketch.width(); ++x) {
+      const QColor c = sketch.pixelColor(x, y);
+      if (c.alpha() == 0) ++transparent;
+      if (c.alpha() == 255 && c.lightness() < 100) ++dark;
+    }
+  }
+  // Corners are background; most of the picture shows the window through it,
+  // and the outlines, dimension lines and labels are drawn in dark ink.
+  for (const QPoint corner : {QPoint(0, 0), QPoint(284, 0), QPoint(0, 203), QPoint(284, 203)})
+    EXPECT_EQ(sketch.pixelColor(corner).alpha(), 0);
+  EXPECT_GT(transparent, sketch.width() * sketch.height() / 3);
+  EXPECT_GT(dark, 500);
+}
+
+TEST(ProjectPictures, FlagsShowTheirOwnColours) {
+  struct FlagColours {
+    QPixmap (*getter)();
+    QPoint at;
+    QColor expected;
+  };
+  // Sampled inside the 16 x 12 flag (rows 2 to 13 of the icon).
+  const FlagColours cases[] = {
+      {&ProjectPictures::nl, {8, 3}, QColor(174, 28, 40)},   {&ProjectPictures::nl, {8, 12}, QColor(33, 70, 139)},
+      {&ProjectPictures::de, {8, 3}, QColor(0, 0, 0)},       {&ProjectPictures::de, {8, 12}, QColor(255, 206, 0)},
+      {&ProjectPictures::fr, {2, 8}, QColor(0, 35, 149)},    {&ProjectPictures::fr, {13, 8}, QColor(237, 41, 57)},
+      {&ProjectPictures::es, {12, 8}, QColor(241, 191, 0)},  {&ProjectPictures::es, {12, 3}, QColor(170, 21, 27)},
+      {&ProjectPictures::us, {2, 3}, QColor(60, 59, 110)},   {&ProjectPictures::us, {12, 4}, QColor(178, 34, 52)},
+  };
+  for (const FlagColours& c : cases) {
+    const QImage image = rgba(c.getter());
+    EXPECT_EQ(image.pixelColor(c.at), c.expected) << "at " << c.at.x() << "," << c.at.y();
+  }
+  // Above and below the flag the icon is transparent.
+  EXPECT_EQ(rgba(ProjectPictures::us()).pixelColor(8, 0).alpha(), 0);
+  EXPECT_EQ(rgba(ProjectPictures::us()).pixelColor(8, 15).alpha(), 0);
+}
+
+TEST(ProjectPictures, EveryGetterKeepsItsPictureAndGivesTheSameOneAgain) {
+  QPixmap (*const getters[])() = {&ProjectPictures::us,       &ProjectPictures::nl,        &ProjectPictures::de,
+                                  &ProjectPictures::fr,       &ProjectPictures::es,        &ProjectPictures::Web16x16,
+                                  &ProjectPictures::Mail16x16, &ProjectPictures::VariabelenTransp};
+  for (auto getter : getters) {
+    const QPixmap first = getter();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(getter().cacheKey(), first.cacheKey());
+  }
+  EXPECT_EQ(ProjectPictures::Web16x16().deviceIndependentSize(), QSizeF(16, 16));
+  EXPECT_EQ(ProjectPictures::Mail16x16().deviceIndependentSize(), QSizeF(16, 16));
+}
+
+TEST(ProjectPictures, FlagForLanguageCode) {
+  struct CodeFlag {
+    const char* code;
+    QPixmap (*flag)();
+  };
+  const CodeFlag cases[] = {
+      {"nl", &ProjectPictures::nl}, {"de", &ProjectPictures::de}, {"fr", &ProjectPictures::fr},
+      {"es", &ProjectPictures::es}, {"en", &ProjectPictures::us}, {"", &ProjectPictures::us},
+      {"it", &ProjectPictures::us}, {"us", &ProjectPictures::us}, {"NL", &ProjectPictures::nl},
+      {"De", &ProjectPictures::de}, {"nl_NL", &ProjectPictures::us},
+  };
+  for (const CodeFlag& c : cases) {
+    EXPECT_EQ(ProjectPictures::flagForLanguage(QString::fromLatin1(c.code)).cacheKey(), c.flag().cacheKey())
+        << "code \"" << c.code << "\"";
+  }
+}
+
+TEST_F(ProjectPicturesInFolder, MissingFileGivesNoPictureAndIsTriedAgainUntilItLoads) {
+  EXPECT_TRUE(ProjectPictures::us().isNull());
+  EXPECT_TRUE(ProjectPictures::VariabelenTransp().isNull());
+  EXPECT_TRUE(ProjectPictures::flagForLanguage("it").isNull());
+
+  install("us.png");
+  install("Variabelen-Transp.gif");
+  const QPixmap us = ProjectPictures::us();
+  ASSERT_FALSE(us.isNull());
+  ASSERT_FALSE(ProjectPictures::VariabelenTransp().isNull());
+
+  // Once loaded, the picture is kept: the file is not read again.
+  remove("us.png");
+  EXPECT_EQ(ProjectPictures::us().cacheKey(), us.cacheKey());
+}
+
+TEST_F(ProjectPicturesInFolder, BrokenFileGivesNoPicture) {
+  write("de.png", "not a picture at all");
+  write("Variabelen-Transp.gif", QByteArray("GIF89a\x1d\x01", 8));
+  EXPECT_TRUE(ProjectPictures::de().isNull());
+  EXPECT_TRUE(ProjectPictures::VariabelenTransp().isNull());
+}
+
+TEST_F(ProjectPicturesInFolder, DutchFlagTakesTheResolutionThatSuitsTheScreen) {
+  const QStringList names = {"nl.png", "nl@2x.png", "nl@3x.png"};
+  for (const QString& n : names) install(n);
+
+  struct Choice {
+    qreal screen;
+    int pixels;
+  };
+  for (const Choice c : {Choice{1.0, 16}, Choice{1.25, 32}, Choice{2.0, 32}, Choice{3.0, 48}, Choice{4.0, 48}}) {
+    const QPixmap p = ProjectPictures::loadFromFiles(names, c.screen);
+    EXPECT_EQ(p.size(), QSize(c.pixels, c.pixels)) << "screen " << c.screen;
+    EXPECT_EQ(p.deviceIndependentSize(), QSizeF(16, 16)) << "screen " << c.screen;
+  }
+
+  // A missing finer file is left out; without the 1x file there is no picture.
+  remove("nl@2x.png");
+  EXPECT_EQ(ProjectPictures::loadFromFiles(names, 2.0).size(), QSize(48, 48));
+  remove("nl@3x.png");
+  EXPECT_EQ(ProjectPictures::loadFromFiles(names, 2.0).size(), QSize(16, 16));
+  install("nl@2x.png");
+  remove("nl.png");
+  EXPECT_TRUE(ProjectPictures::loadFromFiles(names, 2.0).isNull());
+  EXPECT_TRUE(ProjectPictures::nl().isNull());
+}
