@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+
+// The main window's picture canvases (the hinge sketch, the web and mail
+// icons): a picture drawn as backdrop at the top left corner, unscaled, on a
+// transparent widget that never takes the focus and reports mouse presses and
+// the mouse entering and leaving it.
+class PictureCanvas : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureCanvas(QWidget* parent = nullptr);
+
+  QPixmap Backdrop() const { return mBackdrop; }
+  // A null picture leaves the canvas empty.
+  void setBackdrop(const QPixmap& picture);
+
+ Q_SIGNALS:
+  void mouseDown(QPoint position);
+  void mouseEntered();
+  void mouseExited();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  QPixmap mBackdrop;
+};

@@ -1,0 +1,356 @@
+// The main window's form: window properties and the 69 controls in their
+// design state. Positions are written in window coordinates (relative to the
+// client area below the menu bar), also for controls inside a group box; the
+// helpers below turn them into coordinates of the containing group box.
+
+#include <QFont>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+#include "common/MyDesktopListBox.h"
+#include "mainwindow/MainMenuBar.h"
+#include "mainwindow/OrvalinMain.h"
+#include "mainwindow/OrvalinMainCanvas.h"
+#include "mainwindow/ProjectPictures.h"
+#include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldYoungsMod.h"
+#include "model/ResultTextFieldForce.h"
+#include "model/ResultTextFieldRotation.h"
+#include "model/ResultTextFieldStiffness.h"
+#include "model/ResultTextFieldStress.h"
+
+namespace {
+
+QColor rgb(unsigned value) { return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
+
+const QColor kInputBackground = rgb(0xFFFFFF);
+const QColor kResultBackground = rgb(0xFFFFE1);
+const QColor kBlack = rgb(0x000000);
+const QColor kNearBlack = rgb(0x010101);  // result texts and some unit labels
+const QColor kWarningRed = rgb(0xFF0000);
+const QColor kCalculateBackground = rgb(0xFFB27D);
+
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(role, colour);
+  w->setPalette(p);
+}
+
+// Names a control; elements of a label set also carry their number.
+void name(QWidget* w, const char* controlName, int index = -1) {
+  w->setObjectName(QString::fromLatin1(controlName));
+  if (index >= 0) w->setProperty("index", index);
+}
+
+// A child of a group box inherits the group's font, so inside the bold
+// result groups every control states that it is not bold.
+void notBoldIn(QWidget* w, QFont font = QFont()) {
+  font.setBold(false);
+  w->setFont(font);
+}
+
+}  // namespace
+
+void OrvalinMain::Layout() {
+  // The controls live on a fixed-size form that is the client area; the
+  // window takes the form's size plus the menu bar and cannot be resized.
+  mForm = new QWidget(this);
+  mForm->setObjectName(QStringLiteral("form"));
+  mForm->setFixedSize(kFormWidth, kFormHeight);
+  mForm->setAutoFillBackground(true);
+  setColour(mForm, QPalette::Window, DesignedBackground());
+  setCentralWidget(mForm);
+
+  setMenuBar(MainMenuBar::instance());
+
+  setWindowTitle(QStringLiteral("Orvalin"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+
+  // Centred on the main screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void OrvalinMain::CreateControls() {
+  _CreateControls0();
+  _CreateControls1();
+  _CreateControls2();
+  BindEvents();
+  SetTabOrder();
+}
+
+namespace {
+
+// Places a control given in window coordinates inside its parent.
+void place(QWidget* w, QWidget* form, int left, int top, int width, int height) {
+  const QPoint origin = w->parentWidget()->mapTo(form, QPoint(0, 0));
+  w->setGeometry(left - origin.x(), top - origin.y(), width, height);
+}
+
+}  // namespace
+
+// Material group, result groups with their fields and labels.
+void OrvalinMain::_CreateControls0() {
+  const QString lang = Language;
+  const auto label = [this](QWidget* parent, const char* controlName, int index, int left, int top, int width,
+                            int height, const QString& text, Qt::Alignment align, const QColor& colour) {
+    auto* l = new QLabel(text, parent);
+    name(l, controlName, index);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setWordWrap(false);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    setColour(l, QPalette::WindowText, colour);
+    place(l, mForm, left, top, width, height);
+    return l;
+  };
+  const auto result = [this](auto* field, const char* controlName, int left, int top) {
+    name(field, controlName);
+    setColour(field, QPalette::Base, kResultBackground);
+    setColour(field, QPalette::Text, kNearBlack);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
+    field->Unit.clear();
+    field->isUnitSystemSI = true;
+    field->MetricSIvalue = 0;
+    place(field, mForm, left, top, 85, 22);
+    return field;
+  };
+  const Qt::Alignment left = Qt::AlignLeft;
+  const Qt::Alignment right = Qt::AlignRight;
+
+  grpMaterial = new QGroupBox(kGrpMat(lang), mForm);
+  name(grpMaterial, "grpMaterial");
+  place(grpMaterial, mForm, 10, 10, 580, 212);
+
+  txtEmod = new NumTextFieldYoungsMod(grpMaterial);
+  name(txtEmod, "txtEmod");
+  setColour(txtEmod, QPalette::Base, kInputBackground);
+  setColour(txtEmod, QPalette::Text, kBlack);
+  txtEmod->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtEmod->Unit.clear();
+  place(txtEmod, mForm, 129, 188, 70, 22);
+
+  txtMaxS = new NumTextFieldYieldStress(grpMaterial);
+  name(txtMaxS, "txtMaxS");
+  setColour(txtMaxS, QPalette::Base, kInputBackground);
+  setColour(txtMaxS, QPalette::Text, kBlack);
+  txtMaxS->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtMaxS->Unit.clear();
+  place(txtMaxS, mForm, 345, 188, 70, 22);
+
+  cmdMaterial = new QPushButton(QStringLiteral("Material"), grpMaterial);
+  name(cmdMaterial, "cmdMaterial");
+  cmdMaterial->setAutoDefault(false);
+  place(cmdMaterial, mForm, 472, 186, 110, 26);
+
+  lblGpa = label(grpMaterial, "lblGpa", -1, 204, 188, 30, 20, QStringLiteral("GPa"), left, kBlack);
+  lblMpa[0] = label(grpMaterial, "lblMpa", 0, 420, 188, 30, 20, QStringLiteral("MPa"), left, kBlack);
+  lblEmod = label(grpMaterial, "lblEmod", -1, 12, 188, 110, 20, kYoungsMod(lang), right, kBlack);
+  lblMaxS = label(grpMaterial, "lblMaxS", -1, 235, 188, 103, 20, kMaxStress(lang), right, kBlack);
+
+  lstMat = new MyDesktopListBox(grpMaterial);
+  name(lstMat, "lstMat");
+  lstMat->setColumnCount(4);
+  lstMat->setHeaderText(kName(lang) + QLatin1Char('\t') + kCode(lang) + QLatin1Char('\t') + kYoungs(lang) +
+                        QLatin1Char('\t') + kYield(lang));
+  lstMat->setHeaderHidden(false);
+  const int widths[] = {150, 150, 115, 116};
+  for (int c = 0; c < 4; ++c) lstMat->setColumnWidth(c, widths[c]);
+  lstMat->header()->setSectionResizeMode(QHeaderView::Interactive);
+  lstMat->header()->setSectionsMovable(false);
+  lstMat->header()->setStretchLastSection(false);
+  lstMat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstMat->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  lstMat->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstMat->setDragEnabled(false);
+  lstMat->setDragDropMode(QAbstractItemView::NoDragDrop);
+  lstMat->setSortingColumn(-1);
+  lstMat->setFocusPolicy(Qt::StrongFocus);
+  place(lstMat, mForm, 18, 35, 564, 141);
+
+  // Results: the design captions are replaced by the language at opening.
+  QFont bold;
+  bold.setBold(true);
+  grpResults = new QGroupBox(QStringLiteral("Resultaten"), mForm);
+  name(grpResults, "grpResults");
+  grpResults->setFont(bold);
+  place(grpResults, mForm, 10, 435, 580, 181);
+
+  grpStiffness = new QGroupBox(QStringLiteral("Stijfheid"), grpResults);
+  name(grpStiffness, "grpStiffness");
+  grpStiffness->setFont(bold);
+  place(grpStiffness, mForm, 20, 458, 560, 117);
+
+  QWidget* const s = grpStiffness;
+  lblNm_rad[0] = label(s, "lblNm_rad", 0, 470, 481, 60, 20, QStringLiteral("Nm/rad"), left, kNearBlack);
+  lblNm_rad[1] = label(s, "lblNm_rad", 1, 470, 511, 60, 20, QStringLiteral("Nm/rad"), left, kNearBlack);
+  lblNm_rad[2] = label(s, "lblNm_rad", 2, 470, 541, 60, 20, QStringLiteral("Nm/rad"), left, kNearBlack);
+  lblCzz = label(s, "lblCzz", -1, 354, 541, 27, 20, QStringLiteral("Czz"), left, kBlack);
+  lblCyy = label(s, "lblCyy", -1, 354, 511, 27, 20, QStringLiteral("Cyy"), left, kBlack);
+  lblCxx = label(s, "lblCxx", -1, 354, 481, 27, 20, QStringLiteral("Cxx"), left, kBlack);
+  lblN_m[2] = label(s, "lblN_m", 2, 140, 541, 40, 20, QStringLiteral("N/m"), left, kBlack);
+  lblN_m[1] = label(s, "lblN_m", 1, 140, 511, 40, 20, QStringLiteral("N/m"), left, kBlack);
+  lblN_m[0] = label(s, "lblN_m", 0, 140, 481, 40, 20, QStringLiteral("N/m"), left, kBlack);
+  lblCz = label(s, "lblCz", -1, 30, 541, 27, 20, QStringLiteral("Cz"), left, kBlack);
+  lblCy = label(s, "lblCy", -1, 30, 511, 27, 20, QStringLiteral("Cy"), left, kBlack);
+  lblCx = label(s, "lblCx", -1, 30, 481, 27, 20, QStringLiteral("Cx"), left, kBlack);
+  lblN_m[3] = label(s, "lblN_m", 3, 305, 481, 40, 20, QStringLiteral("N/m"), left, kNearBlack);
+  lblCs = label(s, "lblCs", -1, 195, 481, 27, 20, QStringLiteral("Cs"), left, kBlack);
+  ResultCs = result(new ResultTextFieldStiffness(s), "ResultCs", 215, 480);
+  ResultCz = result(new ResultTextFieldStiffness(s), "ResultCz", 50, 540);
+  ResultCy = result(new ResultTextFieldStiffness(s), "ResultCy", 50, 510);
+  ResultCx = result(new ResultTextFieldStiffness(s), "ResultCx", 50, 480);
+  ResultCxx = result(new ResultTextFieldStiffness(s), "ResultCxx", 380, 480);
+  ResultCzz = result(new ResultTextFieldStiffness(s), "ResultCzz", 380, 540);
+  ResultCyy = result(new ResultTextFieldStiffness(s), "ResultCyy", 380, 510);
+
+  lblNonValidFlexure = label(s, "lblNonValidFlexure", -1, 175, 521, 165, 44, QStringLiteral("invalid Flexure"),
+                             Qt::AlignHCenter, kWarningRed);
+  lblNonValidFlexure->setWordWrap(true);
+  QFont warning;
+  warning.setPointSize(14);
+  notBoldIn(lblNonValidFlexure, warning);
+  lblNonValidFlexure->hide();
+
+  QWidget* const r = grpResults;
+  lblForce = label(r, "lblForce", -1, 15, 584, 49, 20, kForce(QString()), right, kBlack);
+  lblStress = label(r, "lblStress", -1, 186, 584, 71, 20, QStringLiteral("Spanning"), right, kBlack);
+  ResultForce = result(new ResultTextFieldForce(r), "ResultForce", 71, 583);
+  ResultForce->setUnitLabel(QString());
+  ResultStress = result(new ResultTextFieldStress(r), "ResultStress", 263, 583);
+  lblMpa[1] = label(r, "lblMpa", 1, 353, 584, 30, 20, QStringLiteral("MPa"), left, kBlack);
+  lblN = label(r, "lblN", -1, 161, 584, 28, 20, QStringLiteral("LBf"), left, kBlack);
+  lblmrad = label(r, "lblmrad", -1, 542, 584, 45, 20, QStringLiteral("mrad"), left, kBlack);
+  lblRotation = label(r, "lblRotation", -1, 381, 584, 65, 20, kRotation(QString()), right, kBlack);
+  ResultRotation = result(new ResultTextFieldRotation(r), "ResultRotation", 452, 583);
+
+  for (QWidget* w : grpStiffness->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w != lblNonValidFlexure) notBoldIn(w);
+  for (QWidget* w : grpResults->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w != grpStiffness) notBoldIn(w);
+}
+
+// Sketch, bottom row and the dimensions group.
+void OrvalinMain::_CreateControls1() {
+  const auto label = [this](QWidget* parent, const char* controlName, int index, int left, int top, int width,
+                            const QString& text) {
+    auto* l = new QLabel(text, parent);
+    name(l, controlName, index);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    setColour(l, QPalette::WindowText, kBlack);
+    place(l, mForm, left, top, width, 20);
+    return l;
+  };
+  const auto dimension = [this](const char* controlName, int left, int top) {
+    auto* field = new NumTextFieldDimension(grpDimensions);
+    name(field, controlName);
+    setColour(field, QPalette::Base, kInputBackground);
+    setColour(field, QPalette::Text, kBlack);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->Unit.clear();
+    place(field, mForm, left, top, 50, 22);
+    return field;
+  };
+
+  cnvVariables = new PictureCanvas(mForm);
+  name(cnvVariables, "cnvVariables");
+  cnvVariables->setBackdrop(ProjectPictures::VariabelenTransp());
+  place(cnvVariables, mForm, 10, 228, 285, 204);
+
+  lblCopyright = label(mForm, "lblCopyright", -1, 10, 625, 342, CopyrightLine());
+
+  cnvWeb = new PictureCanvas(mForm);
+  name(cnvWeb, "cnvWeb");
+  cnvWeb->setBackdrop(ProjectPictures::Web16x16());
+  cnvWeb->setToolTip(kGotoWebsite(QString()));
+  place(cnvWeb, mForm, 429, 627, 16, 16);
+
+  cnvMail = new PictureCanvas(mForm);
+  name(cnvMail, "cnvMail");
+  cnvMail->setBackdrop(ProjectPictures::Mail16x16());
+  cnvMail->setToolTip(kSendMail(QString()));
+  place(cnvMail, mForm, 394, 627, 16, 16);
+
+  grpDimensions = new QGroupBox(QStringLiteral("Dimensions"), mForm);
+  name(grpDimensions, "grpDimensions");
+  place(grpDimensions, mForm, 305, 265, 285, 120);
+
+  QWidget* const d = grpDimensions;
+  lblD1 = label(d, "lblD1", -1, 333, 290, 27, QStringLiteral("D1"));
+  lblL = label(d, "lblL", -1, 461, 320, 27, QStringLiteral("L"));
+  lblT = label(d, "lblT", -1, 461, 290, 27, QStringLiteral("t"));
+  lblD2 = label(d, "lblD2", -1, 333, 320, 27, QStringLiteral("D2"));
+  lblH = label(d, "lblH", -1, 333, 350, 27, QStringLiteral("h"));
+  lblDZ = label(d, "lblDZ", -1, 461, 350, 27, QStringLiteral("dZ"));
+  lblMM[1] = label(d, "lblMM", 1, 408, 320, 30, QStringLiteral("mm"));
+  lblMM[0] = label(d, "lblMM", 0, 408, 290, 30, QStringLiteral("mm"));
+  lblMM[2] = label(d, "lblMM", 2, 408, 350, 30, QStringLiteral("mm"));
+  lblMM[4] = label(d, "lblMM", 4, 536, 320, 30, QStringLiteral("mm"));
+  lblMM[3] = label(d, "lblMM", 3, 536, 290, 30, QStringLiteral("mm"));
+  lblMM[5] = label(d, "lblMM", 5, 536, 350, 30, QStringLiteral("mm"));
+  txtD1 = dimension("txtD1", 353, 290);
+  txtD2 = dimension("txtD2", 353, 322);
+  txtH = dimension("txtH", 353, 352);
+  txtT = dimension("txtT", 481, 290);
+  txtL = dimension("txtL", 481, 322);
+  txtDZ = dimension("txtDZ", 481, 352);
+}
+
+// The buttons outside the groups.
+void OrvalinMain::_CreateControls2() {
+  cmdExit = new QPushButton(QStringLiteral("Exit"), mForm);
+  name(cmdExit, "cmdExit");
+  cmdExit->setAutoDefault(false);
+  place(cmdExit, mForm, 502, 624, 90, 26);
+
+  // The bevel button: a tool button, so the window's font size leaves its
+  // own font alone.
+  cmdCalculate = new QToolButton(mForm);
+  name(cmdCalculate, "cmdCalculate");
+  setColour(cmdCalculate, QPalette::Button, kCalculateBackground);
+  cmdCalculate->setText(kCalculate(QString()));
+  setColour(cmdCalculate, QPalette::ButtonText, kBlack);
+  cmdCalculate->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  cmdCalculate->setAutoRaise(false);
+  cmdCalculate->setCheckable(false);
+  cmdCalculate->setFocusPolicy(Qt::StrongFocus);
+  QFont calculateFont(QStringLiteral("Consolas"));
+  calculateFont.setPointSize(14);
+  cmdCalculate->setFont(calculateFont);
+  cmdCalculate->setToolTip(QStringLiteral("Shortcut: spacebar"));
+  place(cmdCalculate, mForm, 379, 394, 136, 39);
+
+  // Not tab stops, and clicking them leaves the focus where it is, so the
+  // space bar keeps its meaning in the window.
+  cmdClearAllInput = new QPushButton(QStringLiteral("Clear Input"), mForm);
+  name(cmdClearAllInput, "cmdClearAllInput");
+  cmdClearAllInput->setAutoDefault(false);
+  cmdClearAllInput->setFocusPolicy(Qt::NoFocus);
+  place(cmdClearAllInput, mForm, 303, 232, 120, 26);
+
+  cmdLoadExample = new QPushButton(QStringLiteral("Load Example"), mForm);
+  name(cmdLoadExample, "cmdLoadExample");
+  cmdLoadExample->setAutoDefault(false);
+  cmdLoadExample->setFocusPolicy(Qt::NoFocus);
+  place(cmdLoadExample, mForm, 472, 232, 120, 26);
+}
+
+void OrvalinMain::SetTabOrder() {
+  const QList<QWidget*> chain = {txtEmod, txtMaxS, lstMat, cmdMaterial, cmdCalculate, txtD1, txtD2,
+                                 txtH,    txtT,    txtL,   txtDZ,       cmdExit};
+  for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
+}
