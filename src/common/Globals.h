@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -11,15 +13,30 @@ class QTextEdit;
 // run-time error, the mail link to the maker, and a few small helpers.
 namespace Globals {
 
+// The maker's web host (shown on the report's mail button) and e-mail address.
+inline QString kMakerWebHost() { return QStringLiteral("www.orvalin.example"); }
+inline QString kMakerEmail() { return QStringLiteral("info@orvalin.example"); }
+
 // Reports a caught error: logs it, shows it with an offer to mail it, and
-// returns true. Throws only when even its fallback box fails.
+// returns true. When the report box fails, a plain fallback box names the
+// location. Throws (NilObjectException) only when the report could not even
+// be built or logged, or when that fallback box fails. Reports raised while
+// another report is open nest at most two deep; deeper ones are only logged.
 bool HandleException(const std::exception& error, const QString& location, int progress);
 
 // The last three lines of an error report.
 QString CreateSystemLogMessage(int progress);
 
-// Opens the mail link to the maker with the given body (already in link form).
+// Opens the mail link to the maker with the given body, whose line breaks are
+// already written as "%0D%0A". Everything else of the subject and the body is
+// percent-encoded, so the mail arrives with exactly the text given. A failure
+// is shown in a plain box and not passed on.
 void SendMail(const QString& body);
+
+// Hands a URL to the desktop (QDesktopServices::openUrl); tests put a
+// function of their own in its place (an empty function puts it back).
+using UrlOpener = std::function<bool(const QUrl&)>;
+void setUrlOpenerForTesting(UrlOpener opener);
 
 // Full class name of an error, "" when unknown.
 QString Type(const std::exception& error);
@@ -33,9 +50,15 @@ void toBold(const QString& text, QTextEdit* area);
 inline void Add(int& value, int amount) { value += amount; }
 inline QString kSlash() { return QStringLiteral("/"); }
 
-// An error of a kind the standard library has no name for; the class name
-// is what the report shows.
+// Errors of kinds the standard library has no name for; the class name is
+// what the report shows.
 class NilObjectException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A file could not be read or written.
+class IOException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

@@ -1,6 +1,9 @@
 #include "common/MessageDialogBackend.h"
 
 #include <QMessageBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 
 namespace {
@@ -8,6 +11,35 @@ MessageDialogBackend::ShowFunction& replacement() {
   static MessageDialogBackend::ShowFunction function;
   return function;
 }
+
+// Escape and the close box only dismiss the box. QMessageBox on its own would
+// make its single button, or the rejecting button, answer them: a one-button
+// box would then report its action button, and Escape on a don't-show-again
+// message would press "Don't show again".
+class DismissableMessageBox : public QMessageBox {
+ public:
+  bool dismissed() const { return dismissed_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) {
+      dismiss();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    event->accept();
+    dismiss();
+  }
+
+ private:
+  void dismiss() {
+    dismissed_ = true;
+    QDialog::done(QDialog::Rejected);
+  }
+  bool dismissed_ = false;
+};
 
 QMessageBox::Icon qtIcon(int kind) {
   switch (kind) {
@@ -30,7 +62,7 @@ MessageDialogAnswer show(const MessageDialogRequest& request) {
 void setForTesting(ShowFunction function) { replacement() = std::move(function); }
 
 MessageDialogAnswer showWithQMessageBox(const MessageDialogRequest& request) {
-  QMessageBox box;
+  DismissableMessageBox box;
   box.setWindowTitle(QStringLiteral("Orvalin"));
   box.setText(request.message);
   box.setIcon(qtIcon(request.iconKind));
@@ -40,10 +72,8 @@ MessageDialogAnswer showWithQMessageBox(const MessageDialogRequest& request) {
     second = box.addButton(request.secondCaption, QMessageBox::RejectRole);
   }
   box.setDefaultButton(action);
-  // With a second button Escape answers it; with one button Escape only
-  // dismisses the box and never counts as the action button.
-  if (second) box.setEscapeButton(second);
   box.exec();
+  if (box.dismissed()) return MessageDialogAnswer::Dismissed;
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == action) return MessageDialogAnswer::ActionButton;
   if (second && clicked == second) return MessageDialogAnswer::SecondButton;

@@ -49,7 +49,7 @@ void keepUnreadableFile(const QString& folder, const QString& name) {
   in.close();
   QSaveFile out(original + QStringLiteral(".bad"));
   if (!out.open(QIODevice::WriteOnly)) return;
-  if (out.write(bytes) != bytes.size() || !out.commit()) return;
+  if (out.write(bytes) != bytes.size() || !out.flush() || !out.commit()) return;
   QFile::remove(original);
 }
 

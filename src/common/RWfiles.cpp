@@ -1,22 +1,165 @@
-// Placeholder until file access lands.
 #include "common/RWfiles.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
+#include "common/FileDialogBackend.h"
+#include "common/Globals.h"
+#include "common/MyFileTypes.h"
+#include "common/MyMessageBox.h"
+#include "platform/TextCatalogue.h"
+
 QString RWfiles::sFilePath;
 
+namespace {
+
+QString readWhole(const QString& path, int& progress, int readingStage) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw Globals::IOException(QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString()).toStdString());
+  }
+  progress = readingStage;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    throw Globals::IOException(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()).toStdString());
+  }
+  return QString::fromUtf8(bytes);
+}
+
+// Writes through a temporary file that replaces the target only when the
+// whole text is on disk.
+void writeWhole(const QString& path, const QString& text, int& progress, int writingStage) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    throw Globals::IOException(
+        QStringLiteral("%1 could not be created: %2").arg(path, file.errorString()).toStdString());
+  }
+  progress = writingStage;
+  const QByteArray bytes = text.toUtf8();
+  // Flushed here because QSaveFile::commit() of Qt 6.4 ignores an error of
+  // its final flush and would put a cut-off file in place of the old one.
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    throw Globals::IOException(QStringLiteral("%1 could not be written: %2").arg(path, reason).toStdString());
+  }
+  if (!file.commit()) {
+    throw Globals::IOException(
+        QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()).toStdString());
+  }
+}
+
+}  // namespace
+
+QString RWfiles::kSaveFlexure(const QString& lang) {
+  return ORVALIN_TR("RWfiles.kSaveFlexure", "Save a Flexure Hinge", lang);
+}
+QString RWfiles::kSave(const QString& lang) { return ORVALIN_TR("RWfiles.kSave", "Save", lang); }
+QString RWfiles::kOpenSavedFlexure(const QString& lang) {
+  return ORVALIN_TR("RWfiles.kOpenSavedFlexure", "Open a Saved Flexure Hinge", lang);
+}
+QString RWfiles::kOpen(const QString& lang) { return ORVALIN_TR("RWfiles.kOpen", "Open", lang); }
+QString RWfiles::kCancel(const QString& lang) { return ORVALIN_TR("RWfiles.kCancel", "Cancel", lang); }
+QString RWfiles::kNothingSaved(const QString& lang) {
+  return ORVALIN_TR("RWfiles.kNothingSaved", "Nothing saved.", lang);
+}
+
 QString RWfiles::ReadFile(const QString& fileName) {
-  QFile file(QDir(sFilePath).filePath(fileName));
-  if (sFilePath.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll());
+  return Globals::Handled<QString>(QStringLiteral("RWfiles.ReadFile"), [&](int& progress) -> QString {
+    progress = 10;
+    // After a failed location (already reported) there is nothing to read;
+    // never fall back to the working directory.
+    if (sFilePath.isEmpty()) return QString();
+    const QDir folder(sFilePath);
+    progress = 20;
+    const QString path = folder.filePath(fileName);
+    if (!QFileInfo::exists(path)) return QString();
+    return readWhole(path, progress, 30);
+  });
 }
 
 bool RWfiles::SaveFile(const QString& text, const QString& fileName) {
-  if (sFilePath.isEmpty()) return false;
-  QSaveFile file(QDir(sFilePath).filePath(fileName));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(text.toUtf8());
-  return file.commit();
+  return Globals::Handled<bool>(
+      QStringLiteral("RWfiles.SaveFile"),
+      [&](int& progress) {
+        if (sFilePath.isEmpty()) {
+          throw Globals::IOException(
+              QStringLiteral("the settings folder is unknown; %1 was not written").arg(fileName).toStdString());
+        }
+        const QDir folder(sFilePath);
+        progress = 10;
+        writeWhole(folder.filePath(fileName), text, progress, 30);
+        return true;
+      },
+      false);
+}
+
+bool RWfiles::SaveFile(const QString& text, const std::optional<QFileInfo>& file, const QString& language) {
+  return Globals::Handled<bool>(
+      QStringLiteral("RWfiles.SaveFile"),
+      [&](int& progress) {
+        if (!file) {
+          MyMessageBox box;
+          box.ShowMsg(kNothingSaved(language), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+          return false;
+        }
+        writeWhole(file->absoluteFilePath(), text, progress, 20);
+        return true;
+      },
+      false);
+}
+
+std::optional<QFileInfo> RWfiles::SaveDialog(const QString& kind, const QString& language) {
+  return Globals::Handled<std::optional<QFileInfo>>(
+      QStringLiteral("RWfiles.SaveDialog"), [&](int& progress) -> std::optional<QFileInfo> {
+        FileDialogRequest request;
+        request.mode = FileDialogRequest::Mode::Save;
+        request.title = kSaveFlexure(language);
+        request.acceptCaption = kSave(language);
+        request.cancelCaption = kCancel(language);
+        request.suggestedName = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" - ...");
+        if (kind == QLatin1String("json")) {
+          request.fileTypes = {MyFileTypes::json()};
+        } else if (kind == QLatin1String("rtf")) {
+          request.fileTypes = {MyFileTypes::ApplicationMsword(), MyFileTypes::OpenDocumentText(),
+                               MyFileTypes::Rtf()};
+        }
+        progress = 20;
+        const std::optional<QString> chosen = FileDialogBackend::show(request);
+        if (!chosen) return std::nullopt;
+        return QFileInfo(*chosen);
+      });
+}
+
+QString RWfiles::OpenDialog(const QString& language) {
+  return Globals::Handled<QString>(QStringLiteral("RWfiles.OpenDialog"), [&](int& progress) -> QString {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.title = kOpenSavedFlexure(language);
+    request.acceptCaption = kOpen(language);
+    request.cancelCaption = kCancel(language);
+    request.suggestedName = QStringLiteral("*.json");
+    request.fileTypes = {MyFileTypes::json()};
+    progress = 20;
+    const std::optional<QString> chosen = FileDialogBackend::show(request);
+    progress = 30;
+    if (!chosen) return QString();
+    return readWhole(*chosen, progress, 40);
+  });
+}
+
+void RWfiles::MoveFileOld(const QString& sourceFolder, const QString& destinationFolder, const QString& fileName) {
+  Globals::HandledVoid(QStringLiteral("RWfiles.MoveFileOld"), [&](int& progress) {
+    const QString source = sourceFolder + fileName;
+    progress = 10;
+    const QString destination = destinationFolder + fileName;
+    progress = 20;
+    if (!QFileInfo::exists(source)) return;
+    if (!QFile::rename(source, destination)) {
+      throw Globals::IOException(
+          QStringLiteral("%1 could not be moved to %2").arg(source, destination).toStdString());
+    }
+  });
 }

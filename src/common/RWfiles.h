@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
+#include <optional>
 
 // Whole-file text access: named files in the settings folder and files the
-// user picks in the save and open dialogs.
+// user picks in the save and open dialogs. Texts are read and written as
+// UTF-8, unchanged (no line end added, none converted).
+//
+// Every write is atomic: the new text replaces the old file only when it was
+// written whole; a failed write leaves the old file as it was, is reported
+// through the error handler and returns false.
 class RWfiles {
  public:
   virtual ~RWfiles() = default;
@@ -11,12 +18,37 @@ class RWfiles {
   // Settings folder shared by every RWfiles object; set by MySettings::Initialize.
   static QString sFilePath;
 
-  // Text of the named file in the settings folder; "" when it is missing
-  // (no message) or cannot be read (reported).
+  // Text of the named file in the settings folder; "" when it is missing or
+  // the settings folder is unknown (no message), or when it cannot be read
+  // (reported).
   virtual QString ReadFile(const QString& fileName);
 
+  // Moves the file `name` from one folder to another (each folder text ends
+  // with the separator); nothing happens when the source does not exist.
+  virtual void MoveFileOld(const QString& sourceFolder, const QString& destinationFolder, const QString& fileName);
+
+  // Save dialog for a hinge ("json") or a document ("rtf"); the chosen file,
+  // not yet written, or none when the user cancels.
+  virtual std::optional<QFileInfo> SaveDialog(const QString& kind, const QString& language);
+
+  // Open dialog for hinge files; the whole text of the chosen file, "" when
+  // the user cancels.
+  virtual QString OpenDialog(const QString& language);
+
   // Writes the named file in the settings folder atomically. Returns false
-  // (after reporting) when the file could not be written; the old file then
-  // stays as it was.
+  // (after reporting) when the file could not be written or the settings
+  // folder is unknown; the old file then stays as it was.
   virtual bool SaveFile(const QString& text, const QString& fileName);
+
+  // Writes a chosen file atomically. Without a file nothing is written and
+  // "Nothing saved." is shown in the given language; false then, and after a
+  // reported failure.
+  virtual bool SaveFile(const QString& text, const std::optional<QFileInfo>& file, const QString& language = QString());
+
+  static QString kSaveFlexure(const QString& lang);
+  static QString kSave(const QString& lang);
+  static QString kOpenSavedFlexure(const QString& lang);
+  static QString kOpen(const QString& lang);
+  static QString kCancel(const QString& lang);
+  static QString kNothingSaved(const QString& lang);
 };

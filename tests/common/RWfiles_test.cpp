@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <csignal>
+#include <vector>
+
+#include "common/FileDialogBackend.h"
+#include "common/MessageDialogBackend.h"
+#include "common/MyFileTypes.h"
+#include "common/RWfiles.h"
+#include "platform/SystemLog.h"
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// Each test has its own settings folder, captures reports and message boxes,
+// and answers file dialogs itself.
+class RWfilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    RWfiles::sFilePath = folder.path();
+    SystemLog::setSinkForTesting(
+        [this](int, const char*, const QByteArray& text) { reports.push_back(QString::fromUtf8(text)); });
+    MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
+      if (!request.secondVisible) boxes.push_back(request);  // the report box itself is not counted
+      return MessageDialogAnswer::Dismissed;
+    });
+    FileDialogBackend::setForTesting([this](const FileDialogRequest& request) {
+      dialogs.push_back(request);
+      return chosen;
+    });
+  }
+  void TearDown() override {
+    RWfiles::sFilePath.clear();
+    SystemLog::setSinkForTesting({});
+    MessageDialogBackend::setForTesting({});
+    FileDialogBackend::setForTesting({});
+  }
+  QString path(const QString& name) const { return folder.filePath(name); }
+
+  QTemporaryDir folder;
+  RWfiles files;
+  std::vector<QString> reports;
+  std::vector<MessageDialogRequest> boxes;
+  std::vector<FileDialogRequest> dialogs;
+  std::optional<QString> chosen;
+};
+
+TEST_F(RWfilesTest, NamedFilesRoundTripAnyTextExactly) {
+  const QString texts[] = {QString(),
+                           QStringLiteral("one line"),
+                           QStringLiteral("a\rb\r\rc\r"),
+                           QStringLiteral("crlf\r\nlf\nno final line end"),
+                           QStringLiteral("Staal \u00fc \u20ac \u65e5\u672c \U0001F600\n"),
+                           QStringLiteral("  leading and trailing blanks  ")};
+  for (const QString& text : texts) {
+    ASSERT_TRUE(files.SaveFile(text, QStringLiteral("MatList.csv")));
+    EXPECT_EQ(readBytes(path(QStringLiteral("MatList.csv"))), text.toUtf8());
+    EXPECT_EQ(files.ReadFile(QStringLiteral("MatList.csv")), text);
+  }
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(RWfilesTest, ShorterTextReplacesTheWholeFile) {
+  ASSERT_TRUE(files.SaveFile(QStringLiteral("a long first text"), QStringLiteral("Orvalin.ini")));
+  ASSERT_TRUE(files.SaveFile(QStringLiteral("short"), QStringLiteral("Orvalin.ini")));
+  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini")), QStringLiteral("short"));
+}
+
+TEST_F(RWfilesTest, MissingOrEmptyFileReadsAsEmptyTextWithoutMessage) {
+  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini")), QString());
+  writeBytes(path(QStringLiteral("empty.csv")), QByteArray());
+  EXPECT_EQ(files.ReadFile(QStringLiteral("empty.csv")), QString());
+  RWfiles::sFilePath.clear();
+  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini")), QString());
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(RWfilesTest, UnreadableFileIsReportedAndReadsAsEmptyText) {
+  ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Orvalin.ini"))));  // a folder where the file should be
+  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini")), QString());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.ReadFile' was caught.")));
+}
+
+// A write that cannot be completed leaves what was there untouched, is
+// reported, and the caller learns of it from the result. (The tests run as
+// root, so the failures are made without permissions.)
+TEST_F(RWfilesTest, FailedNamedWriteIsReportedAndLeavesTheOldFileIntact) {
+  enum class How { ParentIsAFile, FolderInPlaceOfFile, EmptySettingsFolder, FileSizeLimit };
+  for (How how : {How::ParentIsAFile, How::FolderInPlaceOfFile, How::EmptySettingsFolder, How::FileSizeLimit}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    reports.clear();
+    QTemporaryDir own;
+    RWfiles::sFilePath = own.path();
+    const QByteArray old = "old content that must survive\n";
+    writeBytes(own.filePath(QStringLiteral("Orvalin.ini")), old);
+    QString name = QStringLiteral("Orvalin.ini");
+    rlimit previousLimit{};
+    switch (how) {
+      case How::ParentIsAFile:
+        RWfiles::sFilePath = own.filePath(QStringLiteral("Orvalin.ini"));
+        name = QStringLiteral("child.txt");
+        break;
+      case How::FolderInPlaceOfFile:
+        name = QStringLiteral("MatList.csv");
+        ASSERT_TRUE(QDir().mkpath(own.filePath(name) + QStringLiteral("/inner")));
+        break;
+      case How::EmptySettingsFolder:
+        RWfiles::sFilePath.clear();
+        break;
+      case How::FileSizeLimit: {
+        // The disk "fills up" while the new text is written.
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previousLimit);
+        rlimit small = previousLimit;
+        small.rlim_cur = 64;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        break;
+      }
+    }
+    const bool written = files.SaveFile(QString(QStringLiteral("new text ")).repeated(200), name);
+    if (how == How::FileSizeLimit) setrlimit(RLIMIT_FSIZE, &previousLimit);
+    EXPECT_FALSE(written);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.SaveFile' was caught.")));
+    EXPECT_EQ(readBytes(own.filePath(QStringLiteral("Orvalin.ini"))), old);
+    if (how == How::FolderInPlaceOfFile) {
+      EXPECT_TRUE(QFileInfo(own.filePath(name) + "/inner").isDir());
+    }
+    // No temporary file is left behind.
+    const QStringList left = QDir(own.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList{QStringLiteral("Orvalin.ini")});
+  }
+  EXPECT_EQ(QDir::current().entryList({QStringLiteral("Orvalin.ini")}, QDir::Files), QStringList());
+}
+
+TEST_F(RWfilesTest, SaveDialogOffersTheTypesOfItsKind) {
+  const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  const struct {
+    const char* kind;
+    QList<FileType> types;
+  } cases[] = {
+      {"json", {MyFileTypes::json()}},
+      {"rtf", {MyFileTypes::ApplicationMsword(), MyFileTypes::OpenDocumentText(), MyFileTypes::Rtf()}},
+      {"txt", {}},
+  };
+  for (const auto& c : cases) {
+    dialogs.clear();
+    chosen = path(QStringLiteral("hinge.json"));
+    const std::optional<QFileInfo> file = files.SaveDialog(QString::fromLatin1(c.kind), QStringLiteral("en"));
+    ASSERT_EQ(dialogs.size(), 1u);
+    const FileDialogRequest& request = dialogs[0];
+    EXPECT_EQ(request.mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(request.fileTypes, c.types) << c.kind;
+    EXPECT_EQ(request.title, QStringLiteral("Save a Flexure Hinge"));
+    EXPECT_EQ(request.acceptCaption, QStringLiteral("Save"));
+    EXPECT_EQ(request.cancelCaption, QStringLiteral("Cancel"));
+    EXPECT_EQ(request.suggestedName, today + QStringLiteral(" - ..."));
+    EXPECT_EQ(request.position, QPoint(50, 50));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->absoluteFilePath(), path(QStringLiteral("hinge.json")));
+    EXPECT_FALSE(file->exists());  // the dialog writes nothing
+  }
+  chosen.reset();
+  EXPECT_FALSE(files.SaveDialog(QStringLiteral("json"), QStringLiteral("en")).has_value());
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(RWfilesTest, DialogTextsFollowTheLanguage) {
+  files.SaveDialog(QStringLiteral("json"), QStringLiteral("de"));
+  files.OpenDialog(QStringLiteral("nl"));
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[0].title, QStringLiteral("Ein Festk\u00f6rpergelenk speichern"));
+  EXPECT_EQ(dialogs[0].acceptCaption, QStringLiteral("Speichern"));
+  EXPECT_EQ(dialogs[0].cancelCaption, QStringLiteral("Abbrechen"));
+  EXPECT_EQ(dialogs[1].title, QStringLiteral("Een opgeslagen buigscharnier openen"));
+  EXPECT_EQ(dialogs[1].acceptCaption, QStringLiteral("Openen"));
+}
+
+// The real dialog is Qt's own, so the captions and filters are shown as given.
+TEST_F(RWfilesTest, RealSaveDialogCarriesCaptionsAndFilters) {
+  FileDialogRequest request;
+  request.title = RWfiles::kSaveFlexure(QStringLiteral("fr"));
+  request.acceptCaption = QStringLiteral("Save");
+  request.cancelCaption = QStringLiteral("Cancel");
+  request.suggestedName = QStringLiteral("2024-07-23 - ...");
+  request.fileTypes = {MyFileTypes::ApplicationMsword(), MyFileTypes::OpenDocumentText(), MyFileTypes::Rtf()};
+  QFileDialog dialog;
+  FileDialogBackend::configure(dialog, request);
+  EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Enregistrer une charni\u00e8re flexible"));
+  EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("Save"));
+  EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("Cancel"));
+  EXPECT_EQ(dialog.nameFilters(), (QStringList{QStringLiteral("application/msword (*.doc)"),
+                                               QStringLiteral("application/odt (*.odt)"),
+                                               QStringLiteral("application/rtf (*.rtf)")}));
+  EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("doc"));
+  dialog.selectNameFilter(QStringLiteral("application/rtf (*.rtf)"));
+  Q_EMIT dialog.filterSelected(QStringLiteral("application/rtf (*.rtf)"));
+  EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("rtf"));
+}
+
+TEST_F(RWfilesTest, OpenDialogReturnsTheChosenFilesText) {
+  const QString text = QStringLiteral("{\"D1\": 7}\r\n\u00e9");
+  writeBytes(path(QStringLiteral("saved.json")), text.toUtf8());
+  chosen = path(QStringLiteral("saved.json"));
+  EXPECT_EQ(files.OpenDialog(QStringLiteral("en")), text);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].mode, FileDialogRequest::Mode::Open);
+  EXPECT_EQ(dialogs[0].title, QStringLiteral("Open a Saved Flexure Hinge"));
+  EXPECT_EQ(dialogs[0].acceptCaption, QStringLiteral("Open"));
+  EXPECT_EQ(dialogs[0].suggestedName, QStringLiteral("*.json"));
+  EXPECT_EQ(dialogs[0].fileTypes, QList<FileType>{MyFileTypes::json()});
+  chosen.reset();
+  EXPECT_EQ(files.OpenDialog(QStringLiteral("en")), QString());
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(RWfilesTest, ChosenFileWrite) {
+  const QString target = path(QStringLiteral("report.rtf"));
+  EXPECT_TRUE(files.SaveFile(QStringLiteral("{\\rtf1 x}"), std::optional<QFileInfo>(QFileInfo(target))));
+  EXPECT_EQ(readBytes(target), QByteArray("{\\rtf1 x}"));
+  // Without a file nothing is written and the user is told.
+  EXPECT_FALSE(files.SaveFile(QStringLiteral("text"), std::nullopt, QStringLiteral("nl")));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].message, QStringLiteral("Niets opgeslagen."));
+  EXPECT_EQ(boxes[0].iconKind, 1);
+  EXPECT_EQ(boxes[0].actionCaption, QStringLiteral("OK"));
+  EXPECT_TRUE(reports.empty());
+  // A chosen file that cannot be written is reported.
+  EXPECT_FALSE(files.SaveFile(QStringLiteral("x"), std::optional<QFileInfo>(QFileInfo(target + "/sub.rtf"))));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.SaveFile' was caught.")));
+  EXPECT_TRUE(reports[0].endsWith(QStringLiteral("Position: 0\n")));
+}
+
+TEST_F(RWfilesTest, MoveFileOldMovesWhenTheSourceExists) {
+  QTemporaryDir destination;
+  writeBytes(path(QStringLiteral("old.csv")), "x");
+  files.MoveFileOld(folder.path() + "/", destination.path() + "/", QStringLiteral("old.csv"));
+  EXPECT_TRUE(QFileInfo::exists(destination.filePath(QStringLiteral("old.csv"))));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("old.csv"))));
+  files.MoveFileOld(folder.path() + "/", destination.path() + "/", QStringLiteral("absent.csv"));
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST(MyFileTypesTest, FourTypesInCreationOrder) {
+  MyFileTypes::_Initialize();
+  MyFileTypes::_Initialize();
+  const QList<FileType>& all = MyFileTypes::pAllFileTypes();
+  ASSERT_EQ(all.size(), 4);
+  const QStringList names = {all[0].Name, all[1].Name, all[2].Name, all[3].Name};
+  EXPECT_EQ(names, (QStringList{"application/rtf", "application/json", "application/msword", "application/odt"}));
+  const QStringList extensions = {all[0].Extension, all[1].Extension, all[2].Extension, all[3].Extension};
+  EXPECT_EQ(extensions, (QStringList{".rtf", ".json", ".doc", ".odt"}));
+  EXPECT_EQ(MyFileTypes::json().Extension, QStringLiteral(".json"));
+  EXPECT_TRUE(MyFileTypes::Rtf().MimeType.isEmpty());
+}
+
+}  // namespace
