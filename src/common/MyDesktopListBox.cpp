@@ -227,11 +227,16 @@ MyDesktopListBox::MyDesktopListBox(QWidget* parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSortingEnabled(false);
+  // The box sorts through Sort() and its comparison hook, never through the
+  // view's own sorting (which would also make the headings unclickable).
   header_->setSortIndicatorShown(false);
+  header_->setSectionsClickable(true);
   connect(header_, &QHeaderView::sectionClicked, this, &MyDesktopListBox::headerClicked);
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { Q_EMIT ListIndexChanged(ListIndex()); });
+  // Removing or replacing rows can drop the selection without a selection
+  // change signal; the box reports every change of its selected row.
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &MyDesktopListBox::notifyListIndex);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &MyDesktopListBox::notifyListIndex);
+  connect(model_, &QAbstractItemModel::modelReset, this, &MyDesktopListBox::notifyListIndex);
 }
 
 MyDesktopListBox::~MyDesktopListBox() = default;
@@ -368,6 +373,13 @@ bool MyDesktopListBox::Event_PaintHeaderBackground(QPainter& g, const QRect& are
 bool MyDesktopListBox::Event_PaintCellText(QFont& font, int, int) {
   font.setBold(false);
   return false;
+}
+
+void MyDesktopListBox::notifyListIndex() {
+  const int now = ListIndex();
+  if (now == lastListIndex_) return;
+  lastListIndex_ = now;
+  Q_EMIT ListIndexChanged(now);
 }
 
 void MyDesktopListBox::headerClicked(int section) {

@@ -92,9 +92,11 @@ class MyDesktopListBox : public QTreeView {
   class Header;
   class Delegate;
   void headerClicked(int section);
+  void notifyListIndex();
 
   Model* model_;
   Header* header_;
   CompareRowsFunction compareRows_;
   int sortingColumn_ = -1;
+  int lastListIndex_ = -1;
 };

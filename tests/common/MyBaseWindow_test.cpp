@@ -1,0 +1,198 @@
+#include "common/MyBaseWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "TestSupport.h"
+#include "common/MyDesktopListBox.h"
+#include "common/MySettings.h"
+
+namespace {
+
+class ServiceWindow : public QWidget, public MyBaseWindow {
+ public:
+  QWidget* asWidget() override { return this; }
+  using MyBaseWindow::AppHelpFolder;
+  using MyBaseWindow::CenterWindowToParent;
+  using MyBaseWindow::ChangesAreMade;
+  using MyBaseWindow::MatData;
+  using MyBaseWindow::RtfFont;
+  using MyBaseWindow::SetDarkMode;
+  using MyBaseWindow::SetFontNameAndSize;
+  using MyBaseWindow::SetFontSize;
+};
+
+// ---- centring ----------------------------------------------------------------
+
+struct CentreCase {
+  QRect parent;
+  QSize child;
+  QPoint expected;
+};
+
+class CenterWindow : public testing::TestWithParam<CentreCase> {};
+
+TEST_P(CenterWindow, HalvesTheWidthDifferenceAndEachHeight) {
+  const CentreCase& c = GetParam();
+  ServiceWindow self;
+  QWidget parent;
+  QWidget child;
+  parent.setGeometry(c.parent);
+  child.resize(c.child);
+  self.CenterWindowToParent(&parent, &child);
+  EXPECT_EQ(child.geometry().topLeft(), c.expected);
+  EXPECT_EQ(child.size(), c.child);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CenterWindow,
+    testing::Values(CentreCase{QRect(100, 50, 600, 657), QSize(400, 300), QPoint(200, 228)},
+                    // Wider child: left of the parent.
+                    CentreCase{QRect(100, 50, 400, 300), QSize(600, 300), QPoint(0, 50)},
+                    // 201 pixels narrower: the half is truncated toward zero.
+                    CentreCase{QRect(100, 50, 600, 300), QSize(399, 100), QPoint(200, 150)},
+                    // 201 pixels wider: truncated toward zero as well.
+                    CentreCase{QRect(300, 50, 400, 301), QSize(601, 100), QPoint(200, 150)}));
+
+TEST(CenterWindow, MissingWindowIsAnError) {
+  ServiceWindow self;
+  QWidget child;
+  EXPECT_THROW(self.CenterWindowToParent(nullptr, &child), std::exception);
+}
+
+// ---- font size -------------------------------------------------------------
+
+TEST(SetFontSize, OrdinaryControlsGetTheSizeOthersKeepTheirs) {
+  ServiceWindow window;
+  auto* group = new QGroupBox("group", &window);
+  std::vector<QWidget*> ordinary = {new QLabel("label", &window),
+                                    new QPushButton("push", &window),
+                                    new MyDesktopListBox(&window),
+                                    new QLineEdit(&window),
+                                    group,
+                                    new QCheckBox("check", group),
+                                    new QRadioButton("radio", group),
+                                    new QComboBox(group),
+                                    new QLabel("in group", group)};
+  auto* area = new QTextEdit(group);
+  const qreal areaSize = area->font().pointSizeF();
+  auto* bevel = new QToolButton(group);
+  QFont bevelFont = bevel->font();
+  bevelFont.setPointSize(14);
+  bevel->setFont(bevelFont);
+
+  window.SetFontSize(12);
+  for (QWidget* w : ordinary) EXPECT_EQ(w->font().pointSize(), 12) << w->metaObject()->className();
+  EXPECT_EQ(area->font().pointSizeF(), areaSize) << "text areas keep their own size";
+  EXPECT_EQ(bevel->font().pointSize(), 14) << "bevel buttons keep their designed size";
+}
+
+// ---- dark mode ---------------------------------------------------------------
+
+class DarkMode : public testing::Test {
+ protected:
+  void TearDown() override { MyBaseWindow::setDarkModeQueryForTesting({}); }
+};
+
+TEST_F(DarkMode, BackgroundIsDarkOnlyInDarkMode) {
+  for (bool dark : {false, true}) {
+    MyBaseWindow::setDarkModeQueryForTesting([dark] { return dark; });
+    ServiceWindow window;
+    QPalette designed = window.palette();
+    designed.setColor(QPalette::Window, MyBaseWindow::DesignedBackground());
+    window.setPalette(designed);
+    window.setAutoFillBackground(true);
+    window.resize(120, 80);
+    window.SetDarkMode(&window);
+    const QImage image = window.grab().toImage();
+    EXPECT_EQ(image.pixelColor(60, 40).toRgb(), dark ? QColor(32, 95, 200) : QColor(160, 190, 240)) << dark;
+  }
+}
+
+TEST_F(DarkMode, WithoutATestQueryThePaletteDecides) {
+  const QPalette original = QApplication::palette();
+  EXPECT_FALSE(MyBaseWindow::IsDarkMode()) << "the test platform is light";
+  QPalette dark = original;
+  dark.setColor(QPalette::Window, QColor(40, 40, 40));
+  QApplication::setPalette(dark);
+  EXPECT_TRUE(MyBaseWindow::IsDarkMode());
+  QApplication::setPalette(original);
+  EXPECT_FALSE(MyBaseWindow::IsDarkMode());
+}
+
+// ---- folders and fonts -------------------------------------------------------
+
+TEST(AppHelpFolder, OneSlashWhateverTheProgramFolderEndsWith) {
+  const QString previous = MySettings::AppPath;
+  ServiceWindow window;
+  for (const char* folder : {"/opt/orvalin", "/opt/orvalin/"}) {
+    MySettings::AppPath = QString::fromUtf8(folder);
+    EXPECT_EQ(window.AppHelpFolder(), "/opt/orvalin/Help/") << folder;
+  }
+  MySettings::AppPath = previous;
+}
+
+TEST(SetFontNameAndSize, DocumentFontAtTwelvePoints) {
+  ServiceWindow window;
+  QTextEdit area;
+  window.SetFontNameAndSize(&area);
+  EXPECT_EQ(area.font().family(), window.RtfFont());
+  EXPECT_EQ(area.font().pointSize(), 12);
+}
+
+// ---- shared values and captions ------------------------------------------------
+
+TEST(SharedState, ResetGivesTheStartValues) {
+  ServiceWindow window;
+  MyBaseWindow::Language = "nl";
+  ServiceWindow::MatData = "H\nA,1,2,3,4,5";
+  ServiceWindow::ChangesAreMade = true;
+  MyBaseWindow::resetSharedStateForTesting();
+  EXPECT_EQ(MyBaseWindow::Language, "");
+  EXPECT_EQ(ServiceWindow::MatData, "");
+  EXPECT_FALSE(ServiceWindow::ChangesAreMade);
+}
+
+struct CaptionCase {
+  QString (*constant)(const QString&);
+  const char* language;
+  const char* systemLocale;
+  const char* expected;
+};
+
+class SharedCaptions : public testing::TestWithParam<CaptionCase> {};
+
+TEST_P(SharedCaptions, LookedUpInTheGivenLanguage) {
+  const CaptionCase& c = GetParam();
+  TestSupport::ScopedSystemLocale system(QString::fromUtf8(c.systemLocale));
+  EXPECT_EQ(c.constant(QString::fromUtf8(c.language)), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, SharedCaptions,
+    testing::Values(CaptionCase{&MyBaseWindow::kGrpMat, "nl", "en_US", "Materiaaleigenschappen"},
+                    CaptionCase{&MyBaseWindow::kYoungsMod, "de", "en_US", "Elastizitätsmodul"},
+                    CaptionCase{&MyBaseWindow::kFileQuit, "de", "en_US", "&Beenden"},
+                    CaptionCase{&MyBaseWindow::kNothingSaved, "fr", "en_US", "Rien n'a été enregistré."},
+                    CaptionCase{&MyBaseWindow::kResults, "es", "en_US", "Resultados"},
+                    CaptionCase{&MyBaseWindow::kQuickHelp, "en", "nl_NL", "Quick Help"},
+                    // The empty code is the system language.
+                    CaptionCase{&MyBaseWindow::kSaveConfigAtExit, "", "nl_NL", "Configuratie opslaan bij afsluiten"},
+                    CaptionCase{&MyBaseWindow::kCancel, "", "es_ES", "Cancelar"},
+                    // A language without a catalogue gives the English text.
+                    CaptionCase{&MyBaseWindow::kYield, "it", "en_US", "Yield S."},
+                    CaptionCase{&MyBaseWindow::kYield, "", "it_IT", "Yield S."},
+                    CaptionCase{&MyBaseWindow::kFrench, "de", "en_US", "Français"}));
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "materials/MaterialList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace MaterialList;
+
+TEST(MaterialListDefaults, EnglishListHasHeaderAndSixteenFullMaterials) {
+  const QStringList lines = SplitLines(DefaultList());
+  ASSERT_EQ(lines.size(), 17);
+  EXPECT_EQ(lines[0], HeaderLine());
+  EXPECT_EQ(lines[1], "Aluminum,5052-H32 HV=68,70.3,193,10200,28000");
+  EXPECT_EQ(lines[16], "Tool Steel,AISI 440C HV=620,200,1900,29000,275570");
+  for (int i = 1; i < lines.size(); ++i) EXPECT_EQ(SplitFields(lines[i]).size(), 6) << lines[i].toStdString();
+  EXPECT_FALSE(DefaultList().endsWith('\n'));
+  bool changed = true;
+  Cleanup(DefaultList(), &changed);
+  EXPECT_FALSE(changed) << "the built-in list must need no clean-up";
+}
+
+TEST(MaterialListDefaults, DutchListRenamesOnlyTheNames) {
+  const QStringList en = SplitLines(DefaultList());
+  const QStringList nl = SplitLines(DefaultListNL());
+  ASSERT_EQ(nl.size(), en.size());
+  EXPECT_EQ(nl[0], en[0]) << "the header stays English";
+  EXPECT_EQ(nl[1], "Aluminium,5052-H32 HV=68,70.3,193,10200,28000");
+  EXPECT_EQ(nl[7], en[7]);  // Silicon Carbide
+  EXPECT_EQ(nl[8], en[8]);  // Silicon Nitride
+  EXPECT_EQ(nl[10], "RVS,AISI 304 HV=213,193,215,28000,31200");
+  EXPECT_EQ(nl[12], "Staal S235,S235,210,235,30460,34100");
+  EXPECT_EQ(nl[15], "Gereedschapsstaal,AISI 420 HV=541,200,1360,29000,197250");
+  EXPECT_EQ(DefaultListFor("nl"), DefaultListNL());
+  for (const char* code : {"", "en", "de", "fr", "es", "it"}) EXPECT_EQ(DefaultListFor(code), DefaultList()) << code;
+}
+
+struct CleanupCase {
+  const char* name;
+  const char* input;
+  const char* expected;
+  bool changed;
+};
+
+class MaterialListCleanup : public testing::TestWithParam<CleanupCase> {};
+
+TEST_P(MaterialListCleanup, UnifiesLineEndsAndDropsEmptyLines) {
+  const CleanupCase& c = GetParam();
+  bool changed = !c.changed;
+  EXPECT_EQ(Cleanup(QString::fromUtf8(c.input), &changed), QString::fromUtf8(c.expected));
+  EXPECT_EQ(changed, c.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MaterialListCleanup,
+    testing::Values(CleanupCase{"clean", "H\na,b,1,2,3,4", "H\na,b,1,2,3,4", false},
+                    CleanupCase{"crlf", "H\r\na,b\r\nc,d", "H\na,b\nc,d", true},
+                    CleanupCase{"lone_cr", "H\ra,b\rc,d", "H\na,b\nc,d", true},
+                    CleanupCase{"trailing", "H\na,b\n\n\n", "H\na,b", true},
+                    CleanupCase{"inner_runs", "H\n\n\na,b\n\n\n\nc,d", "H\na,b\nc,d", true},
+                    CleanupCase{"blank_lines", "H\n   \na,b\n\t\nc,d", "H\na,b\nc,d", true},
+                    CleanupCase{"leading", "\n\r\n  \nH\na,b", "H\na,b", true},
+                    CleanupCase{"only_line_ends", "\n\r\n\n", "", true},
+                    CleanupCase{"empty", "", "", false}),
+    [](const testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
+
+TEST(MaterialListLines, EmptyTextHasNoLines) {
+  EXPECT_TRUE(SplitLines("").isEmpty());
+  EXPECT_EQ(SplitLines("H").size(), 1);
+  EXPECT_EQ(JoinLines({"a", "b"}), "a\nb");
+}
+
+struct CompletionCase {
+  const char* line;
+  const char* expected;
+  bool changed;
+};
+
+class MaterialListCompletion : public testing::TestWithParam<CompletionCase> {};
+
+TEST_P(MaterialListCompletion, CompletesFourAndFiveFieldLinesOnly) {
+  const CompletionCase& c = GetParam();
+  QStringList fields = SplitFields(QString::fromUtf8(c.line));
+  EXPECT_EQ(CompleteFields(fields), c.changed);
+  EXPECT_EQ(fields.join(','), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MaterialListCompletion,
+    testing::Values(CompletionCase{"Steel,S235,210,235", "Steel,S235,210,235,30457,34083", true},
+                    // Decimal metric values are read as decimals, not cut to integers first.
+                    CompletionCase{"Aluminum,6061,68.9,255", "Aluminum,6061,68.9,255,9993,36984", true},
+                    CompletionCase{"Odd,X,-70,0.5", "Odd,X,-70,0.5,-10152,72", true},
+                    CompletionCase{"Word,X,abc,", "Word,X,abc,,0,0", true},
+                    // ksi present: only psi is added, from the MPa field.
+                    CompletionCase{"Steel,S235,210,235,30460", "Steel,S235,210,235,30460,34083", true},
+                    CompletionCase{"Short,X,210", "Short,X,210", false},
+                    CompletionCase{"Full,X,210,235,1,2", "Full,X,210,235,1,2", false},
+                    CompletionCase{"Long,X,210,235,1,2,extra", "Long,X,210,235,1,2,extra", false}));
+
+struct NumberCase {
+  const char* text;
+  double expected;
+};
+
+class MaterialListReadNumber : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(MaterialListReadNumber, ReadsTheLeadingPeriodDecimalNumber) {
+  const NumberCase& c = GetParam();
+  EXPECT_DOUBLE_EQ(ReadNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MaterialListReadNumber,
+                         testing::Values(NumberCase{"70.3", 70.3}, NumberCase{"10200", 10200},
+                                         NumberCase{"-70", -70}, NumberCase{"+5", 5}, NumberCase{"  12.5", 12.5},
+                                         NumberCase{"70,3", 70}, NumberCase{"12abc", 12}, NumberCase{"1.5e3", 1500},
+                                         NumberCase{"2e", 2}, NumberCase{"3e+", 3}, NumberCase{".5", 0.5},
+                                         NumberCase{"7.", 7}, NumberCase{"", 0}, NumberCase{"abc", 0},
+                                         NumberCase{"-", 0}, NumberCase{".", 0}, NumberCase{"1e-400", 0}));
+
+TEST(MaterialListReadNumber, HugeExponentIsInfinite) {
+  EXPECT_TRUE(std::isinf(ReadNumber("1e999")));
+  EXPECT_LT(ReadNumber("-1e999"), 0);
+}
+
+}  // namespace
