@@ -89,4 +89,6 @@ void NumTextField::keyPressEvent(QKeyEvent* event) {
 void NumTextField::keyReleaseEvent(QKeyEvent* event) {
   Q_EMIT keyReleased(event->key());
   QLineEdit::keyReleaseEvent(event);
+  // The owner sees every release too, also of a key the filter swallowed.
+  event->ignore();
 }

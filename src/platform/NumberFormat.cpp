@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace {
 
@@ -12,9 +11,9 @@ namespace {
 struct Section {
   QString prefix;
   QString suffix;
-  int minInt = 0;       // "0" before the point
-  int minFrac = 0;      // "0" after the point
-  int maxFrac = 0;      // "0" and "#" after the point
+  int minInt = 0;   // "0" before the point
+  int minFrac = 0;  // up to the last "0" after the point
+  int maxFrac = 0;  // "0" and "#" after the point
   bool hasNumber = false;
   bool scientific = false;
   bool expPlus = false;  // "E+00": plus sign for positive exponents
@@ -22,29 +21,29 @@ struct Section {
   int minExpDigits = 1;
 };
 
-// Splits a pattern at the semicolons that are not escaped.
-QStringList splitSections(const QString& pattern) {
-  QStringList sections;
-  QString current;
+// The section with the given index (0 positive, 1 negative, 2 zero); a null
+// view when the pattern has fewer sections. Escaped semicolons separate
+// nothing.
+QStringView sectionAt(QStringView pattern, int index) {
+  qsizetype begin = 0;
+  int current = 0;
   for (qsizetype i = 0; i < pattern.size(); ++i) {
     const QChar c = pattern.at(i);
-    if (c == QLatin1Char('\\') && i + 1 < pattern.size()) {
-      current += c;
-      current += pattern.at(++i);
+    if (c == QLatin1Char('\\')) {
+      ++i;
     } else if (c == QLatin1Char(';')) {
-      sections << current;
-      current.clear();
-    } else {
-      current += c;
+      if (current == index) return pattern.sliced(begin, i - begin);
+      ++current;
+      begin = i + 1;
     }
   }
-  sections << current;
-  return sections;
+  if (current == index) return pattern.sliced(begin);
+  return QStringView();
 }
 
 bool isNumberChar(QChar c) { return c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char('.'); }
 
-Section parseSection(const QString& text) {
+Section parseSection(QStringView text) {
   Section s;
   enum { Prefix, Integer, Fraction, Suffix } state = Prefix;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -52,26 +51,29 @@ Section parseSection(const QString& text) {
     if (c == QLatin1Char('\\')) {
       if (i + 1 < text.size()) {
         ++i;
-        (state == Prefix ? s.prefix : s.suffix) += text.at(i);
-        if (state != Prefix) state = Suffix;
+        if (state == Prefix) {
+          s.prefix += text.at(i);
+        } else {
+          s.suffix += text.at(i);
+          state = Suffix;
+        }
       }
       continue;
     }
-    if (state == Prefix || state == Integer || state == Fraction) {
-      if (state != Fraction || c != QLatin1Char('.')) {
-        if (isNumberChar(c)) {
-          s.hasNumber = true;
-          if (c == QLatin1Char('.')) {
-            state = Fraction;
-          } else if (state == Fraction) {
-            ++s.maxFrac;
-            if (c == QLatin1Char('0')) s.minFrac = s.maxFrac;
-          } else {
-            state = Integer;
-            if (c == QLatin1Char('0')) ++s.minInt;
-          }
-          continue;
+    if (state != Suffix) {
+      // A second point ends the number.
+      if (isNumberChar(c) && !(state == Fraction && c == QLatin1Char('.'))) {
+        s.hasNumber = true;
+        if (c == QLatin1Char('.')) {
+          state = Fraction;
+        } else if (state == Fraction) {
+          ++s.maxFrac;
+          if (c == QLatin1Char('0')) s.minFrac = s.maxFrac;
+        } else {
+          state = Integer;
+          if (c == QLatin1Char('0')) ++s.minInt;
         }
+        continue;
       }
       // An exponent directly after the number: E or e, an optional sign, and
       // at least one 0.
@@ -108,10 +110,12 @@ Section parseSection(const QString& text) {
   return s;
 }
 
-// A non-negative finite value as decimal digits: value = 0.digits × 10^point,
-// i.e. "point" digits stand before the decimal point. Zero has no digits.
+// A non-negative finite value as decimal digits: value = 0.d1d2... x 10^point,
+// so "point" digits stand before the decimal point. Zero has no digits; no
+// digit string ends in 0.
 struct Decimal {
-  std::string digits;
+  char digits[32];
+  int count = 0;
   int point = 0;
 };
 
@@ -120,89 +124,95 @@ Decimal shortestDecimal(double value) {
   if (value == 0) return d;
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  const std::string text(buffer, result.ptr);
-  const auto e = text.find('e');
-  for (std::size_t i = 0; i < e; ++i) {
-    if (text[i] != '.') d.digits += text[i];
+  const char* p = buffer;
+  while (p < result.ptr && *p != 'e') {
+    if (*p != '.') d.digits[d.count++] = *p;
+    ++p;
   }
-  d.point = std::stoi(text.substr(e + 1)) + 1;
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  int exponent = 0;
+  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), result.ptr, exponent);
+  d.point = exponent + 1;
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
   return d;
 }
 
 // Keeps the first `keep` digits, rounding half away from zero on the digit
 // after them. keep may be 0 or negative (everything is rounded away).
 void roundTo(Decimal& d, int keep) {
-  if (keep >= static_cast<int>(d.digits.size())) return;
+  if (keep >= d.count) return;
   if (keep < 0) {
-    d.digits.clear();
+    d.count = 0;
     d.point = 0;
     return;
   }
-  const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-  d.digits.resize(static_cast<std::size_t>(keep));
+  const bool up = d.digits[keep] >= '5';
+  d.count = keep;
   if (up) {
     int i = keep - 1;
-    while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
-      d.digits[static_cast<std::size_t>(i)] = '0';
-      --i;
-    }
+    while (i >= 0 && d.digits[i] == '9') --i;
     if (i >= 0) {
-      ++d.digits[static_cast<std::size_t>(i)];
+      ++d.digits[i];
+      d.count = i + 1;  // the nines after it became trailing zeros
     } else {
-      d.digits.insert(d.digits.begin(), '1');
+      d.digits[0] = '1';
+      d.count = 1;
       ++d.point;
     }
   }
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits.empty()) d.point = 0;
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+  if (d.count == 0) d.point = 0;
 }
 
-char digitAt(const Decimal& d, int index) {
-  return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)] : '0';
-}
+char digitAt(const Decimal& d, int index) { return index >= 0 && index < d.count ? d.digits[index] : '0'; }
 
-// Integer digits (0 to point) and decimals of d, by the section's rules.
-QString numberText(const Decimal& d, const Section& s, const QString& separator) {
-  QString out;
-  const int intDigits = d.digits.empty() ? 0 : std::max(0, d.point);
+// Integer digits and decimals of d, by the section's rules.
+void appendNumber(QString& out, const Decimal& d, const Section& s, const QString& separator) {
+  const int intDigits = d.count == 0 ? 0 : std::max(0, d.point);
   for (int i = 0; i < s.minInt - intDigits; ++i) out += QLatin1Char('0');
   for (int i = 0; i < intDigits; ++i) out += QLatin1Char(digitAt(d, i));
-  // Decimals present after rounding, at least the fixed ones.
-  const int fracAvailable = static_cast<int>(d.digits.size()) - d.point;
+  // The decimals present after rounding, at least the fixed ones.
+  const int fracAvailable = d.count - d.point;
   const int fracDigits = std::max(s.minFrac, std::min(s.maxFrac, std::max(0, fracAvailable)));
   if (fracDigits > 0) {
     out += separator;
     for (int i = 0; i < fracDigits; ++i) out += QLatin1Char(digitAt(d, d.point + i));
   }
-  return out;
 }
 
 QString formatSection(double magnitude, const Section& s, const QString& separator) {
-  if (!s.hasNumber) return s.prefix + s.suffix;
-  Decimal d = shortestDecimal(magnitude);
-  if (!s.scientific) {
-    roundTo(d, d.point + s.maxFrac);
-    return s.prefix + numberText(d, s, separator) + s.suffix;
+  QString out;
+  out.reserve(s.prefix.size() + s.suffix.size() + 24);
+  out += s.prefix;
+  if (s.hasNumber) {
+    Decimal d = shortestDecimal(magnitude);
+    if (!s.scientific) {
+      roundTo(d, d.point + s.maxFrac);
+      appendNumber(out, d, s, separator);
+    } else {
+      // One integer digit; the exponent says where the point was.
+      int exponent = 0;
+      if (d.count > 0) {
+        roundTo(d, 1 + s.maxFrac);
+        exponent = d.point - 1;
+        d.point = 1;
+      }
+      Section mantissa = s;
+      mantissa.minInt = 1;
+      appendNumber(out, d, mantissa, separator);
+      out += s.expChar;
+      if (exponent < 0) {
+        out += QLatin1Char('-');
+      } else if (s.expPlus) {
+        out += QLatin1Char('+');
+      }
+      char digits[16];
+      const auto r = std::to_chars(digits, digits + sizeof digits, std::abs(exponent));
+      for (int i = static_cast<int>(r.ptr - digits); i < s.minExpDigits; ++i) out += QLatin1Char('0');
+      out += QLatin1String(digits, r.ptr);
+    }
   }
-  // Scientific: one integer digit, the exponent says where the point was.
-  int exponent = 0;
-  if (!d.digits.empty()) {
-    roundTo(d, 1 + s.maxFrac);
-    exponent = d.point - 1;
-    d.point = 1;
-  }
-  Section mantissa = s;
-  mantissa.minInt = 1;
-  QString out = s.prefix + numberText(d, mantissa, separator) + s.expChar;
-  if (exponent < 0) {
-    out += QLatin1Char('-');
-  } else if (s.expPlus) {
-    out += QLatin1Char('+');
-  }
-  QString digits = QString::number(std::abs(exponent));
-  while (digits.size() < s.minExpDigits) digits.prepend(QLatin1Char('0'));
-  return out + digits + s.suffix;
+  out += s.suffix;
+  return out;
 }
 
 }  // namespace
@@ -212,18 +222,16 @@ namespace NumberFormat {
 QString format(double value, const QString& pattern, const QLocale& locale) {
   if (std::isnan(value)) return QStringLiteral("NaN");
   if (std::isinf(value)) return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
-  const QStringList sections = splitSections(pattern);
   const QString separator = locale.decimalPoint();
-  if (value == 0 && sections.size() >= 3 && !sections.at(2).isEmpty()) {
-    return formatSection(0, parseSection(sections.at(2)), separator);
+  if (value == 0) {
+    const QStringView zero = sectionAt(pattern, 2);
+    if (!zero.isEmpty()) return formatSection(0, parseSection(zero), separator);
+  } else if (value < 0) {
+    const QStringView negative = sectionAt(pattern, 1);
+    if (!negative.isEmpty()) return formatSection(-value, parseSection(negative), separator);
+    return QLatin1Char('-') + formatSection(-value, parseSection(sectionAt(pattern, 0)), separator);
   }
-  if (value < 0) {
-    if (sections.size() >= 2 && !sections.at(1).isEmpty()) {
-      return formatSection(-value, parseSection(sections.at(1)), separator);
-    }
-    return QLatin1Char('-') + formatSection(-value, parseSection(sections.at(0)), separator);
-  }
-  return formatSection(std::fabs(value), parseSection(sections.at(0)), separator);
+  return formatSection(std::fabs(value), parseSection(sectionAt(pattern, 0)), separator);
 }
 
 double parse(const QString& text, bool* ok, const QLocale& locale) {
