@@ -27,8 +27,8 @@ class ResultTextField : public QLineEdit {
   virtual void ShowResult(double value);
 
  protected:
-  // floor(ln x / ln 10).
-  virtual double ExponentOf(double x) const;
+  // floor(ln x / ln 10), as every display computes it.
+  double ExponentOf(double x) const;
   // The text to show; the base class has none.
   virtual QString GetResultNiceFomat();
 

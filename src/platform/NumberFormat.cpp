@@ -239,7 +239,11 @@ double parse(const QString& text, bool* ok, const QLocale& locale) {
   strict.setNumberOptions(strict.numberOptions() | QLocale::RejectGroupSeparator);
   bool read = false;
   double value = strict.toDouble(text, &read);
-  if (!read) value = 0;
+  // "nan" and "inf" are no numbers a user means; an overflow is no reading.
+  if (!read || !std::isfinite(value)) {
+    read = false;
+    value = 0;
+  }
   if (ok) *ok = read;
   return value;
 }

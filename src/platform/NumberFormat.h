@@ -35,7 +35,8 @@ QString format(double value, const QString& pattern, const QLocale& locale = QLo
 // Reads a text written in the locale: its decimal separator, an optional sign
 // and exponent, surrounding blanks allowed. Digit grouping is refused
 // ("1,000" in en_US, "0.500" in de_DE), as is anything else that is not a
-// whole number text. *ok tells whether it was read; an unread text gives 0.
+// whole number text, and so are "nan", "inf" and values beyond the range of a
+// double. *ok tells whether it was read; an unread text gives 0.
 double parse(const QString& text, bool* ok = nullptr, const QLocale& locale = QLocale());
 
 // Truncation toward zero into a 64-bit integer without undefined behaviour:

@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberParseTest,
                                          ParseCase{"1.000,5", "de_DE", false, 0}, ParseCase{"", "en_US", false, 0},
                                          ParseCase{"abc", "en_US", false, 0}, ParseCase{"12abc", "en_US", false, 0},
                                          ParseCase{"-3", "en_US", true, -3}, ParseCase{"1e3", "en_US", true, 1000},
-                                         ParseCase{"4999.9", "en_US", true, 4999.9}),
+                                         ParseCase{"4999.9", "en_US", true, 4999.9},
+                                         ParseCase{" 3.5 ", "en_US", true, 3.5}, ParseCase{"nan", "en_US", false, 0},
+                                         ParseCase{"-inf", "en_US", false, 0}, ParseCase{"1e400", "en_US", false, 0}),
                          [](const testing::TestParamInfo<ParseCase>& info) {
                            return nameOf(info.index, std::string(info.param.text) + "_" + info.param.locale);
                          });
