@@ -22,17 +22,33 @@ QString App::ExecutableFile() { return QCoreApplication::applicationFilePath(); 
 
 QString App::ExecutableFolder() { return QCoreApplication::applicationDirPath(); }
 
+namespace {
+// Reports the exception being handled; called only inside a catch block.
+void reportCurrentException() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    Globals::ReportUnhandledException(error);
+  } catch (...) {
+    Globals::ReportUnhandledException(std::runtime_error("unknown error"));
+  }
+}
+}  // namespace
+
 bool App::notify(QObject* receiver, QEvent* event) {
-  return guardedNotify([&] { return QApplication::notify(receiver, event); });
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    reportCurrentException();
+  }
+  return false;
 }
 
 bool App::guardedNotify(const std::function<bool()>& deliver) {
   try {
     return deliver();
-  } catch (const std::exception& error) {
-    Globals::ReportUnhandledException(error);
   } catch (...) {
-    Globals::ReportUnhandledException(std::runtime_error("unknown error"));
+    reportCurrentException();
   }
   return false;
 }

@@ -40,8 +40,7 @@ class App : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // Delivers an event through `deliver`; an error it raises is logged and
-  // shown as a caution, and false is returned. notify() runs every event
-  // through this.
+  // Runs `deliver` under the same safety net as notify(): an error it raises
+  // is logged and shown as a caution, and false is returned.
   static bool guardedNotify(const std::function<bool()>& deliver);
 };
