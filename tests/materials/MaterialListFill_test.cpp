@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "TestSupport.h"
+#include "common/Globals.h"
 #include "common/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
 #include "common/MyDesktopListBox.h"
@@ -49,9 +50,15 @@ class MaterialFill : public testing::Test {
     previousFolder = RWfiles::sFilePath;
     RWfiles::sFilePath = dir.path();
     MyBaseWindow::resetSharedStateForTesting();
+    // Boxes are closed without choosing anything, so an error report never
+    // goes on to the mail link.
     MessageDialogBackend::setForTesting([this](const MessageDialogRequest& r) {
       messages.append(r.message);
-      return MessageDialogAnswer::ActionButton;
+      return MessageDialogAnswer::Dismissed;
+    });
+    Globals::setUrlOpenerForTesting([](const QUrl& url) {
+      ADD_FAILURE() << "unexpected link " << url.toString().toStdString();
+      return true;
     });
     window.RWfiles = files;
     window.isMetric = true;
@@ -61,6 +68,7 @@ class MaterialFill : public testing::Test {
 
   void TearDown() override {
     MessageDialogBackend::setForTesting({});
+    Globals::setUrlOpenerForTesting({});
     RWfiles::sFilePath = previousFolder;
     MyBaseWindow::resetSharedStateForTesting();
   }
@@ -145,6 +153,8 @@ TEST_F(MaterialFill, GetMaterialsLoadsOnlyWhenNothingIsLoaded) {
 TEST_F(MaterialFill, WindowWithoutFileAccessReportsAndLoadsNothing) {
   window.RWfiles.reset();
   EXPECT_EQ(window.GetMaterials(), "");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("MyBaseWindow.LoadMaterialsFromDisk")) << messages[0].toStdString();
   window.FillMatlist(&box4);
   EXPECT_EQ(box4.RowCount(), 0);
 }
