@@ -141,12 +141,12 @@
     <message>
         <source>Clear Input</source>
         <comment>kClearInput</comment>
-        <translation>Eingaben löschen</translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Only valid if:&#13;0 &lt; h/D &lt; 0.5</source>
         <comment>kInvalidFlexure</comment>
-        <translation>Nur gültig, wenn:&#13;0 &lt; h/D &lt; 0.5</translation>
+        <translation>Gültig, wenn:&#13;0 &lt; h/D &lt; 0.5</translation>
     </message>
     <message>
         <source>CHM Viewer Installed</source>

@@ -141,12 +141,12 @@
     <message>
         <source>Clear Input</source>
         <comment>kClearInput</comment>
-        <translation>Borrar entrada</translation>
+        <translation>Borrar datos</translation>
     </message>
     <message>
         <source>Only valid if:&#13;0 &lt; h/D &lt; 0.5</source>
         <comment>kInvalidFlexure</comment>
-        <translation>Solo es válido si:&#13;0 &lt; h/D &lt; 0.5</translation>
+        <translation>Válido solo si:&#13;0 &lt; h/D &lt; 0.5</translation>
     </message>
     <message>
         <source>CHM Viewer Installed</source>

@@ -131,7 +131,7 @@
     <message>
         <source>Load Example</source>
         <comment>kLoadExample</comment>
-        <translation>Charger un exemple</translation>
+        <translation>Exemple</translation>
     </message>
     <message>
         <source>Load an example to see how it works</source>
@@ -141,12 +141,12 @@
     <message>
         <source>Clear Input</source>
         <comment>kClearInput</comment>
-        <translation>Effacer la saisie</translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Only valid if:&#13;0 &lt; h/D &lt; 0.5</source>
         <comment>kInvalidFlexure</comment>
-        <translation>Valable seulement si :&#13;0 &lt; h/D &lt; 0.5</translation>
+        <translation>Valable si :&#13;0 &lt; h/D &lt; 0.5</translation>
     </message>
     <message>
         <source>CHM Viewer Installed</source>

@@ -131,7 +131,7 @@
     <message>
         <source>Load Example</source>
         <comment>kLoadExample</comment>
-        <translation>Voorbeeld laden</translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Load an example to see how it works</source>
@@ -146,7 +146,7 @@
     <message>
         <source>Only valid if:&#13;0 &lt; h/D &lt; 0.5</source>
         <comment>kInvalidFlexure</comment>
-        <translation>Alleen geldig als:&#13;0 &lt; h/D &lt; 0.5</translation>
+        <translation>Geldig als:&#13;0 &lt; h/D &lt; 0.5</translation>
     </message>
     <message>
         <source>CHM Viewer Installed</source>

@@ -40,10 +40,10 @@ struct Wording {
 
 const Wording kWordings[] = {
     {"en", "Stiffness", "Calculate", "File", "Rotation", "Espagnol", "Only valid if:\n0 < h/D < 0.5"},
-    {"nl", "Stijfheid", "Berekenen", "Bestand", "Rotatie", "Spaans", "Alleen geldig als:\n0 < h/D < 0.5"},
-    {"de", "Steifigkeit", "Berechnen", "Datei", "Drehung", "Spanisch", "Nur gültig, wenn:\n0 < h/D < 0.5"},
-    {"fr", "Rigidité", "Calculer", "Fichier", "Rotation", "Espagnol", "Valable seulement si :\n0 < h/D < 0.5"},
-    {"es", "Rigidez", "Calcular", "Archivo", "Rotación", "Español", "Solo es válido si:\n0 < h/D < 0.5"},
+    {"nl", "Stijfheid", "Berekenen", "Bestand", "Rotatie", "Spaans", "Geldig als:\n0 < h/D < 0.5"},
+    {"de", "Steifigkeit", "Berechnen", "Datei", "Drehung", "Spanisch", "Gültig, wenn:\n0 < h/D < 0.5"},
+    {"fr", "Rigidité", "Calculer", "Fichier", "Rotation", "Espagnol", "Valable si :\n0 < h/D < 0.5"},
+    {"es", "Rigidez", "Calcular", "Archivo", "Rotación", "Español", "Válido solo si:\n0 < h/D < 0.5"},
 };
 
 TEST_F(OrvalinMainTextsTest, SetLanguageRelabelsControlsAndMenus) {
