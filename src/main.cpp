@@ -1,10 +1,39 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QPointer>
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Orvalin"));
-  window.show();
+#include "common/MyFileTypes.h"
+#include "mainwindow/App.h"
+#include "mainwindow/MainMenuBar.h"
+#include "mainwindow/OrvalinMain.h"
+
+// Start-up, in this order: the document file types, the application object
+// with its version data, the shared menu bar, then the main window, which
+// opens at once; then the event loop until the main window's closing quits.
+int main() {
+  // The program takes nothing from its command line: Qt gets a fixed one.
+  static char programName[] = "orvalin";
+  static char* arguments[] = {programName, nullptr};
+  static int argumentCount = 1;
+
+  // High-resolution drawing and the desktop's dark colour scheme need no
+  // switch: Qt 6 always scales for the screen and takes its colours from the
+  // platform theme.
+
+  MyFileTypes::_Initialize();
+
+  App app(argumentCount, arguments);
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  // Quitting is explicit: the main window's closing quits. Hiding the main
+  // window while its first-start dialog runs must never end the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  // The one menu bar exists before any window; the main window installs it.
+  MainMenuBar::instance();
+
+  const QPointer<OrvalinMain> window = OrvalinMain::instance();
+  // Without its main window the program has nothing left to show and no way
+  // to be quit, so a main window that went away ends it too.
+  if (window.isNull()) return 0;
+  QObject::connect(window.data(), &QObject::destroyed, &app, &QCoreApplication::quit);
   return app.exec();
 }
