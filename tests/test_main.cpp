@@ -5,7 +5,29 @@
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
+#include "common/FileDialogBackend.h"
+#include "common/MessageDialogBackend.h"
 #include "platform/SystemEnvironment.h"
+
+namespace {
+
+// A test that shows a message box or a file dialog must answer it through
+// the seams; one that forgets would block in a modal loop. Before every
+// test both seams answer with a failure instead, so such a test fails fast.
+class NoModalDialogs : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    MessageDialogBackend::setForTesting([](const MessageDialogRequest& request) {
+      ADD_FAILURE() << "unanswered message box: " << request.message.toStdString();
+      return MessageDialogAnswer::Dismissed;
+    });
+    FileDialogBackend::setForTesting([](const FileDialogRequest& request) -> std::optional<QString> {
+      ADD_FAILURE() << "unanswered file dialog: " << request.title.toStdString();
+      return std::nullopt;
+    });
+  }
+};
+
+}  // namespace
 
 // Every test program runs as a GUI application on the offscreen platform,
 // with a home of its own so no test ever reads or writes the real settings.
@@ -23,5 +45,6 @@ int main(int argc, char** argv) {
   SystemEnvironment::setProgramFolderForTesting(QStringLiteral(ORVALIN_BUILD_DIR));
   SystemEnvironment::setSystemLocaleNameForTesting(QStringLiteral("en_US"));
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new NoModalDialogs);
   return RUN_ALL_TESTS();
 }
