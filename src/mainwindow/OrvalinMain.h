@@ -264,6 +264,38 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // Sets the help launcher's HTML folder for the settings' language.
   void SetHtmlPath();
 
+  // ---- Calculation road (src/workflow/CalculationRoad.cpp) ----
+  virtual void ShowResults();
+  void ShowNilResult();
+  void CalculateIfShortcutSpacebar(int key);
+  bool isValidResults() const;
+  void SetResultColors();
+  void SetMaxRotationColors();
+  void SetMaxStressColor();
+  // A key pressed in the window; never reports the key as handled.
+  bool Event_KeyDown(const QString& keyText);
+
+  // ---- Unit systems (src/workflow/UnitSystems.cpp) ----
+  void ApplyUnitLabels();
+  void ApplyResultUnits();
+  void ApplyInputFieldUnits();
+  void ApplyResultFieldUnits();
+
+  // ---- Opening, settings and closing (src/workflow/OpeningAndClosing.cpp) ----
+  void InitSettings();
+  void ShowFirstTimeWindow();
+  void ApplySettings();
+  void ApplyUserSettings();
+  void ApplySavedInputValues();
+  virtual void Event_Closing();
+  void SaveConfiguration();
+  QString NewSettingsData();
+  void SetInputAsAllPrefs();
+  void closeEvent(QCloseEvent* event) override;
+
+  // ---- Material list of the main window (src/workflow/MaterialListbox.cpp) ----
+  void LoadMaterialsToListbox();
+
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -6,38 +6,18 @@
 #include "mainwindow/OrvalinMain.h"
 
 // Opening (settings, language, units, material list, update check).
-void OrvalinMain::Event_Opening() {}
 
 // Help folder of the help launcher.
 void OrvalinMain::SetHtmlPath() {}
 
 // Control events.
-void OrvalinMain::txtEmod_TextChanged() {}
-void OrvalinMain::txtEmod_KeyUp(int) {}
 void OrvalinMain::cmdMaterial_Pressed() {}
-void OrvalinMain::lstMat_SelectionChanged() {}
-bool OrvalinMain::lstMat_RowComparison(int, int, int, int&) { return false; }
 bool OrvalinMain::cnvWeb_MouseDown(int, int) { return false; }
 void OrvalinMain::cnvWeb_MouseEnter() {}
 void OrvalinMain::cnvWeb_MouseExit() {}
 void OrvalinMain::cnvMail_MouseEnter() {}
 void OrvalinMain::cnvMail_MouseExit() {}
 bool OrvalinMain::cnvMail_MouseDown(int, int) { return false; }
-void OrvalinMain::txtD1_TextChanged() {}
-void OrvalinMain::txtD1_KeyUp(int) {}
-void OrvalinMain::txtD2_TextChanged() {}
-void OrvalinMain::txtD2_KeyUp(int) {}
-void OrvalinMain::txtH_TextChanged() {}
-void OrvalinMain::txtH_KeyUp(int) {}
-void OrvalinMain::txtT_TextChanged() {}
-void OrvalinMain::txtT_KeyUp(int) {}
-void OrvalinMain::txtL_TextChanged() {}
-void OrvalinMain::txtL_KeyUp(int) {}
-void OrvalinMain::txtDZ_TextChanged() {}
-void OrvalinMain::txtDZ_KeyUp(int) {}
-void OrvalinMain::cmdExit_Pressed() {}
-void OrvalinMain::cmdCalculate_Pressed() {}
-void OrvalinMain::cmdClearAllInput_Pressed() {}
 void OrvalinMain::cmdLoadExample_Pressed() {}
 
 // Menu actions (the language actions are done: OrvalinMainTexts.cpp).
@@ -46,9 +26,6 @@ bool OrvalinMain::_hlpFullHelp_Action() { return true; }
 bool OrvalinMain::_MyEditCopy_Action() { return true; }
 bool OrvalinMain::_FileSaveConfig_Action() { return true; }
 bool OrvalinMain::_FileLoadConfig_Action() { return true; }
-bool OrvalinMain::_SettingsSaveAtExit_Action() { return true; }
-bool OrvalinMain::_SettingsImperial_Action() { return true; }
-bool OrvalinMain::_SettingsMetric_Action() { return true; }
 bool OrvalinMain::_HelpWebsite_Action() { return true; }
 bool OrvalinMain::_HelpMail_Action() { return true; }
 bool OrvalinMain::_MakeDocument_Action() { return true; }
