@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
   qputenv("HOME", home.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
   qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
+  QTemporaryDir runtime;  // private (0700), as Qt expects of a runtime folder
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   qputenv("LANG", "en_US.UTF-8");
   qputenv("LC_ALL", "en_US.UTF-8");
   QApplication app(argc, argv);
