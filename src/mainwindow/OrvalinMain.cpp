@@ -133,9 +133,12 @@ void OrvalinMain::BindEvents() {
   // Text fields claim Ctrl+C for themselves; the window's copy shortcut
   // decides instead (see CopyShortcut).
   for (QLineEdit* field : mForm->findChildren<QLineEdit*>()) field->installEventFilter(this);
+  // The list would take the space bar for itself (see SpaceBarFilter).
+  lstMat->installEventFilter(this);
 }
 
 bool OrvalinMain::eventFilter(QObject* watched, QEvent* event) {
+  if (SpaceBarFilter(watched, event)) return true;
   if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) != nullptr &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
     event->ignore();

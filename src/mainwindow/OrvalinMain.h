@@ -274,12 +274,25 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   void SetMaxStressColor();
   // A key pressed in the window; never reports the key as handled.
   bool Event_KeyDown(const QString& keyText);
+  // The space bar's way to Event_KeyDown: presses that no control took for
+  // itself arrive here.
+  void keyPressEvent(QKeyEvent* event) override;
+  // Called first by eventFilter for the watched children: the material list
+  // hands a space press to the window, and held-down space bars in the input
+  // fields repeat no calculation. True when the event is used up.
+  bool SpaceBarFilter(QObject* watched, QEvent* event);
+  // The model that ShowResults fills, created on first use.
+  theHinge& Hinge();
 
   // ---- Unit systems (src/workflow/UnitSystems.cpp) ----
   void ApplyUnitLabels();
   void ApplyResultUnits();
   void ApplyInputFieldUnits();
   void ApplyResultFieldUnits();
+  // The two unit actions: the chosen system with its check mark; relabels,
+  // refills and reselects the material list and clears the results when the
+  // system changes. Errors are reported under location; false then.
+  bool ChooseUnitSystem(bool metric, const QString& location);
 
   // ---- Opening, settings and closing (src/workflow/OpeningAndClosing.cpp) ----
   void InitSettings();

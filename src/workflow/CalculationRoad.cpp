@@ -1,27 +1,206 @@
-// Stubs, to be filled in.
-#include "mainwindow/OrvalinMain.h"
+// The calculation road of the main window: an input change makes the shown
+// results stale, the Calculate button or the space bar calculates, and the
+// results are shown with the colours that mark a design outside the formulas'
+// range, a deflection too large for the lever and a stress above the limit.
 
-void OrvalinMain::txtEmod_TextChanged() {}
-void OrvalinMain::txtEmod_KeyUp(int) {}
-void OrvalinMain::txtD1_TextChanged() {}
-void OrvalinMain::txtD1_KeyUp(int) {}
-void OrvalinMain::txtD2_TextChanged() {}
-void OrvalinMain::txtD2_KeyUp(int) {}
-void OrvalinMain::txtH_TextChanged() {}
-void OrvalinMain::txtH_KeyUp(int) {}
-void OrvalinMain::txtT_TextChanged() {}
-void OrvalinMain::txtT_KeyUp(int) {}
-void OrvalinMain::txtL_TextChanged() {}
-void OrvalinMain::txtL_KeyUp(int) {}
-void OrvalinMain::txtDZ_TextChanged() {}
-void OrvalinMain::txtDZ_KeyUp(int) {}
-void OrvalinMain::cmdCalculate_Pressed() {}
-void OrvalinMain::cmdClearAllInput_Pressed() {}
-void OrvalinMain::ShowResults() {}
-void OrvalinMain::ShowNilResult() {}
-void OrvalinMain::CalculateIfShortcutSpacebar(int) {}
-bool OrvalinMain::isValidResults() const { return true; }
-void OrvalinMain::SetResultColors() {}
-void OrvalinMain::SetMaxRotationColors() {}
-void OrvalinMain::SetMaxStressColor() {}
-bool OrvalinMain::Event_KeyDown(const QString&) { return false; }
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QToolButton>
+
+#include "common/Globals.h"
+#include "common/MyDesktopListBox.h"
+#include "mainwindow/OrvalinMain.h"
+#include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldYoungsMod.h"
+#include "model/ResultTextField.h"
+#include "model/ResultTextFieldForce.h"
+#include "model/ResultTextFieldRotation.h"
+#include "model/ResultTextFieldStiffness.h"
+#include "model/ResultTextFieldStress.h"
+#include "model/theHinge.h"
+
+namespace {
+
+const QColor kValidBackground(0xFF, 0xFF, 0xE1);
+const QColor kInvalidBackground(0xFF, 0xCC, 0xCC);
+const QColor kLimitText(0xFF, 0x00, 0x00);
+const QColor kNormalText(0x00, 0x00, 0x00);
+
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(role, colour);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+// ---- Input changes: the results shown no longer belong to the inputs ----
+
+void OrvalinMain::txtEmod_TextChanged() { ShowNilResult(); }
+void OrvalinMain::txtD1_TextChanged() { ShowNilResult(); }
+void OrvalinMain::txtD2_TextChanged() { ShowNilResult(); }
+void OrvalinMain::txtH_TextChanged() { ShowNilResult(); }
+void OrvalinMain::txtT_TextChanged() { ShowNilResult(); }
+void OrvalinMain::txtL_TextChanged() { ShowNilResult(); }
+void OrvalinMain::txtDZ_TextChanged() { ShowNilResult(); }
+
+void OrvalinMain::ShowNilResult() {
+  // The text only: the field keeps the SI value of its last display.
+  for (ResultTextField* field : form()->findChildren<ResultTextField*>()) field->setText(QStringLiteral("-"));
+  cmdCalculate->setEnabled(true);
+  bDoCalculations = true;
+  lblNonValidFlexure->setVisible(false);
+}
+
+// ---- The three ways to calculate ----
+
+void OrvalinMain::cmdCalculate_Pressed() {
+  ShowResults();
+  cmdCalculate->setEnabled(false);
+}
+
+void OrvalinMain::txtEmod_KeyUp(int key) { CalculateIfShortcutSpacebar(key); }
+void OrvalinMain::txtD1_KeyUp(int key) { CalculateIfShortcutSpacebar(key); }
+void OrvalinMain::txtD2_KeyUp(int key) { CalculateIfShortcutSpacebar(key); }
+void OrvalinMain::txtH_KeyUp(int key) { CalculateIfShortcutSpacebar(key); }
+void OrvalinMain::txtT_KeyUp(int key) { CalculateIfShortcutSpacebar(key); }
+void OrvalinMain::txtL_KeyUp(int key) { CalculateIfShortcutSpacebar(key); }
+void OrvalinMain::txtDZ_KeyUp(int key) { CalculateIfShortcutSpacebar(key); }
+
+void OrvalinMain::CalculateIfShortcutSpacebar(int key) {
+  if (key == Qt::Key_Space && bDoCalculations) ShowResults();
+}
+
+bool OrvalinMain::Event_KeyDown(const QString& keyText) {
+  if (keyText != QLatin1String(" ")) return false;
+  if (!cmdCalculate->isEnabled()) return false;
+  bDoCalculations = true;
+  ShowResults();
+  cmdCalculate->setEnabled(false);
+  return false;
+}
+
+// How one press of the space bar becomes exactly one calculation:
+// - In one of the seven input fields the field refuses the blank on key-down
+//   and accepts the press, so it never travels on to the window; only its
+//   release calculates (txt..._KeyUp). The release then travels on to the
+//   window, which does nothing with releases.
+// - A control that takes the space bar as its own key (a push button clicks,
+//   the result fields and the maximum-stress field swallow it) keeps the
+//   press from the window too; a focused Calculate button therefore
+//   calculates once, through its click.
+// - Every other press travels up to the window's keyPressEvent, except in
+//   the material list, which would use it to select its current row and to
+//   search; the window's filter takes it from the list first.
+void OrvalinMain::keyPressEvent(QKeyEvent* event) {
+  Event_KeyDown(event->text());
+  // Never reported as handled: the press goes on as Qt would pass it.
+  QMainWindow::keyPressEvent(event);
+}
+
+bool OrvalinMain::SpaceBarFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Space) return false;
+
+  if (event->type() == QEvent::KeyPress && watched == lstMat) {
+    const bool calculates = cmdCalculate->isEnabled();
+    Event_KeyDown(key->text());
+    // After a calculation the list must not go on to select its current row:
+    // that could load a material and clear the results just shown. Without
+    // a calculation the list keeps its own use of the key.
+    return calculates;
+  }
+
+  // A held space bar repeats its release; one press calculates once.
+  const QObject* inputs[] = {txtEmod, txtD1, txtD2, txtH, txtT, txtL, txtDZ};
+  if (event->type() == QEvent::KeyRelease && key->isAutoRepeat() &&
+      std::find(std::begin(inputs), std::end(inputs), watched) != std::end(inputs)) {
+    return true;
+  }
+  return false;
+}
+
+// ---- Calculation and display ----
+
+theHinge& OrvalinMain::Hinge() {
+  if (!GatSchar) {
+    GatSchar = std::make_unique<theHinge>();
+    GatSchar->Constructor();
+  }
+  return *GatSchar;
+}
+
+void OrvalinMain::ShowResults() {
+  Globals::HandledVoid(QStringLiteral("OrvalinMain.ShowResults"), [&](int&) {
+    theHinge& hinge = Hinge();
+    hinge.GetDimensionsAndMaterial(*this);
+    ResultCx->ShowResult(hinge.Cx());
+    ResultCy->ShowResult(hinge.Cy());
+    ResultCz->ShowResult(hinge.Cz());
+    ResultCs->ShowResult(hinge.Cs());
+    ResultCxx->ShowResult(hinge.Cxx());
+    ResultCyy->ShowResult(hinge.Cyy());
+    ResultCzz->ShowResult(hinge.Czz());
+    ResultForce->ShowResult(hinge.Force());
+    lblN->setText(ResultForce->UnitLabel());
+    ResultStress->ShowResult(hinge.Stress());
+    ResultRotation->ShowResult(hinge.Angle());
+    SetResultColors();
+    SetMaxRotationColors();
+    SetMaxStressColor();
+    cmdCalculate->setEnabled(false);
+  });
+}
+
+bool OrvalinMain::isValidResults() const {
+  // A ratio that is not a number fails the comparison and counts as valid.
+  return !(GatSchar && GatSchar->HD1D2() > 0.5);
+}
+
+void OrvalinMain::SetResultColors() {
+  QColor colour = kValidBackground;
+  if (!isValidResults()) {
+    lblNonValidFlexure->setVisible(true);
+    colour = kInvalidBackground;
+  }
+  // The rotation field keeps its own background.
+  for (QWidget* field : {static_cast<QWidget*>(ResultCx), static_cast<QWidget*>(ResultCy),
+                         static_cast<QWidget*>(ResultCz), static_cast<QWidget*>(ResultCs),
+                         static_cast<QWidget*>(ResultCxx), static_cast<QWidget*>(ResultCyy),
+                         static_cast<QWidget*>(ResultCzz), static_cast<QWidget*>(ResultForce),
+                         static_cast<QWidget*>(ResultStress)}) {
+    setColour(field, QPalette::Base, colour);
+  }
+}
+
+void OrvalinMain::SetMaxRotationColors() {
+  const QColor colour = Hinge().dZL() > 0.5 ? kLimitText : kNormalText;
+  setColour(txtL, QPalette::Text, colour);
+  setColour(txtDZ, QPalette::Text, colour);
+}
+
+void OrvalinMain::SetMaxStressColor() {
+  const double maxStress = txtMaxS->MetricSIvalue();
+  const QColor colour = Hinge().Stress() > maxStress ? kLimitText : kNormalText;
+  setColour(txtMaxS, QPalette::Text, colour);
+}
+
+// ---- Clear Input ----
+
+void OrvalinMain::cmdClearAllInput_Pressed() {
+  for (QLineEdit* field : {static_cast<QLineEdit*>(txtD1), static_cast<QLineEdit*>(txtD2),
+                           static_cast<QLineEdit*>(txtH), static_cast<QLineEdit*>(txtT),
+                           static_cast<QLineEdit*>(txtL), static_cast<QLineEdit*>(txtDZ),
+                           static_cast<QLineEdit*>(txtEmod), static_cast<QLineEdit*>(txtMaxS)}) {
+    field->setText(QString());
+  }
+  lstMat->setListIndex(-1);
+  cmdCalculate->setEnabled(false);
+}

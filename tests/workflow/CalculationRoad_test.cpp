@@ -1,0 +1,342 @@
+#include <QKeyEvent>
+
+#include <ostream>
+
+#include "CalculationFixture.h"
+
+// Readable failure messages for texts.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace calculation {
+namespace {
+
+// ---- What a calculation shows ----
+
+struct ShownCase {
+  const char* name;
+  QStringList inputs;   // D1, D2, dZ, H, L, T, Emod, MaxS (mm, GPa, MPa)
+  QStringList results;  // the ten result texts
+  bool valid;           // light-yellow backgrounds, no warning
+  bool deflectionRed;   // txtL and txtDZ red
+  bool stressRed;       // txtMaxS red
+  const char* forceUnit;
+  int messages;  // message boxes shown during the calculation
+};
+
+const ShownCase kShownCases[] = {
+    {"WorkedExample", workedExample(), workedExampleResults(), true, false, false, "N", 0},
+    {"WebTooThickForTheNotches",
+     {"7", "7", "0.25", "3.6", "30", "20", "210", "800"},
+     {"1.45E09", "5.35E07", "4.03E06", "5.36E08", "1.79E04", "3630", "4.82E04", "1008", "727.9", "8.333"},
+     false, false, false, "N", 0},
+    {"DeflectionAboveHalfTheLever",
+     {"7", "7", "16", "0.5", "30", "20", "210", "300"},
+     {"5.39E08", "2.00E07", "2.90E04", "4.14E07", "1379", "26.10", "1.80E04", "464.0", "17361", "NaN"},
+     true, true, true, "N", 0},
+    {"DeflectionExactlyHalfTheLever",
+     {"7", "7", "20", "0.5", "40", "20", "210", "30000"},
+     {"5.39E08", "1.12E07", "1.63E04", "4.14E07", "1379", "26.10", "1.80E04", "326.2", "16276", "523.6"},
+     true, false, false, "N", 0},
+    {"StressJustAboveTheLimit", {"7", "7", "0.25", "0.5", "30", "20", "210", "271.2"}, workedExampleResults(), true,
+     false, true, "N", 0},
+    {"StressJustBelowTheLimit", {"7", "7", "0.25", "0.5", "30", "20", "210", "271.3"}, workedExampleResults(), true,
+     false, false, "N", 0},
+    {"ForceInThousands",
+     {"7", "7", "5", "3", "30", "200", "210", "20000"},
+     {"1.32E10", "4.89E10", "2.56E07", "4.36E09", "1.45E07", "2.30E04", "4.40E07", "127.9", "13289", "167.4"},
+     true, false, false, "kN", 0},
+    // Text that cannot be read counts as 0: the calculation runs on zeros.
+    {"EmptyInputs", {"", "", "", "", "", "", "", ""}, {"-", "-", "-", "-", "-", "-", "-", "-", "-", "NaN"}, true,
+     false, false, "N", 0},
+    // The field refuses the modulus with its message and gives 0.
+    {"ModulusTooBig",
+     {"7", "7", "0.25", "0.5", "30", "20", "5000", "300"},
+     {"-", "-", "-", "-", "-", "-", "-", "-", "-", "8.333"},
+     true, false, false, "N", 1},
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+class CalculateShows : public CalculationTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(CalculateShows, ResultsColoursAndWarning) {
+  const ShownCase& c = GetParam();
+  setInputs(c.inputs);
+  ASSERT_TRUE(w->cmdCalculate->isEnabled());
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+
+  EXPECT_EQ(w->calculations, 1);
+  EXPECT_EQ(resultTexts(), c.results);
+  EXPECT_FALSE(w->cmdCalculate->isEnabled());
+  EXPECT_EQ(w->lblNonValidFlexure->isVisibleTo(w.get()), !c.valid);
+  const QColor expectedBackground = rgb(c.valid ? 0xFFFFE1 : 0xFFCCCC);
+  for (const QLineEdit* f : resultFields()) {
+    const QColor expected = f == w->ResultRotation ? rgb(0xFFFFE1) : expectedBackground;
+    EXPECT_EQ(background(f), expected) << f->objectName().toStdString();
+  }
+  EXPECT_EQ(textColour(w->txtL), rgb(c.deflectionRed ? 0xFF0000 : 0x000000));
+  EXPECT_EQ(textColour(w->txtDZ), rgb(c.deflectionRed ? 0xFF0000 : 0x000000));
+  EXPECT_EQ(textColour(w->txtMaxS), rgb(c.stressRed ? 0xFF0000 : 0x000000));
+  for (const QLineEdit* other : {static_cast<QLineEdit*>(w->txtD1), static_cast<QLineEdit*>(w->txtH),
+                                 static_cast<QLineEdit*>(w->txtEmod)}) {
+    EXPECT_EQ(textColour(other), rgb(0x000000)) << other->objectName().toStdString();
+  }
+  EXPECT_EQ(w->lblN->text(), QString::fromLatin1(c.forceUnit));
+  EXPECT_EQ(messages.size(), c.messages) << messages.join('\n').toStdString();
+  EXPECT_TRUE(errorReports.isEmpty()) << errorReports.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalculateShows, ::testing::ValuesIn(kShownCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Stale results ----
+
+TEST_F(CalculationTest, TypingInAnyOfTheSevenInputsClearsTheResults) {
+  // An invalid design leaves the warning and the red backgrounds to look at.
+  QStringList invalid = workedExample();
+  invalid[3] = QStringLiteral("3.6");
+  for (QLineEdit* field : staleningInputs()) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    setInputs(invalid);
+    QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+    ASSERT_EQ(w->ResultForce->text(), QStringLiteral("1008"));
+    ASSERT_TRUE(w->lblNonValidFlexure->isVisibleTo(w.get()));
+    ASSERT_FALSE(w->cmdCalculate->isEnabled());
+    w->bDoCalculations = false;
+    const double force = w->ResultForce->MetricSIvalue;
+
+    QTest::keyClicks(field, QStringLiteral("1"));
+    EXPECT_EQ(resultTexts(), dashes());
+    EXPECT_TRUE(w->cmdCalculate->isEnabled());
+    EXPECT_TRUE(w->bDoCalculations);
+    EXPECT_FALSE(w->lblNonValidFlexure->isVisibleTo(w.get()));
+    // Only the texts go: the fields keep their values and colours.
+    EXPECT_EQ(w->ResultForce->MetricSIvalue, force);
+    EXPECT_EQ(background(w->ResultCx), rgb(0xFFCCCC));
+  }
+}
+
+TEST_F(CalculationTest, ChangingTheMaximumStressChangesNothingShown) {
+  setInputs(workedExample());
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  QTest::keyClicks(w->txtMaxS, QStringLiteral("0"));  // 3000 MPa
+  EXPECT_EQ(resultTexts(), workedExampleResults());
+  EXPECT_FALSE(w->cmdCalculate->isEnabled());
+
+  w->txtMaxS->setText(QStringLiteral("100"));  // below the stress: red only after the next calculation
+  EXPECT_EQ(textColour(w->txtMaxS), rgb(0x000000));
+  QTest::keyClicks(w->txtT, QStringLiteral("0"));
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  EXPECT_EQ(textColour(w->txtMaxS), rgb(0xFF0000));
+}
+
+TEST_F(CalculationTest, ColoursComeBackWhenTheLimitsAreMetAgain) {
+  setInputs({"7", "7", "16", "3.6", "30", "20", "210", "100"});
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  ASSERT_EQ(textColour(w->txtDZ), rgb(0xFF0000));
+  ASSERT_EQ(background(w->ResultStress), rgb(0xFFCCCC));
+
+  setInputs(workedExample());
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  EXPECT_EQ(textColour(w->txtL), rgb(0x000000));
+  EXPECT_EQ(textColour(w->txtDZ), rgb(0x000000));
+  EXPECT_EQ(textColour(w->txtMaxS), rgb(0x000000));
+  EXPECT_EQ(background(w->ResultStress), rgb(0xFFFFE1));
+  EXPECT_FALSE(w->lblNonValidFlexure->isVisibleTo(w.get()));
+}
+
+TEST_F(CalculationTest, ASmallerForceAfterOneInThousandsIsShownInNewtons) {
+  setInputs({"7", "7", "5", "3", "30", "200", "210", "3000"});
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  ASSERT_EQ(w->lblN->text(), QStringLiteral("kN"));
+  QTest::keyClicks(w->txtEmod, QStringLiteral("\b"));  // 21 GPa: still a change
+  setInputs(workedExample());
+  QTest::keyClick(w->txtD1, Qt::Key_Space);
+  EXPECT_EQ(w->lblN->text(), QStringLiteral("N"));
+  EXPECT_EQ(w->ResultForce->text(), QStringLiteral("7.249"));
+}
+
+// ---- Clear Input ----
+
+TEST_F(CalculationTest, ClearInputEmptiesTheInputsAndLeavesCalculateOff) {
+  w->fillMaterials();
+  w->lstMat->setListIndex(2);
+  setInputs(workedExample());
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  ASSERT_EQ(w->calculations, 1);
+
+  QTest::mouseClick(w->cmdClearAllInput, Qt::LeftButton);
+  for (const QLineEdit* f : {static_cast<QLineEdit*>(w->txtD1), static_cast<QLineEdit*>(w->txtD2),
+                             static_cast<QLineEdit*>(w->txtH), static_cast<QLineEdit*>(w->txtT),
+                             static_cast<QLineEdit*>(w->txtL), static_cast<QLineEdit*>(w->txtDZ),
+                             static_cast<QLineEdit*>(w->txtEmod), static_cast<QLineEdit*>(w->txtMaxS)}) {
+    EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
+  }
+  EXPECT_EQ(w->lstMat->ListIndex(), -1);
+  EXPECT_EQ(resultTexts(), dashes());
+  EXPECT_FALSE(w->cmdCalculate->isEnabled());
+  EXPECT_TRUE(w->bDoCalculations);
+  EXPECT_EQ(w->calculations, 1);
+
+  // The window's space bar is off; released in a field it still calculates,
+  // with the empty inputs read as 0.
+  EXPECT_FALSE(w->Event_KeyDown(QStringLiteral(" ")));
+  EXPECT_EQ(w->calculations, 1);
+  QTest::keyClick(w->txtL, Qt::Key_Space);
+  EXPECT_EQ(w->calculations, 2);
+  EXPECT_EQ(w->ResultRotation->text(), QStringLiteral("NaN"));
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// ---- The space bar ----
+
+TEST_F(CalculationTest, SpaceInTheMaterialListCalculatesOnceWhileCalculateIsOn) {
+  showActive();
+  w->fillMaterials();
+  setInputs(workedExample());
+  w->lstMat->setFocus();
+  ASSERT_EQ(w->lstMat->ListIndex(), -1);
+
+  QTest::keyClick(w->lstMat, Qt::Key_Space);
+  EXPECT_EQ(w->calculations, 1);
+  EXPECT_EQ(resultTexts(), workedExampleResults());
+  EXPECT_FALSE(w->cmdCalculate->isEnabled());
+  // The list did not go on to select a row (which would load a material).
+  EXPECT_EQ(w->lstMat->ListIndex(), -1);
+  EXPECT_EQ(w->txtEmod->text(), QStringLiteral("210"));
+
+  // Calculate is off now: the window does nothing and the key is the list's.
+  QTest::keyClick(w->lstMat, Qt::Key_Space);
+  EXPECT_EQ(w->calculations, 1);
+}
+
+TEST_F(CalculationTest, SpaceReleasedInAnInputFieldCalculatesOnce) {
+  showActive();
+  for (QLineEdit* field : staleningInputs()) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    w->txtD1->setText(QStringLiteral("8"));  // a change: results stale
+    setInputs(workedExample());
+    w->calculations = 0;
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Space);
+    EXPECT_EQ(w->calculations, 1);
+    EXPECT_EQ(resultTexts(), workedExampleResults());
+    EXPECT_FALSE(w->cmdCalculate->isEnabled());
+    // With the results current it calculates the same again.
+    QTest::keyClick(field, Qt::Key_Space);
+    EXPECT_EQ(w->calculations, 2);
+    EXPECT_EQ(resultTexts(), workedExampleResults());
+  }
+}
+
+TEST_F(CalculationTest, SpaceNeverEntersAnInputField) {
+  showActive();
+  setInputs(workedExample());
+  for (QLineEdit* field : staleningInputs()) {
+    const QString before = field->text();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Space);
+    EXPECT_EQ(field->text(), before) << field->objectName().toStdString();
+  }
+  EXPECT_EQ(w->calculations, 7);
+}
+
+TEST_F(CalculationTest, HeldSpaceInAnInputFieldCalculatesOnce) {
+  showActive();
+  setInputs(workedExample());
+  w->txtH->setFocus();
+  QTest::keyPress(w->txtH, Qt::Key_Space);
+  // The keyboard repeats a held key as release and press pairs.
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(w->txtH, &release);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(w->txtH, &press);
+  }
+  EXPECT_EQ(w->calculations, 0);
+  QTest::keyRelease(w->txtH, Qt::Key_Space);
+  EXPECT_EQ(w->calculations, 1);
+}
+
+TEST_F(CalculationTest, SpaceElsewhereFollowsTheFocusedControl) {
+  showActive();
+  struct Case {
+    const char* name;
+    QWidget* focus;
+    int calculations;
+  };
+  const Case cases[] = {
+      {"CalculateButton", w->cmdCalculate, 1},  // its own click, once
+      {"Window", w.get(), 1},                   // no control takes it
+      {"MaximumStress", w->txtMaxS, 0},         // refused, and it has no key-up handler
+      {"ResultField", w->ResultCx, 0},          // swallowed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setInputs(workedExample());
+    QTest::keyClicks(w->txtD1, QStringLiteral("\b7"));
+    ASSERT_TRUE(w->cmdCalculate->isEnabled());
+    w->calculations = 0;
+    if (c.focus != w.get()) c.focus->setFocus();
+    else w->setFocus();
+    QTest::keyClick(c.focus, Qt::Key_Space);
+    EXPECT_EQ(w->calculations, c.calculations);
+    EXPECT_EQ(w->cmdCalculate->isEnabled(), c.calculations == 0);
+    if (c.focus != w.get()) c.focus->clearFocus();
+  }
+}
+
+TEST_F(CalculationTest, ReleasedSpaceCalculatesOnlyWhileAllowed) {
+  setInputs(workedExample());
+  w->bDoCalculations = false;  // as while the material editor is open
+  QTest::keyClick(w->txtT, Qt::Key_Space);
+  EXPECT_EQ(w->calculations, 0);
+  EXPECT_EQ(resultTexts(), dashes());
+
+  w->bDoCalculations = true;
+  QTest::keyClick(w->txtT, Qt::Key_A);  // another key calculates nothing
+  EXPECT_EQ(w->calculations, 0);
+}
+
+TEST_F(CalculationTest, TheWindowsSpaceBarCalculatesOnlyWithCalculateOn) {
+  setInputs(workedExample());
+  w->bDoCalculations = false;
+  EXPECT_FALSE(w->Event_KeyDown(QStringLiteral("a")));
+  EXPECT_EQ(w->calculations, 0);
+  EXPECT_FALSE(w->Event_KeyDown(QStringLiteral(" ")));
+  EXPECT_EQ(w->calculations, 1);
+  EXPECT_TRUE(w->bDoCalculations);
+  EXPECT_FALSE(w->cmdCalculate->isEnabled());
+  EXPECT_FALSE(w->Event_KeyDown(QStringLiteral(" ")));
+  EXPECT_EQ(w->calculations, 1);
+}
+
+// ---- Errors ----
+
+TEST_F(CalculationTest, AnErrorDuringTheCalculationIsReportedAndShowsNothing) {
+  setInputs(workedExample());
+  w->failHeight = true;
+
+  // Released space bar: Calculate stays on.
+  QTest::keyClick(w->txtD2, Qt::Key_Space);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("'OrvalinMain.ShowResults' was caught."))) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("Position: 0")));
+  EXPECT_EQ(resultTexts(), dashes());
+  EXPECT_TRUE(w->cmdCalculate->isEnabled());
+  EXPECT_EQ(background(w->ResultCx), rgb(0xFFFFE1));
+
+  // The button turns itself off after the report.
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  EXPECT_EQ(messages.size(), 2);
+  EXPECT_EQ(resultTexts(), dashes());
+  EXPECT_FALSE(w->cmdCalculate->isEnabled());
+  EXPECT_EQ(errorReports.size(), 2);
+
+  w->failHeight = false;
+  QTest::keyClick(w->txtD2, Qt::Key_Space);
+  EXPECT_EQ(resultTexts(), workedExampleResults());
+}
+
+}  // namespace
+}  // namespace calculation
