@@ -71,7 +71,9 @@ void OrvalinMain::ApplyResultFieldUnits() {
   ResultForce->isUnitSystemSI = AllPrefs->Metric;
 }
 
-bool OrvalinMain::_SettingsMetric_Action() { return ChooseUnitSystem(true, QStringLiteral("OrvalinMain.SettingsMetric")); }
+bool OrvalinMain::_SettingsMetric_Action() {
+  return ChooseUnitSystem(true, QStringLiteral("OrvalinMain.SettingsMetric"));
+}
 
 bool OrvalinMain::_SettingsImperial_Action() {
   return ChooseUnitSystem(false, QStringLiteral("OrvalinMain.SettingsImperial"));

@@ -277,8 +277,7 @@ TEST_F(CalculationTest, SpaceElsewhereFollowsTheFocusedControl) {
     QTest::keyClicks(w->txtD1, QStringLiteral("\b7"));
     ASSERT_TRUE(w->cmdCalculate->isEnabled());
     w->calculations = 0;
-    if (c.focus != w.get()) c.focus->setFocus();
-    else w->setFocus();
+    c.focus->setFocus();
     QTest::keyClick(c.focus, Qt::Key_Space);
     EXPECT_EQ(w->calculations, c.calculations);
     EXPECT_EQ(w->cmdCalculate->isEnabled(), c.calculations == 0);
@@ -320,7 +319,8 @@ TEST_F(CalculationTest, AnErrorDuringTheCalculationIsReportedAndShowsNothing) {
   // Released space bar: Calculate stays on.
   QTest::keyClick(w->txtD2, Qt::Key_Space);
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains(QStringLiteral("'OrvalinMain.ShowResults' was caught."))) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("'OrvalinMain.ShowResults' was caught.")))
+      << messages[0].toStdString();
   EXPECT_TRUE(messages[0].contains(QStringLiteral("Position: 0")));
   EXPECT_EQ(resultTexts(), dashes());
   EXPECT_TRUE(w->cmdCalculate->isEnabled());
