@@ -6,14 +6,16 @@
 
 #include "TestSupport.h"
 #include "common/FileDialogBackend.h"
+#include "common/FirstTimeWindow.h"
 #include "common/MessageDialogBackend.h"
 #include "platform/SystemEnvironment.h"
 
 namespace {
 
-// A test that shows a message box or a file dialog must answer it through
-// the seams; one that forgets would block in a modal loop. Before every
-// test both seams answer with a failure instead, so such a test fails fast.
+// A test that shows a message box, a file dialog or the first-start dialog
+// must answer it through the seams; one that forgets would block in a modal
+// loop. Before every test the seams answer with a failure instead, so such a
+// test fails fast.
 class NoModalDialogs : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     MessageDialogBackend::setForTesting([](const MessageDialogRequest& request) {
@@ -24,6 +26,8 @@ class NoModalDialogs : public testing::EmptyTestEventListener {
       ADD_FAILURE() << "unanswered file dialog: " << request.title.toStdString();
       return std::nullopt;
     });
+    FirstTimeWindow::setDriverForTesting(
+        [](FirstTimeWindow&) { ADD_FAILURE() << "unanswered first-start dialog"; });
   }
 };
 

@@ -305,6 +305,8 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   QString NewSettingsData();
   void SetInputAsAllPrefs();
   void closeEvent(QCloseEvent* event) override;
+  // The closing has run; later close requests do not run it again.
+  bool mClosingDone = false;
 
   // ---- Material list of the main window (src/workflow/MaterialListbox.cpp) ----
   void LoadMaterialsToListbox();

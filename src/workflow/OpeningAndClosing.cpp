@@ -1,16 +1,241 @@
-// Stubs, to be filled in.
-#include "mainwindow/OrvalinMain.h"
+// The life of the main window: its opening (looks, service objects, the
+// settings, the first-start dialog, the material list), and its closing,
+// which writes the settings file and ends the program.
 
-void OrvalinMain::Event_Opening() {}
-void OrvalinMain::cmdExit_Pressed() {}
-bool OrvalinMain::_SettingsSaveAtExit_Action() { return true; }
-void OrvalinMain::InitSettings() {}
-void OrvalinMain::ShowFirstTimeWindow() {}
-void OrvalinMain::ApplySettings() {}
-void OrvalinMain::ApplyUserSettings() {}
-void OrvalinMain::ApplySavedInputValues() {}
-void OrvalinMain::Event_Closing() {}
-void OrvalinMain::SaveConfiguration() {}
-QString OrvalinMain::NewSettingsData() { return {}; }
-void OrvalinMain::SetInputAsAllPrefs() {}
-void OrvalinMain::closeEvent(QCloseEvent* event) { QMainWindow::closeEvent(event); }
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QToolButton>
+#include <limits>
+
+#include "common/FirstTimeWindow.h"
+#include "common/Globals.h"
+#include "common/MyDesktopListBox.h"
+#include "common/MyMessageBox.h"
+#include "common/MySettings.h"
+#include "common/RWfiles.h"
+#include "mainwindow/App.h"
+#include "mainwindow/OrvalinMain.h"
+#include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldYoungsMod.h"
+#include "model/theHinge.h"
+
+namespace {
+
+// Background of the Calculate button when the desktop shows dark mode.
+const QColor kCalculateDarkBackground(191, 91, 22);
+
+// The stored update periods that have a menu item.
+constexpr qint64 kPeriodWeekly = 7;
+constexpr qint64 kPeriodMonthly = 30;
+constexpr qint64 kPeriodNever = 99999;
+
+// A title bar must show at least this much on some screen to be grabbed.
+constexpr int kTitleBarHeight = 24;
+constexpr int kGrabbableWidth = 40;
+
+int clampToInt(qint64 value) {
+  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
+}
+
+// Where a window of that frame size opens when stored at `stored`: there,
+// when enough of its title bar lies on one of the screens to move it by;
+// otherwise (a display removed, a hand-edited file) centred on the primary
+// screen, so the window is never lost out of reach.
+QPoint reachablePosition(QPoint stored, QSize frame) {
+  const QRect titleBar(stored, QSize(frame.width(), kTitleBarHeight));
+  const int needed = std::min(kGrabbableWidth, frame.width());
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen == nullptr) continue;
+    const QRect shown = titleBar.intersected(screen->availableGeometry());
+    if (shown.width() >= needed && shown.height() >= kTitleBarHeight / 2) return stored;
+  }
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary == nullptr) return stored;
+  const QRect area = primary->availableGeometry();
+  const int left = area.x() + (area.width() - frame.width()) / 2;
+  // A window taller than the screen keeps its title bar at the screen's top.
+  const int top = std::max(area.y(), area.y() + (area.height() - frame.height()) / 2);
+  return {left, top};
+}
+
+}  // namespace
+
+// ---- opening ----
+
+void OrvalinMain::Event_Opening() {
+  Globals::HandledVoid(QStringLiteral("OrvalinMain.Opening"), [&](int& progress) {
+    progress = 0;
+    SetFontSize(12);
+    // The form is the window's client area and carries its background.
+    SetDarkMode(form());
+    if (IsDarkMode()) {
+      QPalette palette = cmdCalculate->palette();
+      palette.setColor(QPalette::Button, kCalculateDarkBackground);
+      cmdCalculate->setPalette(palette);
+    }
+    bDoCalculations = false;
+    setWindowTitle(App::LatestVersion());
+    InitSettings();
+    ApplySettings();
+
+    progress = 20;
+    LoadMaterialsToListbox();
+
+    progress = 30;
+    show();
+    bDoCalculations = true;
+    // NOT YET DONE: the scheduled update check (ScheduledCheck4Update) runs here.
+  });
+}
+
+void OrvalinMain::InitSettings() {
+  Globals::HandledVoid(QStringLiteral("OrvalinMain.InitSettings"), [&](int& progress) {
+    progress = 0;
+    AllPrefs = &MySettings::getInstance();
+    MsgBox = std::make_shared<MyMessageBox>();
+    GatSchar = std::make_unique<theHinge>();
+    GatSchar->Constructor();
+    RWfiles = std::make_shared<::RWfiles>();
+    // NOT YET DONE: the help launcher (ShowHelp) is created here; until it
+    // exists the window has none.
+    ShowHlp = nullptr;
+    AllPrefs->Initialize();
+
+    progress = 10;
+    if (AllPrefs->FirstStart) ShowFirstTimeWindow();
+  });
+}
+
+void OrvalinMain::ShowFirstTimeWindow() {
+  // The window stays out of sight until the settings chosen in the dialog
+  // have been applied.
+  hide();
+  FirstTimeWindow::Run();
+  SetLanguage();
+  ApplyUnitLabels();
+}
+
+void OrvalinMain::ApplySettings() {
+  Globals::HandledVoid(QStringLiteral("OrvalinMain.ApplySettings"), [&](int& progress) {
+    progress = 0;
+    if (AllPrefs == nullptr) throw Globals::NilObjectException("ApplySettings: the settings were never read");
+    ApplyUserSettings();
+    ApplyUnitLabels();
+    ApplySavedInputValues();
+    move(reachablePosition(QPoint(clampToInt(AllPrefs->WindowLeft), clampToInt(AllPrefs->WindowTop)),
+                           frameGeometry().size()));
+  });
+}
+
+void OrvalinMain::ApplyUserSettings() {
+  menuItem(QStringLiteral("SettingsSaveAtExit"))->setChecked(AllPrefs->SettingsSaveAtExit);
+
+  isMetric = AllPrefs->Metric;
+  menuItem(QStringLiteral("SettingsMetric"))->setChecked(isMetric);
+  menuItem(QStringLiteral("SettingsImperial"))->setChecked(!isMetric);
+
+  menuItem(QStringLiteral("SettingsCHMViewerInstalled"))->setChecked(AllPrefs->CHMviewerPresent);
+
+  // A period edited by hand to another value keeps its schedule but has no
+  // menu item to mark.
+  UpdCheckPeriod = AllPrefs->UpdateCheckPeriod;
+  menuItem(QStringLiteral("UpdateCheckWeekly"))->setChecked(UpdCheckPeriod == kPeriodWeekly);
+  menuItem(QStringLiteral("UpdateCheckMonthly"))->setChecked(UpdCheckPeriod == kPeriodMonthly);
+  menuItem(QStringLiteral("UpdateCheckNever"))->setChecked(UpdCheckPeriod == kPeriodNever);
+
+  Language = AllPrefs->Language;
+  SetLanguage();
+  if (!MsgBox) throw Globals::NilObjectException("ApplyUserSettings: the window has no message box");
+  MsgBox->Language = Language;
+}
+
+void OrvalinMain::ApplySavedInputValues() {
+  // Stored with "." as decimal separator, shown in the current locale.
+  txtD1->setText(USnum2LocaleNumString(AllPrefs->D1));
+  txtD2->setText(USnum2LocaleNumString(AllPrefs->D2));
+  txtDZ->setText(USnum2LocaleNumString(AllPrefs->dZ));
+  txtH->setText(USnum2LocaleNumString(AllPrefs->Height));
+  txtL->setText(USnum2LocaleNumString(AllPrefs->Length));
+  txtT->setText(USnum2LocaleNumString(AllPrefs->Thickness));
+  txtEmod->setText(USnum2LocaleNumString(AllPrefs->Emod));
+  txtMaxS->setText(USnum2LocaleNumString(AllPrefs->MaxStress));
+}
+
+// ---- closing ----
+
+void OrvalinMain::closeEvent(QCloseEvent* event) {
+  // The close box, the Close button and File > Exit all arrive here; File >
+  // Exit may ask again while the first request is still running.
+  if (!mClosingDone) {
+    mClosingDone = true;
+    Event_Closing();
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void OrvalinMain::Event_Closing() {
+  SaveConfiguration();
+  // Ends the event loop; without one running (a test) nothing happens.
+  QCoreApplication::exit(0);
+}
+
+void OrvalinMain::SaveConfiguration() {
+  Globals::HandledVoid(QStringLiteral("OrvalinMain.SaveConfiguration"), [&](int& progress) {
+    progress = 0;
+    // A window that never ran its opening has read no settings: writing its
+    // untouched values would replace the user's file with them.
+    if (AllPrefs == nullptr) return;
+    const QString text = NewSettingsData();
+    // After a reported error there is no complete text: the file on disk
+    // stays as it was rather than being replaced by an empty one.
+    if (text.isEmpty()) return;
+    if (!RWfiles) throw Globals::NilObjectException("SaveConfiguration: the window has no file access");
+    // Written atomically; a failure is reported by the file access.
+    RWfiles->SaveFile(text, MySettings::kSettingsFileName());
+  });
+}
+
+QString OrvalinMain::NewSettingsData() {
+  return Globals::Handled<QString>(QStringLiteral("OrvalinMain.NewSettingsData"), [&](int& progress) {
+    progress = 0;
+    if (AllPrefs == nullptr) throw Globals::NilObjectException("NewSettingsData: the settings were never read");
+    AllPrefs->FirstStart = false;
+    if (AllPrefs->SettingsSaveAtExit) SetInputAsAllPrefs();
+    AllPrefs->WindowLeft = x();
+    AllPrefs->WindowTop = y();
+    // An input text that cannot be read as a number is stored as 0; every
+    // other key keeps its value.
+    AllPrefs->UpdateSettings();
+    return AllPrefs->DataText();
+  });
+}
+
+void OrvalinMain::SetInputAsAllPrefs() {
+  if (AllPrefs == nullptr) throw Globals::NilObjectException("SetInputAsAllPrefs: the settings were never read");
+  AllPrefs->SelectedMaterial = lstMat->ListIndex();
+  AllPrefs->Emod = txtEmod->text();
+  AllPrefs->MaxStress = txtMaxS->text();
+  AllPrefs->D1 = txtD1->text();
+  AllPrefs->D2 = txtD2->text();
+  AllPrefs->dZ = txtDZ->text();
+  AllPrefs->Height = txtH->text();
+  AllPrefs->Length = txtL->text();
+  AllPrefs->Thickness = txtT->text();
+}
+
+void OrvalinMain::cmdExit_Pressed() { close(); }
+
+bool OrvalinMain::_SettingsSaveAtExit_Action() {
+  QAction* item = menuItem(QStringLiteral("SettingsSaveAtExit"));
+  item->setChecked(!item->isChecked());
+  // Kept in memory; the file follows at the closing.
+  if (AllPrefs != nullptr) AllPrefs->SettingsSaveAtExit = item->isChecked();
+  return true;
+}

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <ostream>
 
+#include "common/FirstTimeWindow.h"
 #include "common/MyBaseWindow.h"
 #include "common/MyDesktopListBox.h"
 #include "mainwindow/MainMenuBar.h"
@@ -75,6 +76,8 @@ class OrvalinMainTest : public ::testing::Test {
 
 TEST_F(OrvalinMainTest, InstanceCreatesAndOpensOneWindowOnlyWhenNoneLives) {
   ASSERT_EQ(MainWindowRegistry::existingMainWindow(), nullptr);
+  // The opening of a first start shows the first-start dialog: close it as is.
+  FirstTimeWindow::setDriverForTesting([](FirstTimeWindow&) {});
   OrvalinMain* first = OrvalinMain::instance();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isOpened());

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/FirstTimeWindow.h"
+#include "common/MessageDialogBackend.h"
+#include "common/MyBaseWindow.h"
+#include "common/MySettings.h"
+#include "common/RWfiles.h"
+#include "mainwindow/OrvalinMain.h"
+#include "platform/SystemLog.h"
+
+namespace lifecycle {
+
+// Keys the settings file holds after a closing, in their order.
+inline const std::vector<std::string>& writtenKeys() {
+  static const std::vector<std::string> keys = {
+      "Language",  "FirstStart", "SettingsSaveAtExit", "Metric", "LastCheckForUpdate", "UpdateCheckPeriod",
+      "MessageCHMshown", "CHMviewerPresent", "D1", "D2", "Height", "Length", "Thickness", "dZ", "Emod",
+      "MaxStress", "SelectedMaterial", "WindowLeft", "WindowTop"};
+  return keys;
+}
+
+inline std::vector<std::string> keysOf(const MySettings::Document& doc) {
+  std::vector<std::string> keys;
+  for (auto it = doc.begin(); it != doc.end(); ++it) keys.push_back(it.key());
+  return keys;
+}
+
+// File access that counts the writes of the settings file.
+class CountingFiles : public RWfiles {
+ public:
+  explicit CountingFiles(int* settingsWrites) : writes_(settingsWrites) {}
+  using RWfiles::SaveFile;
+  bool SaveFile(const QString& text, const QString& fileName) override {
+    if (fileName == MySettings::kSettingsFileName()) ++*writes_;
+    return RWfiles::SaveFile(text, fileName);
+  }
+
+ private:
+  int* writes_;
+};
+
+// The main window with its settings writes counted and a few protected
+// members opened up for inspection.
+class LifeWindow : public OrvalinMain {
+ public:
+  int settingsWrites = 0;
+
+  bool metric() const { return isMetric; }
+  MySettings* prefs() const { return AllPrefs; }
+  const MyMessageBox* messageBox() const { return MsgBox.get(); }
+  void reloadMaterials() { LoadMaterialsToListbox(); }
+
+ protected:
+  void Event_Opening() override {
+    OrvalinMain::Event_Opening();
+    RWfiles = std::make_shared<CountingFiles>(&settingsWrites);
+  }
+};
+
+// Each test runs in a per-user settings folder of its own, with fresh
+// settings and shared window state, a light desktop, recorded error reports
+// and message boxes, and a first-start dialog that must not appear unless
+// the test answers it.
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(configDir.isValid());
+    previousConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    freshProcessState();
+    MyBaseWindow::setDarkModeQueryForTesting([] { return false; });
+    SystemLog::setSinkForTesting(
+        [this](int, const char*, const QByteArray& text) { errorReports.push_back(QString::fromUtf8(text)); });
+    MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
+      messages.push_back(request.message);
+      return MessageDialogAnswer::Dismissed;
+    });
+    FirstTimeWindow::setDriverForTesting(
+        [](FirstTimeWindow&) { ADD_FAILURE() << "the first-start dialog was shown"; });
+  }
+
+  void TearDown() override {
+    window.reset();
+    FirstTimeWindow::setDriverForTesting({});
+    MyBaseWindow::setDarkModeQueryForTesting({});
+    SystemLog::setSinkForTesting({});
+    MessageDialogBackend::setForTesting({});
+    qputenv("XDG_CONFIG_HOME", previousConfigHome);
+    freshProcessState();
+  }
+
+  // What a new start of the program finds: no settings read, nothing shared.
+  static void freshProcessState() {
+    MySettings::resetForTesting();
+    MyBaseWindow::resetSharedStateForTesting();
+    RWfiles::sFilePath.clear();
+  }
+
+  QString settingsFolder() const { return configDir.path() + QStringLiteral("/Orvalin"); }
+  QString iniPath() const { return settingsFolder() + QStringLiteral("/Orvalin.ini"); }
+
+  void writeIni(const QByteArray& text) {
+    ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+    QFile file(iniPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  void writeIni(const MySettings::Document& doc) { writeIni(QByteArray::fromStdString(doc.dump(2))); }
+
+  QByteArray iniBytes() const {
+    QFile file(iniPath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+  }
+  // The settings file as a document; a test fails when it is not valid.
+  MySettings::Document readIni() const {
+    const QByteArray bytes = iniBytes();
+    MySettings::Document doc = MySettings::Document::parse(bytes.toStdString(), nullptr, false);
+    EXPECT_TRUE(doc.is_object()) << "not a valid settings file: " << bytes.toStdString();
+    return doc.is_object() ? doc : MySettings::Document::object();
+  }
+
+  // A settings file of a program that has been started before.
+  static MySettings::Document storedSettings() {
+    return MySettings::Document{{"Language", "en"},       {"FirstStart", false},     {"SettingsSaveAtExit", true},
+                                {"Metric", true},         {"LastCheckForUpdate", "2024-07-23"},
+                                {"UpdateCheckPeriod", 30}, {"MessageCHMshown", false}, {"CHMviewerPresent", false},
+                                {"D1", 7},                {"D2", 8},                 {"Height", 0.5},
+                                {"Length", 30},           {"Thickness", 20},         {"dZ", 0.25},
+                                {"Emod", 210},            {"MaxStress", 315},        {"SelectedMaterial", -1},
+                                {"WindowLeft", 40},       {"WindowTop", 30}};
+  }
+
+  // Creates the main window and runs its opening, as the start-up does.
+  LifeWindow& open() {
+    window = std::make_unique<LifeWindow>();
+    window->Open();
+    QApplication::processEvents();
+    return *window;
+  }
+
+  // Ends this run's window and starts the program anew.
+  LifeWindow& restart() {
+    window.reset();
+    freshProcessState();
+    return open();
+  }
+
+  // Reports of errors caught by the program's handlers.
+  QStringList reportsAt(const QString& location) const {
+    QStringList found;
+    for (const QString& report : errorReports) {
+      if (report.contains(QLatin1Char('\'') + location + QLatin1Char('\''))) found.append(report);
+    }
+    return found;
+  }
+
+  QTemporaryDir configDir;
+  QByteArray previousConfigHome;
+  std::unique_ptr<LifeWindow> window;
+  std::vector<QString> errorReports;
+  std::vector<QString> messages;
+};
+
+}  // namespace lifecycle

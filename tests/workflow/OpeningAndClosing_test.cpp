@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <ostream>
+
+#include "LifecycleFixture.h"
+#include "TestSupport.h"
+#include "common/MyDesktopListBox.h"
+#include "mainwindow/App.h"
+#include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldYoungsMod.h"
+
+namespace lifecycle {
+namespace {
+
+bool checked(const OrvalinMain& w, const char* item) { return w.menuItem(QString::fromLatin1(item))->isChecked(); }
+
+QList<QLineEdit*> inputFields(const OrvalinMain& w) {
+  return {w.txtD1, w.txtD2, w.txtDZ, w.txtH, w.txtL, w.txtT, w.txtEmod, w.txtMaxS};
+}
+
+// ---- a whole life: first start, work, close, start again ----
+
+TEST_F(LifecycleTest, FirstStartDialogThenWorkThenTheNextStartShowsTheSameInputs) {
+  TestSupport::ScopedLocale german(QStringLiteral("de_DE"));
+  int dialogRuns = 0;
+  FirstTimeWindow::setDriverForTesting([&](FirstTimeWindow& dialog) {
+    ++dialogRuns;
+    // The main window stays out of sight while the dialog asks.
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isVisible());
+    const int french = dialog.popLanguage()->findText(QStringLiteral("Français"));
+    ASSERT_GE(french, 0);
+    dialog.popLanguage()->setCurrentIndex(french);
+    Q_EMIT dialog.popLanguage()->activated(french);
+    dialog.optUnits()->setSelectedIndex(1);  // imperial
+    dialog.chkSaveSettingsAtExit()->setChecked(true);
+    QTest::mouseClick(dialog.cmdOKClose(), Qt::LeftButton);
+  });
+
+  LifeWindow& first = open();
+  ASSERT_EQ(dialogRuns, 1);
+  EXPECT_TRUE(first.isVisible());
+  EXPECT_TRUE(first.bDoCalculations);
+  EXPECT_EQ(first.windowTitle(), App::LatestVersion());
+  // The chosen language and units.
+  EXPECT_EQ(MyBaseWindow::Language, QStringLiteral("fr"));
+  EXPECT_EQ(first.cmdExit->text(), MyBaseWindow::kClose(QStringLiteral("fr")));
+  EXPECT_EQ(first.grpMaterial->title(), MyBaseWindow::kGrpMat(QStringLiteral("fr")));
+  ASSERT_NE(first.messageBox(), nullptr);
+  EXPECT_EQ(first.messageBox()->Language, QStringLiteral("fr"));
+  EXPECT_FALSE(first.metric());
+  EXPECT_TRUE(checked(first, "SettingsImperial"));
+  EXPECT_FALSE(checked(first, "SettingsMetric"));
+  EXPECT_TRUE(checked(first, "SettingsSaveAtExit"));
+  EXPECT_EQ(first.lblMM[0]->text(), QStringLiteral("mil"));
+  ASSERT_GT(first.lstMat->RowCount(), 2);
+  EXPECT_EQ(first.lstMat->CellText(0, 2), QStringLiteral("10200"));  // ksi
+  // No inputs stored yet: every field shows 0 and no material is selected.
+  for (QLineEdit* field : inputFields(first)) {
+    EXPECT_EQ(field->text(), QStringLiteral("0")) << field->objectName().toStdString();
+  }
+  EXPECT_EQ(first.lstMat->ListIndex(), -1);
+
+  // Work in a decimal-comma locale.
+  first.txtH->setFocus();
+  first.txtH->selectAll();
+  QTest::keyClicks(first.txtH, QStringLiteral("0,5"));
+  ASSERT_EQ(first.txtH->text(), QStringLiteral("0,5"));
+  first.lstMat->setListIndex(2);
+  EXPECT_EQ(first.txtEmod->text(), QStringLiteral("10000"));
+  first.close();
+  EXPECT_EQ(first.settingsWrites, 1);
+
+  const QByteArray text = iniBytes();
+  const MySettings::Document doc = readIni();
+  EXPECT_EQ(keysOf(doc), writtenKeys());
+  EXPECT_EQ(doc.value("FirstStart", true), false);
+  EXPECT_EQ(doc.value("Language", std::string()), "fr");
+  EXPECT_EQ(doc.value("Metric", true), false);
+  ASSERT_TRUE(doc["Height"].is_number());
+  EXPECT_DOUBLE_EQ(doc["Height"].get<double>(), 0.5);
+  EXPECT_TRUE(text.contains("\"Height\": 0.5")) << text.toStdString();
+  EXPECT_EQ(doc.value("Emod", 0.0), 10000.0);
+  EXPECT_EQ(doc.value("SelectedMaterial", 0), 2);
+  EXPECT_EQ(doc.value("WindowLeft", -1), first.x());
+  EXPECT_EQ(doc.value("WindowTop", -1), first.y());
+
+  // The next start: no dialog, the same language, units and inputs.
+  LifeWindow& second = restart();
+  EXPECT_EQ(dialogRuns, 1);
+  EXPECT_TRUE(second.isVisible());
+  EXPECT_EQ(second.txtH->text(), QStringLiteral("0,5"));
+  EXPECT_EQ(second.lstMat->ListIndex(), 2);
+  EXPECT_EQ(second.txtEmod->text(), QStringLiteral("10000"));
+  EXPECT_EQ(MyBaseWindow::Language, QStringLiteral("fr"));
+  EXPECT_TRUE(checked(second, "SettingsImperial"));
+  EXPECT_TRUE(errorReports.empty()) << errorReports.front().toStdString();
+  EXPECT_TRUE(messages.empty());
+}
+
+// ---- the three ways of closing ----
+
+struct ClosePath {
+  const char* name;
+  std::function<void(LifeWindow&)> close;
+};
+
+void PrintTo(const ClosePath& p, std::ostream* os) { *os << p.name; }
+
+class WindowClosingTest : public LifecycleTest, public ::testing::WithParamInterface<ClosePath> {};
+
+TEST_P(WindowClosingTest, EachWayOfClosingWritesTheSettingsOnceAndKeepsUnknownKeys) {
+  MySettings::Document stored = storedSettings();
+  stored["UserNote"] = "kept";
+  stored["Nested"] = {{"a", 1}};
+  writeIni(stored);
+  LifeWindow& w = open();
+  ASSERT_TRUE(w.isVisible());
+  w.txtD1->setText(QStringLiteral("12.5"));
+  w.move(120, 90);
+
+  GetParam().close(w);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.settingsWrites, 1);
+  // Any later close request does not write again.
+  w.close();
+  QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+  EXPECT_EQ(w.settingsWrites, 1);
+
+  const MySettings::Document doc = readIni();
+  EXPECT_EQ(doc.value("UserNote", std::string()), "kept");
+  EXPECT_EQ(doc["Nested"], (MySettings::Document{{"a", 1}}));
+  EXPECT_EQ(doc.value("D1", 0.0), 12.5);
+  EXPECT_EQ(doc.value("D2", 0.0), 8.0);
+  EXPECT_EQ(doc.value("FirstStart", true), false);
+  EXPECT_EQ(doc.value("WindowLeft", -1), 120);
+  EXPECT_EQ(doc.value("WindowTop", -1), 90);
+  EXPECT_EQ(doc.size(), writtenKeys().size() + 2);
+  EXPECT_TRUE(errorReports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, WindowClosingTest,
+    ::testing::Values(ClosePath{"CloseBox", [](LifeWindow& w) { w.close(); }},
+                      ClosePath{"CloseButton", [](LifeWindow& w) { QTest::mouseClick(w.cmdExit, Qt::LeftButton); }},
+                      ClosePath{"FileExit", [](LifeWindow& w) { w.menuItem(QStringLiteral("FileQuit"))->trigger(); }}),
+    [](const ::testing::TestParamInfo<ClosePath>& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, ClosingWithUnreadableInputsStillWritesAValidFile) {
+  writeIni(storedSettings());
+  LifeWindow& w = open();
+  QTest::mouseClick(w.cmdClearAllInput, Qt::LeftButton);
+  for (QLineEdit* field : inputFields(w)) ASSERT_EQ(field->text(), QString()) << field->objectName().toStdString();
+  w.txtD2->setText(QStringLiteral("."));  // a lone separator reads as no number
+  w.txtL->setText(QStringLiteral("3"));
+  w.close();
+
+  ASSERT_EQ(w.settingsWrites, 1);
+  const MySettings::Document doc = readIni();
+  EXPECT_EQ(keysOf(doc), writtenKeys());
+  // An input that cannot be read is stored as 0; the others as typed.
+  for (const char* key : {"D1", "D2", "Height", "Thickness", "dZ", "Emod", "MaxStress"}) {
+    ASSERT_TRUE(doc[key].is_number()) << key;
+    EXPECT_EQ(doc[key].get<double>(), 0.0) << key;
+  }
+  EXPECT_EQ(doc.value("Length", 0.0), 3.0);
+  EXPECT_EQ(doc.value("Language", std::string()), "en");
+  EXPECT_EQ(doc.value("UpdateCheckPeriod", 0), 30);
+  EXPECT_TRUE(errorReports.empty());
+}
+
+TEST_F(LifecycleTest, SaveOnExitToggleDecidesWhetherInputsAreStoredButThePositionAlwaysIs) {
+  writeIni(storedSettings());
+  const QByteArray before = iniBytes();
+  LifeWindow& w = open();
+  QAction* saveOnExit = w.menuItem(QStringLiteral("SettingsSaveAtExit"));
+  ASSERT_TRUE(saveOnExit->isChecked());
+
+  // Twice leaves everything as it was.
+  saveOnExit->trigger();
+  saveOnExit->trigger();
+  EXPECT_TRUE(saveOnExit->isChecked());
+  EXPECT_TRUE(w.prefs()->SettingsSaveAtExit);
+
+  saveOnExit->trigger();
+  EXPECT_FALSE(saveOnExit->isChecked());
+  EXPECT_FALSE(w.prefs()->SettingsSaveAtExit);
+  EXPECT_EQ(iniBytes(), before);  // nothing written before the closing
+  EXPECT_EQ(w.settingsWrites, 0);
+
+  w.txtD1->setText(QStringLiteral("99"));
+  w.lstMat->setListIndex(4);
+  w.move(77, 66);
+  w.close();
+  const MySettings::Document doc = readIni();
+  EXPECT_EQ(doc.value("SettingsSaveAtExit", true), false);
+  EXPECT_EQ(doc.value("D1", 0.0), 7.0);
+  EXPECT_EQ(doc.value("SelectedMaterial", 0), -1);
+  EXPECT_EQ(doc.value("Emod", 0.0), 210.0);
+  EXPECT_EQ(doc.value("WindowLeft", -1), 77);
+  EXPECT_EQ(doc.value("WindowTop", -1), 66);
+}
+
+TEST_F(LifecycleTest, AWindowThatNeverOpenedWritesNothingWhenClosed) {
+  writeIni(storedSettings());
+  const QByteArray before = iniBytes();
+  {
+    LifeWindow w;
+    w.show();
+    w.close();
+    EXPECT_EQ(w.settingsWrites, 0);
+  }
+  EXPECT_EQ(iniBytes(), before);
+  EXPECT_TRUE(errorReports.empty());
+  EXPECT_TRUE(messages.empty());
+}
+
+// ---- the settings applied at opening ----
+
+struct Applied {
+  const char* name;
+  bool metric;
+  qint64 period;
+  bool chmViewer;
+  const char* language;
+  const char* periodItem;  // "" = no period item marked
+};
+
+void PrintTo(const Applied& a, std::ostream* os) { *os << a.name; }
+
+class OpeningSettingsTest : public LifecycleTest, public ::testing::WithParamInterface<Applied> {};
+
+TEST_P(OpeningSettingsTest, MenuMarksUnitsAndLanguageFollowTheSettings) {
+  const Applied& a = GetParam();
+  MySettings::Document stored = storedSettings();
+  stored["Metric"] = a.metric;
+  stored["UpdateCheckPeriod"] = a.period;
+  stored["CHMviewerPresent"] = a.chmViewer;
+  stored["Language"] = a.language;
+  stored["SettingsSaveAtExit"] = false;
+  writeIni(stored);
+  LifeWindow& w = open();
+
+  EXPECT_EQ(w.metric(), a.metric);
+  EXPECT_EQ(checked(w, "SettingsMetric"), a.metric);
+  EXPECT_EQ(checked(w, "SettingsImperial"), !a.metric);
+  EXPECT_EQ(checked(w, "SettingsCHMViewerInstalled"), a.chmViewer);
+  EXPECT_FALSE(checked(w, "SettingsSaveAtExit"));
+  EXPECT_EQ(w.UpdCheckPeriod, a.period);
+  for (const char* item : {"UpdateCheckWeekly", "UpdateCheckMonthly", "UpdateCheckNever"}) {
+    EXPECT_EQ(checked(w, item), QByteArray(item) == a.periodItem) << item;
+  }
+  const QString lang = QString::fromLatin1(a.language);
+  EXPECT_EQ(MyBaseWindow::Language, lang);
+  EXPECT_EQ(w.messageBox()->Language, lang);
+  EXPECT_EQ(w.cmdExit->text(), MyBaseWindow::kClose(lang));
+  EXPECT_EQ(w.lblMM[0]->text(), a.metric ? QStringLiteral("mm") : QStringLiteral("mil"));
+  // Numbers are shown as stored, whatever the unit system: nothing converts.
+  EXPECT_EQ(w.txtD1->text(), QStringLiteral("7"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("210"));
+  EXPECT_TRUE(errorReports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, OpeningSettingsTest,
+    ::testing::Values(Applied{"ImperialWeekly", false, 7, true, "de", "UpdateCheckWeekly"},
+                      Applied{"MetricMonthly", true, 30, false, "nl", "UpdateCheckMonthly"},
+                      Applied{"MetricNever", true, 99999, false, "es", "UpdateCheckNever"},
+                      Applied{"HandEditedPeriod", false, 14, true, "en", ""}),
+    [](const ::testing::TestParamInfo<Applied>& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, StoredInputsAreShownInTheCurrentLocale) {
+  TestSupport::ScopedLocale german(QStringLiteral("de_DE"));
+  MySettings::Document stored = storedSettings();
+  stored["D1"] = 7.5;
+  stored["Length"] = 1234.125;
+  stored["MaxStress"] = 0.00000004;  // below the seven decimals shown
+  writeIni(stored);
+  LifeWindow& w = open();
+  EXPECT_EQ(w.txtD1->text(), QStringLiteral("7,5"));
+  EXPECT_EQ(w.txtD2->text(), QStringLiteral("8"));
+  EXPECT_EQ(w.txtH->text(), QStringLiteral("0,5"));
+  EXPECT_EQ(w.txtL->text(), QStringLiteral("1234,125"));
+  EXPECT_EQ(w.txtDZ->text(), QStringLiteral("0,25"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("210"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("0"));
+}
+
+TEST_F(LifecycleTest, LooksOfTheOpenedWindowInLightAndDarkMode) {
+  writeIni(storedSettings());
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    MyBaseWindow::setDarkModeQueryForTesting([dark] { return dark; });
+    LifeWindow& w = restart();
+    EXPECT_EQ(w.form()->palette().color(QPalette::Window),
+              dark ? MyBaseWindow::DarkBackground() : MyBaseWindow::DesignedBackground());
+    EXPECT_EQ(w.cmdCalculate->palette().color(QPalette::Button), dark ? QColor(191, 91, 22) : QColor(255, 178, 125));
+    EXPECT_EQ(w.lblD1->font().pointSize(), 12);
+    EXPECT_EQ(w.txtD1->font().pointSize(), 12);
+    EXPECT_EQ(w.cmdExit->font().pointSize(), 12);
+    EXPECT_EQ(w.grpMaterial->font().pointSize(), 12);
+    EXPECT_EQ(w.cmdCalculate->font().pointSize(), 14);
+  }
+}
+
+TEST_F(LifecycleTest, AnUnreadableSettingsFileIsReportedOnceAndReplacedAtClosing) {
+  writeIni(QByteArray("{ this is not JSON"));
+  LifeWindow& w = open();
+  ASSERT_EQ(reportsAt(QStringLiteral("OrvalinMain.InitSettings")).size(), 1);
+  EXPECT_TRUE(reportsAt(QStringLiteral("OrvalinMain.InitSettings"))[0].contains(QStringLiteral("Position: 0")));
+  EXPECT_EQ(errorReports.size(), 1u);
+  EXPECT_EQ(messages.size(), 1u);
+  // The settings object's own starting values are applied.
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.txtD1->text(), QStringLiteral("7"));
+  EXPECT_EQ(w.lstMat->ListIndex(), 1);
+  EXPECT_TRUE(checked(w, "SettingsMetric"));
+
+  w.close();
+  const MySettings::Document doc = readIni();
+  EXPECT_EQ(keysOf(doc), writtenKeys());
+  EXPECT_EQ(doc.value("FirstStart", true), false);
+}
+
+// ---- the window position ----
+
+TEST_F(LifecycleTest, AStoredPositionIsKeptWhileTheTitleBarCanBeReachedElseTheWindowIsCentred) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  const struct {
+    int left, top;
+    bool kept;
+  } cases[] = {
+      {area.left() + 40, area.top() + 30, true},
+      {area.left() - 550, area.top() + 10, true},    // 50 pixels of the title bar still on screen
+      {area.right() - 50, area.bottom() - 20, true}, // likewise at the bottom right
+      {area.left() - 5000, area.top() + 5000, false},
+      {area.left() + 10, area.top() - 200, false},   // title bar above the screen
+      {area.right() + 1, area.top() + 10, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << "," << c.top);
+    MySettings::Document stored = storedSettings();
+    stored["WindowLeft"] = c.left;
+    stored["WindowTop"] = c.top;
+    writeIni(stored);
+    LifeWindow& w = restart();
+    if (c.kept) {
+      EXPECT_EQ(w.pos(), QPoint(c.left, c.top));
+    } else {
+      // Centred by the frame's size as known before the window is first
+      // shown, that is without its thin border.
+      const QSize frame = w.frameGeometry().size();
+      EXPECT_NEAR(w.x(), area.x() + (area.width() - frame.width()) / 2, 4);
+      EXPECT_NEAR(w.y(), std::max(area.y(), area.y() + (area.height() - frame.height()) / 2), 4);
+      EXPECT_TRUE(area.contains(w.frameGeometry().topLeft()));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lifecycle
