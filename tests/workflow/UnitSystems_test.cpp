@@ -81,6 +81,44 @@ TEST_P(ApplyUnitLabels, LabelsEveryUnitAndSetsEveryFieldUnit) {
 INSTANTIATE_TEST_SUITE_P(Systems, ApplyUnitLabels, ::testing::Values(kMetric, kImperial),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A switch with a material selected: the row is selected again and brings
+// its values in the new units; typed digits stay; results are cleared.
+TEST_F(UnitSystemTest, SwitchingReselectsTheMaterialInTheNewUnits) {
+  w->fillMaterials();
+  const int row = 9;  // Stainless steel AISI 304: 193 GPa, 215 MPa; 28000 ksi, 31200 psi
+  w->lstMat->setListIndex(row);
+  ASSERT_EQ(w->txtEmod->text(), QStringLiteral("193"));
+  ASSERT_EQ(w->txtMaxS->text(), QStringLiteral("215"));
+  setInputs({"7", "7", "0.25", "0.5", "30", "20", "193", "215"});
+  QTest::keyClicks(w->txtL, QStringLiteral("5"));  // 305
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  ASSERT_FALSE(w->cmdCalculate->isEnabled());
+
+  const struct {
+    const char* item;
+    const UnitsCase& units;
+    const char* youngsMod;
+    const char* maxStress;
+  } steps[] = {{"SettingsImperial", kImperial, "28000", "31200"}, {"SettingsMetric", kMetric, "193", "215"}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.item);
+    choose(s.item);
+    expectUnits(s.units);
+    EXPECT_EQ(w->lstMat->RowCount(), 16);
+    EXPECT_EQ(w->lstMat->ListIndex(), row);
+    EXPECT_EQ(w->lstMat->CellText(row, 2), QString::fromLatin1(s.youngsMod));
+    EXPECT_EQ(w->txtEmod->text(), QString::fromLatin1(s.youngsMod));
+    EXPECT_EQ(w->txtMaxS->text(), QString::fromLatin1(s.maxStress));
+    EXPECT_EQ(w->txtL->text(), QStringLiteral("305"));
+    EXPECT_EQ(w->txtD1->text(), QStringLiteral("7"));
+    EXPECT_EQ(resultTexts(), dashes());
+    EXPECT_TRUE(w->cmdCalculate->isEnabled());
+    // Calculate again so the next switch has results to clear.
+    QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  }
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 // Without a selected material nothing typed changes, the results are
 // cleared all the same, and the next calculation reads the digits in the new
 // units.
