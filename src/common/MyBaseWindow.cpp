@@ -103,6 +103,15 @@ void MyBaseWindow::CenterWindowToParent(QWidget* parent, QWidget* child) {
   child->setGeometry(left, top, c.width(), c.height());
 }
 
+void MyBaseWindow::SetDesignFontSize(QFont& font, int size) {
+  // The forms are drawn on a grid where one point of a font size is one
+  // pixel of the layout. A true 12-point font is a third larger at the usual
+  // 96 dpi and would be cut off by the labels and fields drawn for it.
+  font.setPixelSize(size);
+}
+
+int MyBaseWindow::DesignFontSize(const QFont& font) { return font.pixelSize(); }
+
 void MyBaseWindow::SetFontSize(int size) {
   QWidget* window = asWidget();
   if (!window) throw Globals::NilObjectException("SetFontSize: no window");
@@ -122,7 +131,7 @@ void MyBaseWindow::SetFontSize(int size) {
   for (QWidget* w : widgets) {
     if (!isOrdinaryControl(w)) continue;
     QFont font = w->font();
-    font.setPointSize(size);
+    SetDesignFontSize(font, size);
     w->setFont(font);
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -33,6 +35,11 @@ class QWidget;
 //   };
 class MyBaseWindow {
  public:
+  // Font sizes of the forms are in layout pixels: one point of a designed
+  // size is one pixel of the form's grid.
+  static void SetDesignFontSize(QFont& font, int size);
+  static int DesignFontSize(const QFont& font);
+
   MyBaseWindow();
   virtual ~MyBaseWindow();
   MyBaseWindow(const MyBaseWindow&) = delete;
@@ -170,9 +177,9 @@ class MyBaseWindow {
   // "0.#######", never grouped.
   virtual QString USnum2LocaleNumString(const QString& text);
 
-  // Sets size points on every label, push button, list box, line edit, group
-  // box, check box, radio button and combo box of the window. Text areas,
-  // pictures and tool buttons (the bevel buttons) keep their own fonts.
+  // Sets font size `size` on every label, push button, list box, line edit,
+  // group box, check box, radio button and combo box of the window. Text
+  // areas, pictures and tool buttons (the bevel buttons) keep their own fonts.
   virtual void SetFontSize(int size);
 
   // Gives window the dark background when the desktop shows dark mode.

@@ -221,7 +221,7 @@ void OrvalinMain::_CreateControls0() {
                              Qt::AlignHCenter, kWarningRed);
   lblNonValidFlexure->setWordWrap(true);
   QFont warning;
-  warning.setPointSize(14);
+  SetDesignFontSize(warning, 14);
   notBoldIn(lblNonValidFlexure, warning);
   lblNonValidFlexure->hide();
 
@@ -329,7 +329,7 @@ void OrvalinMain::_CreateControls2() {
   cmdCalculate->setCheckable(false);
   cmdCalculate->setFocusPolicy(Qt::StrongFocus);
   QFont calculateFont(QStringLiteral("Consolas"));
-  calculateFont.setPointSize(14);
+  SetDesignFontSize(calculateFont, 14);
   cmdCalculate->setFont(calculateFont);
   cmdCalculate->setToolTip(QStringLiteral("Shortcut: spacebar"));
   place(cmdCalculate, mForm, 379, 394, 136, 39);

@@ -28,7 +28,15 @@ QString systemLocaleName() {
   return QLocale::system().name();
 }
 
-QString systemLanguage() { return systemLocaleName().left(2); }
+QString systemLanguage() {
+  const QString name = systemLocaleName();
+  // A desktop without a language setting runs in the "C" (POSIX) locale,
+  // whose texts are English; "C" is no language code to store.
+  if (name == QLatin1String("C") || name.startsWith(QLatin1String("C.")) || name == QLatin1String("POSIX")) {
+    return QStringLiteral("en");
+  }
+  return name.left(2);
+}
 
 void setSystemLocaleNameForTesting(const QString& name) { localeOverride() = name; }
 

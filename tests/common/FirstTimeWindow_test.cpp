@@ -316,7 +316,7 @@ TEST_F(FirstTimeWindowTest, ChoosingALanguageRelabelsTheDialogAndKeepsTheUnits) 
     EXPECT_EQ(dialog->optUnits()->item(1)->text(), MyBaseWindow::kImperialUnits(lang));
     EXPECT_EQ(dialog->optUnits()->SelectedIndex(), 1);
     // Relabelled items keep the dialog's font size.
-    EXPECT_EQ(dialog->optUnits()->item(1)->font().pointSize(), 12);
+    EXPECT_EQ(MyBaseWindow::DesignFontSize(dialog->optUnits()->item(1)->font()), 12);
   }
 
   dialog->close();
@@ -353,7 +353,7 @@ TEST_F(FirstTimeWindowTest, ControlsSitWhereDesignedInWindowCoordinates) {
   for (QWidget* w : {static_cast<QWidget*>(dialog->grpPreferences()), static_cast<QWidget*>(dialog->popLanguage()),
                      static_cast<QWidget*>(dialog->lblInstruction()), static_cast<QWidget*>(dialog->cmdOKClose()),
                      static_cast<QWidget*>(dialog->optUnits()->item(0))}) {
-    EXPECT_EQ(w->font().pointSize(), 12) << w->objectName().toStdString();
+    EXPECT_EQ(MyBaseWindow::DesignFontSize(w->font()), 12) << w->objectName().toStdString();
   }
   EXPECT_TRUE(dialog->cmdOKClose()->isDefault());
   EXPECT_EQ(dialog->cmdOKClose()->text(), QStringLiteral("OK"));

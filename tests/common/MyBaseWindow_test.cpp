@@ -89,13 +89,13 @@ TEST(SetFontSize, OrdinaryControlsGetTheSizeOthersKeepTheirs) {
   const qreal areaSize = area->font().pointSizeF();
   auto* bevel = new QToolButton(group);
   QFont bevelFont = bevel->font();
-  bevelFont.setPointSize(14);
+  MyBaseWindow::SetDesignFontSize(bevelFont, 14);
   bevel->setFont(bevelFont);
 
   window.SetFontSize(12);
-  for (QWidget* w : ordinary) EXPECT_EQ(w->font().pointSize(), 12) << w->metaObject()->className();
+  for (QWidget* w : ordinary) EXPECT_EQ(MyBaseWindow::DesignFontSize(w->font()), 12) << w->metaObject()->className();
   EXPECT_EQ(area->font().pointSizeF(), areaSize) << "text areas keep their own size";
-  EXPECT_EQ(bevel->font().pointSize(), 14) << "bevel buttons keep their designed size";
+  EXPECT_EQ(MyBaseWindow::DesignFontSize(bevel->font()), 14) << "bevel buttons keep their designed size";
 }
 
 // ---- dark mode ---------------------------------------------------------------

@@ -279,8 +279,8 @@ TEST_F(OrvalinMainFormTest, BoldOnlyOnTheResultGroupsCaptions) {
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(c->font().bold()) << rowName(r).toStdString();
   }
-  EXPECT_EQ(w.lblNonValidFlexure->font().pointSize(), 14);
-  EXPECT_EQ(w.cmdCalculate->font().pointSize(), 14);
+  EXPECT_EQ(MyBaseWindow::DesignFontSize(w.lblNonValidFlexure->font()), 14);
+  EXPECT_EQ(MyBaseWindow::DesignFontSize(w.cmdCalculate->font()), 14);
   EXPECT_EQ(w.cmdCalculate->font().family(), QStringLiteral("Consolas"));
   EXPECT_EQ(w.lblForce->font().pointSize(), w.grpMaterial->font().pointSize());
 }

@@ -307,11 +307,11 @@ TEST_F(LifecycleTest, LooksOfTheOpenedWindowInLightAndDarkMode) {
     EXPECT_EQ(w.form()->palette().color(QPalette::Window),
               dark ? MyBaseWindow::DarkBackground() : MyBaseWindow::DesignedBackground());
     EXPECT_EQ(w.cmdCalculate->palette().color(QPalette::Button), dark ? QColor(191, 91, 22) : QColor(255, 178, 125));
-    EXPECT_EQ(w.lblD1->font().pointSize(), 12);
-    EXPECT_EQ(w.txtD1->font().pointSize(), 12);
-    EXPECT_EQ(w.cmdExit->font().pointSize(), 12);
-    EXPECT_EQ(w.grpMaterial->font().pointSize(), 12);
-    EXPECT_EQ(w.cmdCalculate->font().pointSize(), 14);
+    EXPECT_EQ(MyBaseWindow::DesignFontSize(w.lblD1->font()), 12);
+    EXPECT_EQ(MyBaseWindow::DesignFontSize(w.txtD1->font()), 12);
+    EXPECT_EQ(MyBaseWindow::DesignFontSize(w.cmdExit->font()), 12);
+    EXPECT_EQ(MyBaseWindow::DesignFontSize(w.grpMaterial->font()), 12);
+    EXPECT_EQ(MyBaseWindow::DesignFontSize(w.cmdCalculate->font()), 14);
   }
 }
 
