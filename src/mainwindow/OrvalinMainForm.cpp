@@ -323,7 +323,14 @@ void OrvalinMain::_CreateControls2() {
   name(cmdCalculate, "cmdCalculate");
   setColour(cmdCalculate, QPalette::Button, kCalculateBackground);
   cmdCalculate->setText(kCalculate(QString()));
-  setColour(cmdCalculate, QPalette::ButtonText, kBlack);
+  {
+    // Only the enabled caption is black: Calculate is disabled while the
+    // results shown belong to the inputs, and then greys out like any button.
+    QPalette p = cmdCalculate->palette();
+    p.setColor(QPalette::Active, QPalette::ButtonText, kBlack);
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, kBlack);
+    cmdCalculate->setPalette(p);
+  }
   cmdCalculate->setToolButtonStyle(Qt::ToolButtonTextOnly);
   cmdCalculate->setAutoRaise(false);
   cmdCalculate->setCheckable(false);

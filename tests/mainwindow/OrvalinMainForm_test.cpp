@@ -323,3 +323,11 @@ TEST_F(OrvalinMainFormTest, TabVisitsTheDesignedChainAndReturns) {
 }
 
 }  // namespace
+
+TEST_F(OrvalinMainFormTest, DisabledCalculateGreysItsCaption) {
+  OrvalinMain w;
+  const QPalette p = w.cmdCalculate->palette();
+  EXPECT_EQ(p.color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+  EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black))
+      << "a disabled Calculate must look disabled";
+}
