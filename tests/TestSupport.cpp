@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <QFile>
+
 #include "platform/SystemEnvironment.h"
 
 namespace TestSupport {
@@ -12,5 +16,20 @@ ScopedSystemLocale::ScopedSystemLocale(const QString& name)
 ScopedSystemLocale::~ScopedSystemLocale() { SystemEnvironment::setSystemLocaleNameForTesting(previous_); }
 
 QString buildDir() { return QStringLiteral(ORVALIN_BUILD_DIR); }
+
+QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    ADD_FAILURE() << "cannot write " << path.toStdString();
+    return;
+  }
+  file.write(bytes);
+}
 
 }  // namespace TestSupport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 
@@ -33,5 +34,10 @@ class ScopedSystemLocale {
 };
 
 QString buildDir();
+
+// Whole-file bytes, for checking what the program wrote ("" when missing).
+QByteArray readBytes(const QString& path);
+// Puts bytes in a file as a user or another program might have left it.
+void writeBytes(const QString& path, const QByteArray& bytes);
 
 }  // namespace TestSupport

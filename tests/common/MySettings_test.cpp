@@ -29,17 +29,8 @@ std::vector<std::string> keysOf(const MySettings::Document& doc) {
   return keys;
 }
 
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
 
 // Each test gets its own program folder and per-user config folder, a fresh
 // settings object, a display of 1920 x 1080, and captures reports.

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <vector>
 
+#include "TestSupport.h"
 #include "common/FileDialogBackend.h"
 #include "common/MessageDialogBackend.h"
 #include "common/MyFileTypes.h"
@@ -17,17 +18,8 @@
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
 
 // Each test has its own settings folder, captures reports and message boxes,
 // and answers file dialogs itself.
