@@ -44,6 +44,15 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
   w->setPalette(p);
 }
 
+// A value field's background and text colours, in one palette change (each
+// change is passed on to the field and its parts).
+void setFieldColours(QWidget* field, const QColor& background, const QColor& text) {
+  QPalette p = field->palette();
+  p.setColor(QPalette::Base, background);
+  p.setColor(QPalette::Text, text);
+  field->setPalette(p);
+}
+
 // Names a control; elements of a label set also carry their number.
 void name(QWidget* w, const char* controlName, int index = -1) {
   w->setObjectName(QString::fromLatin1(controlName));
@@ -118,8 +127,7 @@ void OrvalinMain::_CreateControls0() {
   };
   const auto result = [this](auto* field, const char* controlName, int left, int top) {
     name(field, controlName);
-    setColour(field, QPalette::Base, kResultBackground);
-    setColour(field, QPalette::Text, kNearBlack);
+    setFieldColours(field, kResultBackground, kNearBlack);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
     field->Unit.clear();
@@ -137,16 +145,14 @@ void OrvalinMain::_CreateControls0() {
 
   txtEmod = new NumTextFieldYoungsMod(grpMaterial);
   name(txtEmod, "txtEmod");
-  setColour(txtEmod, QPalette::Base, kInputBackground);
-  setColour(txtEmod, QPalette::Text, kBlack);
+  setFieldColours(txtEmod, kInputBackground, kBlack);
   txtEmod->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtEmod->Unit.clear();
   place(txtEmod, mForm, 129, 188, 70, 22);
 
   txtMaxS = new NumTextFieldYieldStress(grpMaterial);
   name(txtMaxS, "txtMaxS");
-  setColour(txtMaxS, QPalette::Base, kInputBackground);
-  setColour(txtMaxS, QPalette::Text, kBlack);
+  setFieldColours(txtMaxS, kInputBackground, kBlack);
   txtMaxS->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtMaxS->Unit.clear();
   place(txtMaxS, mForm, 345, 188, 70, 22);
@@ -258,8 +264,7 @@ void OrvalinMain::_CreateControls1() {
   const auto dimension = [this](const char* controlName, int left, int top) {
     auto* field = new NumTextFieldDimension(grpDimensions);
     name(field, controlName);
-    setColour(field, QPalette::Base, kInputBackground);
-    setColour(field, QPalette::Text, kBlack);
+    setFieldColours(field, kInputBackground, kBlack);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->Unit.clear();
     place(field, mForm, left, top, 50, 22);
@@ -321,12 +326,12 @@ void OrvalinMain::_CreateControls2() {
   // own font alone.
   cmdCalculate = new QToolButton(mForm);
   name(cmdCalculate, "cmdCalculate");
-  setColour(cmdCalculate, QPalette::Button, kCalculateBackground);
   cmdCalculate->setText(kCalculate(QString()));
   {
     // Only the enabled caption is black: Calculate is disabled while the
     // results shown belong to the inputs, and then greys out like any button.
     QPalette p = cmdCalculate->palette();
+    p.setColor(QPalette::Button, kCalculateBackground);
     p.setColor(QPalette::Active, QPalette::ButtonText, kBlack);
     p.setColor(QPalette::Inactive, QPalette::ButtonText, kBlack);
     cmdCalculate->setPalette(p);
