@@ -14,6 +14,7 @@
 
 #include "common/Globals.h"
 #include "common/RWfiles.h"
+#include "platform/NumberFormat.h"
 #include "platform/SystemEnvironment.h"
 
 QString MySettings::AppPath;
@@ -30,9 +31,11 @@ std::string utf8(const QString& text) { return text.toStdString(); }
 // A field's number text as a JSON number, read in the current locale. A text
 // the locale cannot read (or an infinite value, which JSON cannot hold) is
 // written as 0, so the settings file is always complete and valid.
+// The input fields' own reading, so the file stores the number that was
+// calculated with (digit grouping refused: "1.000" in German is not 1000).
 double localeNumber(const QString& text) {
   bool ok = false;
-  const double value = QLocale().toDouble(text.trimmed(), &ok);
+  const double value = NumberFormat::parse(text.trimmed(), &ok);
   if (!ok || !std::isfinite(value)) return 0.0;
   return value;
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include "common/FileDialogBackend.h"
 #include "common/Globals.h"
@@ -25,7 +26,15 @@ QString readWhole(const QString& path, int& progress, int readingStage) {
   if (file.error() != QFileDevice::NoError) {
     throw Globals::IOException(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()).toStdString());
   }
-  return QString::fromUtf8(bytes);
+  // A file written by another program (a list edited in a spreadsheet, say)
+  // may be in a legacy 8-bit encoding. Decoding it as UTF-8 would turn every
+  // accented letter into a replacement character, and the material list,
+  // written back after its clean-up, would lose them for good; read such a
+  // file as Latin-1, which keeps every byte.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(bytes);
+  if (utf8.hasError()) text = QString::fromLatin1(bytes);
+  return text;
 }
 
 // Writes through a temporary file that replaces the target only when the

@@ -5,8 +5,9 @@
 #include <optional>
 
 // Whole-file text access: named files in the settings folder and files the
-// user picks in the save and open dialogs. Texts are read and written as
-// UTF-8, unchanged (no line end added, none converted).
+// user picks in the save and open dialogs. Texts are written as UTF-8 and
+// read as UTF-8 (a file that is not valid UTF-8 as Latin-1), unchanged: no
+// line end added, none converted.
 //
 // Every write is atomic: the new text replaces the old file only when it was
 // written whole; a failed write leaves the old file as it was, is reported
@@ -43,7 +44,7 @@ class RWfiles {
   // Writes a chosen file atomically. Without a file nothing is written and
   // "Nothing saved." is shown in the given language; false then, and after a
   // reported failure.
-  virtual bool SaveFile(const QString& text, const std::optional<QFileInfo>& file, const QString& language = QString());
+  virtual bool SaveFile(const QString& text, const std::optional<QFileInfo>& file, const QString& language);
 
   static QString kSaveFlexure(const QString& lang);
   static QString kSave(const QString& lang);

@@ -4,8 +4,7 @@
 // each already parsed from its field and converted to SI units. The main
 // window implements this; tests supply their own values.
 //
-// Each getter may throw (a field whose text cannot be read); the model lets
-// the error pass to its caller.
+// A getter may throw; the model lets the error pass to its caller.
 class HingeInputSource {
  public:
   virtual ~HingeInputSource() = default;

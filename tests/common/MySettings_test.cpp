@@ -195,6 +195,17 @@ TEST_F(MySettingsTest, UnreadableNumberTextIsWrittenAsZero) {
   }
 }
 
+// The file stores what the calculation read: the fields refuse digit
+// grouping, so the settings must not turn a German "1.000" into 1000.
+TEST_F(MySettingsTest, GroupedNumberTextIsStoredAsTheFieldsReadIt) {
+  TestSupport::ScopedLocale german(QStringLiteral("de_DE"));
+  settings.Length = QStringLiteral("1.000");
+  settings.Height = QStringLiteral("1000,5");
+  settings.UpdateSettings();
+  EXPECT_EQ(settings.Data["Length"], 0.0);
+  EXPECT_EQ(settings.Data["Height"], 1000.5);
+}
+
 TEST_F(MySettingsTest, AValueOfTheWrongTypeReadsAsTheDefault) {
   writeIni(R"({"FirstStart": "no", "Metric": 0, "Language": 5, "D1": "7", "Emod": null,
               "SelectedMaterial": "2", "WindowLeft": true, "WindowTop": 99.9, "UpdateCheckPeriod": 18446744073709551615,

@@ -70,6 +70,16 @@ TEST_F(RWfilesTest, NamedFilesRoundTripAnyTextExactly) {
   EXPECT_TRUE(reports.empty());
 }
 
+// A list saved by a spreadsheet in a legacy 8-bit encoding keeps its
+// accented letters through a read and the write-back that follows it.
+TEST_F(RWfilesTest, FileInALegacyEncodingKeepsItsLetters) {
+  writeBytes(folder.filePath("MatList.csv"), QByteArray("Acier inoxydable,\xe9\xe8,193,215\r\n"));
+  RWfiles files;
+  const QString text = files.ReadFile(QStringLiteral("MatList.csv"));
+  EXPECT_EQ(text, QString::fromUtf8("Acier inoxydable,\u00e9\u00e8,193,215\r\n"));
+  EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+}
+
 TEST_F(RWfilesTest, ShorterTextReplacesTheWholeFile) {
   ASSERT_TRUE(files.SaveFile(QStringLiteral("a long first text"), QStringLiteral("Orvalin.ini")));
   ASSERT_TRUE(files.SaveFile(QStringLiteral("short"), QStringLiteral("Orvalin.ini")));
@@ -232,7 +242,7 @@ TEST_F(RWfilesTest, OpenDialogReturnsTheChosenFilesText) {
 
 TEST_F(RWfilesTest, ChosenFileWrite) {
   const QString target = path(QStringLiteral("report.rtf"));
-  EXPECT_TRUE(files.SaveFile(QStringLiteral("{\\rtf1 x}"), std::optional<QFileInfo>(QFileInfo(target))));
+  EXPECT_TRUE(files.SaveFile(QStringLiteral("{\\rtf1 x}"), std::optional<QFileInfo>(QFileInfo(target)), QString()));
   EXPECT_EQ(readBytes(target), QByteArray("{\\rtf1 x}"));
   // Without a file nothing is written and the user is told.
   EXPECT_FALSE(files.SaveFile(QStringLiteral("text"), std::nullopt, QStringLiteral("nl")));
@@ -242,7 +252,7 @@ TEST_F(RWfilesTest, ChosenFileWrite) {
   EXPECT_EQ(boxes[0].actionCaption, QStringLiteral("OK"));
   EXPECT_TRUE(reports.empty());
   // A chosen file that cannot be written is reported.
-  EXPECT_FALSE(files.SaveFile(QStringLiteral("x"), std::optional<QFileInfo>(QFileInfo(target + "/sub.rtf"))));
+  EXPECT_FALSE(files.SaveFile(QStringLiteral("x"), std::optional<QFileInfo>(QFileInfo(target + "/sub.rtf")), QString()));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.SaveFile' was caught.")));
   EXPECT_TRUE(reports[0].endsWith(QStringLiteral("Position: 0\n")));
