@@ -6,4 +6,4 @@ source tools/setup.sh
 orvalin_install_missing
 orvalin_build build
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(nproc)"

@@ -39,8 +39,8 @@
 
 #include "mainwindow/App.h"
 #include "common/MyFileTypes.h"
-#include "mainwindow/MainMenuBar.h"
 #include "mainwindow/OrvalinMain.h"
+#include "mainwindow/StartUp.h"
 #include "platform/SystemEnvironment.h"
 
 namespace {
@@ -64,15 +64,13 @@ namespace {
   static int argc = 1;
   MyFileTypes::_Initialize();
   App app(argc, argv);
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication::setQuitOnLastWindowClosed(false);
+  StartUp::ConfigureApplication();
   // The bench program lives one folder below the program's files.
   const QString installed = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
   SystemEnvironment::setProgramFolderForTesting(installed);
 
-  // From here on exactly the steps of src/main.cpp.
-  MainMenuBar::instance();
-  OrvalinMain* window = OrvalinMain::instance();
+  // From here on the steps of src/main.cpp.
+  OrvalinMain* window = StartUp::OpenMainWindow();
   if (window == nullptr) _exit(5);
   reportWhenShown(window, pipeFd);
 }

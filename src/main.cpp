@@ -3,8 +3,8 @@
 
 #include "common/MyFileTypes.h"
 #include "mainwindow/App.h"
-#include "mainwindow/MainMenuBar.h"
 #include "mainwindow/OrvalinMain.h"
+#include "mainwindow/StartUp.h"
 
 // Start-up, in this order: the document file types, the application object
 // with its version data, the shared menu bar, then the main window, which
@@ -22,15 +22,9 @@ int main() {
   MyFileTypes::_Initialize();
 
   App app(argumentCount, arguments);
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  // Quitting is explicit: the main window's closing quits. Hiding the main
-  // window while its first-start dialog runs must never end the program.
-  QApplication::setQuitOnLastWindowClosed(false);
+  StartUp::ConfigureApplication();
 
-  // The one menu bar exists before any window; the main window installs it.
-  MainMenuBar::instance();
-
-  const QPointer<OrvalinMain> window = OrvalinMain::instance();
+  const QPointer<OrvalinMain> window = StartUp::OpenMainWindow();
   // Without its main window the program has nothing left to show and no way
   // to be quit, so a main window that went away ends it too.
   if (window.isNull()) return 0;

@@ -15,7 +15,8 @@ orvalin_install_missing() {
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # sudo clears the environment, so the setting goes through env.
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 orvalin_build() {
@@ -24,6 +25,8 @@ orvalin_build() {
   if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   fi
-  cmake --build "$build_dir" -j "$(nproc)" -- --no-print-directory | grep -v -E '^\[ *[0-9]+%\]|^Consolidate compiler|^Automatic MOC' || true
-  return "${PIPESTATUS[0]}"
+  # Only the progress lines are filtered out; with pipefail (set by the
+  # callers) a failed build still fails the function.
+  cmake --build "$build_dir" -j "$(nproc)" -- --no-print-directory |
+    { grep -v -E '^\[ *[0-9]+%\]|^Consolidate compiler|^Automatic MOC' || true; }
 }

@@ -20,7 +20,6 @@ QString App::LatestVersion() { return QStringLiteral("Orvalin - ") + sVersion();
 
 QString App::ExecutableFile() { return QCoreApplication::applicationFilePath(); }
 
-QString App::ExecutableFolder() { return QCoreApplication::applicationDirPath(); }
 
 namespace {
 // Reports the exception being handled; called only inside a catch block.

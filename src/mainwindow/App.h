@@ -34,9 +34,8 @@ class App : public QApplication {
   // "Orvalin - " followed by sVersion (the main window's title).
   static QString LatestVersion();
 
-  // Path of the running program file and of the folder that holds it.
+  // Path of the running program file.
   static QString ExecutableFile();
-  static QString ExecutableFolder();
 
   bool notify(QObject* receiver, QEvent* event) override;
 

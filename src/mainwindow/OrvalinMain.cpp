@@ -43,9 +43,13 @@ OrvalinMain::OrvalinMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 OrvalinMain::~OrvalinMain() {
-  // The shared menu bar goes with this window; its handlers call this window.
+  // The one menu bar outlives the window that shows it; its handlers call
+  // this window, so they go.
   MainMenuBar* bar = menuBarOfWindow();
-  if (bar != nullptr && bar->parent() == this) bar->clearHandlers();
+  if (bar != nullptr && bar->parent() == this) {
+    bar->clearHandlers();
+    bar->setParent(nullptr);
+  }
 }
 
 OrvalinMain* OrvalinMain::instance() {

@@ -1,11 +1,10 @@
 // NOT YET DONE: handlers of the main window whose work belongs to the
-// calculation workflow, the hinge files, the reports, help and the update
-// check. They exist so that the form can bind its controls and menu items;
-// each one does nothing yet. Whoever implements one moves it out of this file.
+// material editor, the example, the hinge files, the reports, help and the
+// update check. They exist so that the form can bind its controls and menu
+// items; each one does nothing yet. Whoever implements one moves it out of
+// this file.
 
 #include "mainwindow/OrvalinMain.h"
-
-// Opening (settings, language, units, material list, update check).
 
 // Help folder of the help launcher.
 void OrvalinMain::SetHtmlPath() {}

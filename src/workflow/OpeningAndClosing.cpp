@@ -3,6 +3,7 @@
 // which writes the settings file and ends the program.
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -38,10 +39,12 @@ constexpr qint64 kPeriodNever = 99999;
 constexpr int kTitleBarHeight = 24;
 constexpr int kGrabbableWidth = 40;
 
-int clampToInt(qint64 value) {
-  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
+// A stored coordinate, bounded far beyond any screen so that the geometry
+// computed from it cannot overflow; such a position is off every screen and
+// opens the window centred.
+int boundedCoordinate(qint64 value) {
+  constexpr qint64 kFarAway = qint64{1} << 24;
+  return static_cast<int>(std::clamp(value, -kFarAway, kFarAway));
 }
 
 // Where a window of that frame size opens when stored at `stored`: there,
@@ -100,8 +103,8 @@ void OrvalinMain::InitSettings() {
     progress = 0;
     AllPrefs = &MySettings::getInstance();
     MsgBox = std::make_shared<MyMessageBox>();
-    GatSchar = std::make_unique<theHinge>();
-    GatSchar->Constructor();
+    GatSchar.reset();
+    Hinge();
     RWfiles = std::make_shared<::RWfiles>();
     // NOT YET DONE: the help launcher (ShowHelp) is created here; until it
     // exists the window has none.
@@ -129,7 +132,7 @@ void OrvalinMain::ApplySettings() {
     ApplyUserSettings();
     ApplyUnitLabels();
     ApplySavedInputValues();
-    move(reachablePosition(QPoint(clampToInt(AllPrefs->WindowLeft), clampToInt(AllPrefs->WindowTop)),
+    move(reachablePosition(QPoint(boundedCoordinate(AllPrefs->WindowLeft), boundedCoordinate(AllPrefs->WindowTop)),
                            frameGeometry().size()));
   });
 }

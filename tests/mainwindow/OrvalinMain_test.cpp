@@ -202,3 +202,22 @@ TEST_F(OrvalinMainTest, CtrlCCopiesTheSelectionOfAFocusedField) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one menu bar lives as long as the program; a main window that goes
+// takes only its handlers with it, not the bar and its check marks.
+TEST_F(OrvalinMainTest, TheMenuBarOutlivesTheWindowWithoutItsHandlers) {
+  MainMenuBar* bar = MainMenuBar::instance();
+  auto* window = new OrvalinMain();
+  ASSERT_EQ(window->menuWidget(), bar);
+  EXPECT_TRUE(bar->hasHandler(QStringLiteral("SettingsMetric")));
+  bar->item(QStringLiteral("SettingsImperial"))->setChecked(true);
+  delete window;
+  EXPECT_EQ(MainMenuBar::instance(), bar);
+  EXPECT_FALSE(bar->hasHandler(QStringLiteral("SettingsMetric")));
+  EXPECT_TRUE(SettingsImperial()->isChecked());
+  bar->item(QStringLiteral("SettingsImperial"))->setChecked(false);
+}
+
+}  // namespace

@@ -341,7 +341,7 @@ TEST_F(LifecycleTest, AStoredPositionIsKeptWhileTheTitleBarCanBeReachedElseTheWi
   ASSERT_NE(screen, nullptr);
   const QRect area = screen->availableGeometry();
   const struct {
-    int left, top;
+    qint64 left, top;
     bool kept;
   } cases[] = {
       {area.left() + 40, area.top() + 30, true},
@@ -350,6 +350,10 @@ TEST_F(LifecycleTest, AStoredPositionIsKeptWhileTheTitleBarCanBeReachedElseTheWi
       {area.left() - 5000, area.top() + 5000, false},
       {area.left() + 10, area.top() - 200, false},   // title bar above the screen
       {area.right() + 1, area.top() + 10, false},
+      // Hand-edited extremes: no arithmetic on them may overflow.
+      {2147483647, 2147483647, false},
+      {-2147483648LL, -9223372036854775807LL, false},
+      {9223372036854775807LL, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.left << "," << c.top);
@@ -359,7 +363,7 @@ TEST_F(LifecycleTest, AStoredPositionIsKeptWhileTheTitleBarCanBeReachedElseTheWi
     writeIni(stored);
     LifeWindow& w = restart();
     if (c.kept) {
-      EXPECT_EQ(w.pos(), QPoint(c.left, c.top));
+      EXPECT_EQ(w.pos(), QPoint(static_cast<int>(c.left), static_cast<int>(c.top)));
     } else {
       // Centred by the frame's size as known before the window is first
       // shown, that is without its thin border.
