@@ -27,6 +27,13 @@ double ResultTextField::ExponentOf(double x) const { return ResultDisplay::Expon
 
 QString ResultTextField::GetResultNiceFomat() { return QString(); }
 
+ResultDisplay::Display ResultTextField::DisplayAs(ResultDisplay::Kind kind) {
+  ResultDisplay::Display d = ResultDisplay::Format(kind, MetricSIvalue, Unit, isUnitSystemSI);
+  Exponent = d.exponent;
+  ResultFormat = d.pattern;
+  return d;
+}
+
 void ResultTextField::keyPressEvent(QKeyEvent* event) {
   // Return, Enter and Escape go on to the window's default and cancel buttons.
   const int key = event->key();

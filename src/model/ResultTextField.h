@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "model/ResultDisplay.h"
+
 class QKeyEvent;
 
 // Single-line field that shows one result. It keeps the SI value it was last
@@ -31,6 +33,9 @@ class ResultTextField : public QLineEdit {
   double ExponentOf(double x) const;
   // The text to show; the base class has none.
   virtual QString GetResultNiceFomat();
+  // MetricSIvalue displayed as a result of that kind in this field's unit;
+  // remembers the exponent and pattern chosen.
+  ResultDisplay::Display DisplayAs(ResultDisplay::Kind kind);
 
   void keyPressEvent(QKeyEvent* event) override;
 

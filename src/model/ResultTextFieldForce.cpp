@@ -1,17 +1,9 @@
 #include "model/ResultTextFieldForce.h"
 
-#include "model/ResultDisplay.h"
-
 ResultTextFieldForce::ResultTextFieldForce(QWidget* parent) : ResultTextField(parent) {}
 
-double ResultTextFieldForce::UnitConversionFactor() const {
-  return ResultDisplay::UnitConversionFactor(ResultDisplay::Kind::Force, Unit);
-}
-
 QString ResultTextFieldForce::ConvertToDisplayFormat() {
-  const ResultDisplay::Display d = ResultDisplay::Format(ResultDisplay::Kind::Force, MetricSIvalue, Unit, isUnitSystemSI);
-  Exponent = d.exponent;
-  ResultFormat = d.pattern;
+  const ResultDisplay::Display d = DisplayAs(ResultDisplay::Kind::Force);
   mUnitLabel = d.unitLabel;
   return d.text;
 }

@@ -23,7 +23,6 @@ class ResultTextFieldForce : public ResultTextField {
   QString GetResultNiceFomat() override;
 
  private:
-  double UnitConversionFactor() const;
   QString ConvertToDisplayFormat();
 
   QString mUnitLabel = QStringLiteral("N");

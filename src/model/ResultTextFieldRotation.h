@@ -18,6 +18,5 @@ class ResultTextFieldRotation : public ResultTextField {
   QString GetResultNiceFomat() override;
 
  private:
-  double UnitConversionFactor() const;
   QString ConvertToDisplayFormat();
 };

@@ -1,18 +1,9 @@
 #include "model/ResultTextFieldStiffness.h"
 
-#include "model/ResultDisplay.h"
-
 ResultTextFieldStiffness::ResultTextFieldStiffness(QWidget* parent) : ResultTextField(parent) {}
 
-double ResultTextFieldStiffness::UnitConversionFactor() const {
-  return ResultDisplay::UnitConversionFactor(ResultDisplay::Kind::Stiffness, Unit);
-}
-
 QString ResultTextFieldStiffness::ConvertToDisplayFormat() {
-  const ResultDisplay::Display d = ResultDisplay::Format(ResultDisplay::Kind::Stiffness, MetricSIvalue, Unit, isUnitSystemSI);
-  Exponent = d.exponent;
-  ResultFormat = d.pattern;
-  return d.text;
+  return DisplayAs(ResultDisplay::Kind::Stiffness).text;
 }
 
 QString ResultTextFieldStiffness::ResultNiceFomat() { return ConvertToDisplayFormat(); }

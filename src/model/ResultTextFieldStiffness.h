@@ -18,6 +18,5 @@ class ResultTextFieldStiffness : public ResultTextField {
   QString GetResultNiceFomat() override;
 
  private:
-  double UnitConversionFactor() const;
   QString ConvertToDisplayFormat();
 };
