@@ -5,7 +5,19 @@
 
 namespace {
 const QString kLocation = QStringLiteral("MyMessageBox.ShowMsg");
+
+// The first steps of every form: a new dialog with its icon (progress 0),
+// then its message and action button (progress 10).
+MessageDialogRequest newRequest(const QString& message, const QString& iconName, const QString& caption,
+                                int& progress) {
+  MessageDialogRequest request;
+  request.iconKind = MyMessageBox::mIcon(iconName);
+  progress = 10;
+  request.message = message;
+  request.actionCaption = caption;
+  return request;
 }
+}  // namespace
 
 QString MyMessageBox::kDontShowAgain(const QString& language) {
   return ORVALIN_TR("MyMessageBox.kDontShowAgain", "Don't show again", language);
@@ -23,11 +35,7 @@ int MyMessageBox::mIcon(const QString& iconName) {
 
 void MyMessageBox::ShowMsg(const QString& message, const QString& iconName, const QString& caption, QWidget*) {
   Globals::HandledVoid(kLocation, [&](int& progress) {
-    MessageDialogRequest request;
-    request.iconKind = mIcon(iconName);
-    progress = 10;
-    request.message = message;
-    request.actionCaption = caption;
+    MessageDialogRequest request = newRequest(message, iconName, caption, progress);
     progress = 20;
     request.secondVisible = ShowAgain;
     request.secondCaption = kDontShowAgain(Language);
@@ -41,11 +49,7 @@ void MyMessageBox::ShowMsg(const QString& message, const QString& iconName, cons
 QString MyMessageBox::ShowMsg(const QString& message, const QString& iconName, const QString& caption,
                               bool secondVisible, const QString& secondCaption) {
   return Globals::Handled<QString>(kLocation, [&](int& progress) {
-    MessageDialogRequest request;
-    request.iconKind = mIcon(iconName);
-    progress = 10;
-    request.message = message;
-    request.actionCaption = caption;
+    MessageDialogRequest request = newRequest(message, iconName, caption, progress);
     progress = 20;
     request.secondVisible = secondVisible;
     request.secondCaption = secondCaption.isEmpty() ? kCancel(Language) : secondCaption;
@@ -57,11 +61,7 @@ QString MyMessageBox::ShowMsg(const QString& message, const QString& iconName, c
 
 void MyMessageBox::ShowMsg(const QString& message, const QString& iconName, const QString& caption) {
   Globals::HandledVoid(kLocation, [&](int& progress) {
-    MessageDialogRequest request;
-    request.iconKind = mIcon(iconName);
-    progress = 10;
-    request.message = message;
-    request.actionCaption = caption;
+    MessageDialogRequest request = newRequest(message, iconName, caption, progress);
     progress = 20;
     MessageDialogBackend::show(request);
   });
