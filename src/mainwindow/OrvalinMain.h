@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QString>
 #include <array>
 #include <memory>
@@ -336,6 +337,9 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   bool CopyShortcut();
 
   MainMenuBar* menuBarOfWindow() const;
+
+  // One colour role of a control, in every state.
+  static void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
 
   QWidget* mForm = nullptr;
   bool mOpened = false;

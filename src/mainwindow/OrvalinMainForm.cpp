@@ -38,12 +38,6 @@ const QColor kNearBlack = rgb(0x010101);  // result texts and some unit labels
 const QColor kWarningRed = rgb(0xFF0000);
 const QColor kCalculateBackground = rgb(0xFFB27D);
 
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(role, colour);
-  w->setPalette(p);
-}
-
 // A value field's background and text colours, in one palette change (each
 // change is passed on to the field and its parts).
 void setFieldColours(QWidget* field, const QColor& background, const QColor& text) {
@@ -75,7 +69,7 @@ void OrvalinMain::Layout() {
   mForm->setObjectName(QStringLiteral("form"));
   mForm->setFixedSize(kFormWidth, kFormHeight);
   mForm->setAutoFillBackground(true);
-  setColour(mForm, QPalette::Window, DesignedBackground());
+  SetColour(mForm, QPalette::Window, DesignedBackground());
   setCentralWidget(mForm);
 
   setMenuBar(MainMenuBar::instance());
@@ -121,7 +115,7 @@ void OrvalinMain::_CreateControls0() {
     l->setAlignment(align | Qt::AlignVCenter);
     l->setWordWrap(false);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
-    setColour(l, QPalette::WindowText, colour);
+    SetColour(l, QPalette::WindowText, colour);
     place(l, mForm, left, top, width, height);
     return l;
   };
@@ -257,7 +251,7 @@ void OrvalinMain::_CreateControls1() {
     name(l, controlName, index);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
-    setColour(l, QPalette::WindowText, kBlack);
+    SetColour(l, QPalette::WindowText, kBlack);
     place(l, mForm, left, top, width, 20);
     return l;
   };

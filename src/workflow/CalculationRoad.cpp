@@ -32,12 +32,6 @@ const QColor kInvalidBackground(0xFF, 0xCC, 0xCC);
 const QColor kLimitText(0xFF, 0x00, 0x00);
 const QColor kNormalText(0x00, 0x00, 0x00);
 
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(role, colour);
-  w->setPalette(p);
-}
-
 }  // namespace
 
 // ---- Input changes: the results shown no longer belong to the inputs ----
@@ -176,20 +170,20 @@ void OrvalinMain::SetResultColors() {
                          static_cast<QWidget*>(ResultCxx), static_cast<QWidget*>(ResultCyy),
                          static_cast<QWidget*>(ResultCzz), static_cast<QWidget*>(ResultForce),
                          static_cast<QWidget*>(ResultStress)}) {
-    setColour(field, QPalette::Base, colour);
+    SetColour(field, QPalette::Base, colour);
   }
 }
 
 void OrvalinMain::SetMaxRotationColors() {
   const QColor colour = Hinge().dZL() > 0.5 ? kLimitText : kNormalText;
-  setColour(txtL, QPalette::Text, colour);
-  setColour(txtDZ, QPalette::Text, colour);
+  SetColour(txtL, QPalette::Text, colour);
+  SetColour(txtDZ, QPalette::Text, colour);
 }
 
 void OrvalinMain::SetMaxStressColor() {
   const double maxStress = txtMaxS->MetricSIvalue();
   const QColor colour = Hinge().Stress() > maxStress ? kLimitText : kNormalText;
-  setColour(txtMaxS, QPalette::Text, colour);
+  SetColour(txtMaxS, QPalette::Text, colour);
 }
 
 // ---- Clear Input ----
