@@ -8,6 +8,7 @@
 #include "common/FileDialogBackend.h"
 #include "common/FirstTimeWindow.h"
 #include "common/MessageDialogBackend.h"
+#include "editor/EditMaterial.h"
 #include "platform/SystemEnvironment.h"
 
 namespace {
@@ -28,6 +29,7 @@ class NoModalDialogs : public testing::EmptyTestEventListener {
     });
     FirstTimeWindow::setDriverForTesting(
         [](FirstTimeWindow&) { ADD_FAILURE() << "unanswered first-start dialog"; });
+    EditMaterial::setDriverForTesting([](EditMaterial&) { ADD_FAILURE() << "unanswered material editor"; });
   }
 };
 

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QString>
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "common/MyBaseWindow.h"
@@ -310,7 +312,19 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   bool mClosingDone = false;
 
   // ---- Material list of the main window (src/workflow/MaterialListbox.cpp) ----
+  // Reads the list file into the list and selects the stored material.
   void LoadMaterialsToListbox();
+  // The same, selecting the row rowToSelect gives.
+  void LoadMaterialsToListbox(const std::function<int()>& rowToSelect);
+  // The row of the first material in file order with that name and code,
+  // -1 when there is none.
+  int RowOfMaterial(const QString& name, const QString& code) const;
+
+  // ---- Example and hinge files (src/workflow/Examples.cpp, HingeFiles.cpp) ----
+  using ExampleValues = std::map<QString, double>;
+  static ExampleValues MetricExample();
+  static ExampleValues ImperialExample();
+  void LoadFlexureExample();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -10,14 +10,12 @@
 void OrvalinMain::SetHtmlPath() {}
 
 // Control events.
-void OrvalinMain::cmdMaterial_Pressed() {}
 bool OrvalinMain::cnvWeb_MouseDown(int, int) { return false; }
 void OrvalinMain::cnvWeb_MouseEnter() {}
 void OrvalinMain::cnvWeb_MouseExit() {}
 void OrvalinMain::cnvMail_MouseEnter() {}
 void OrvalinMain::cnvMail_MouseExit() {}
 bool OrvalinMain::cnvMail_MouseDown(int, int) { return false; }
-void OrvalinMain::cmdLoadExample_Pressed() {}
 
 // Menu actions (the language actions are done: OrvalinMainTexts.cpp).
 bool OrvalinMain::_hlpQuickHelp_Action() { return true; }

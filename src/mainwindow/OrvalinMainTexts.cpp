@@ -67,16 +67,6 @@ ORVALIN_MAIN_TEXT(kHomepage, "Homepage: ")
 
 #undef ORVALIN_MAIN_TEXT
 
-namespace {
-// The program's texts break lines with a carriage return; a label breaks
-// them at a line feed.
-QString asLabelText(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
-}
-}  // namespace
-
 void OrvalinMain::SetLanguage() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.SetLanguage"), [&](int&) {
     const QString code = Language;
@@ -97,7 +87,7 @@ void OrvalinMain::SetLanguage() {
     lblStress->setText(kStress(code));
     // The rotation label follows the chosen language like its neighbours.
     lblRotation->setText(kRotation(code));
-    lblNonValidFlexure->setText(asLabelText(kInvalidFlexure(code)));
+    lblNonValidFlexure->setText(Globals::LineBreaksForDisplay(kInvalidFlexure(code)));
 
     SetHtmlPath();
 

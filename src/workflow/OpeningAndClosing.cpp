@@ -222,7 +222,9 @@ QString OrvalinMain::NewSettingsData() {
 
 void OrvalinMain::SetInputAsAllPrefs() {
   if (AllPrefs == nullptr) throw Globals::NilObjectException("SetInputAsAllPrefs: the settings were never read");
-  AllPrefs->SelectedMaterial = lstMat->ListIndex();
+  // The material's position in the file: the list may show another order.
+  const int row = lstMat->ListIndex();
+  AllPrefs->SelectedMaterial = row < 0 ? -1 : lstMat->RowTag(row);
   AllPrefs->Emod = txtEmod->text();
   AllPrefs->MaxStress = txtMaxS->text();
   AllPrefs->D1 = txtD1->text();
