@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTest>
+#include <QWidget>
 
 #include "platform/SystemEnvironment.h"
 
@@ -16,6 +18,14 @@ ScopedSystemLocale::ScopedSystemLocale(const QString& name)
 ScopedSystemLocale::~ScopedSystemLocale() { SystemEnvironment::setSystemLocaleNameForTesting(previous_); }
 
 QString buildDir() { return QStringLiteral(ORVALIN_BUILD_DIR); }
+
+bool showActive(QWidget* window) {
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window)) return false;
+  window->raise();
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
 
 QByteArray readBytes(const QString& path) {
   QFile file(path);

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+class QWidget;
+
 // Small helpers shared by the test programs.
 namespace TestSupport {
 
@@ -34,6 +36,12 @@ class ScopedSystemLocale {
 };
 
 QString buildDir();
+
+// Shows a top-level window and makes it the active one, as a click on it
+// would; false when it did not become active. On a real X server a window
+// becomes active only through its own request once it is mapped (setting
+// the application's active window is not enough there).
+bool showActive(QWidget* window);
 
 // Whole-file bytes, for checking what the program wrote ("" when missing).
 QByteArray readBytes(const QString& path);

@@ -35,10 +35,12 @@ class NoModalDialogs : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-// Every test program runs as a GUI application on the offscreen platform,
-// with a home of its own so no test ever reads or writes the real settings.
+// Every test program runs as a GUI application, on the offscreen platform
+// unless the caller names another (test.sh runs the suite a second time on a
+// real X server), with a home of its own so no test ever reads or writes the
+// real settings.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir home;
   qputenv("HOME", home.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());

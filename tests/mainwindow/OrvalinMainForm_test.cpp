@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <typeinfo>
 
+#include "TestSupport.h"
 #include "common/MyBaseWindow.h"
 #include "common/MyDesktopListBox.h"
 #include "mainwindow/OrvalinMain.h"
@@ -301,9 +302,7 @@ TEST_F(OrvalinMainFormTest, OnlyTheTabStopsTakeTheFocusByKeyboard) {
 
 TEST_F(OrvalinMainFormTest, TabVisitsTheDesignedChainAndReturns) {
   OrvalinMain w;
-  w.show();
-  QApplication::setActiveWindow(&w);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(TestSupport::showActive(&w));
   w.txtEmod->setFocus();
   QApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), w.txtEmod);

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <ostream>
 
+#include "TestSupport.h"
 #include "common/FirstTimeWindow.h"
 #include "common/MyBaseWindow.h"
 #include "common/MyDesktopListBox.h"
@@ -68,9 +69,7 @@ class OrvalinMainTest : public ::testing::Test {
   void TearDown() override { MyBaseWindow::resetSharedStateForTesting(); }
 
   static void showActive(QWidget& w) {
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(TestSupport::showActive(&w));
   }
 };
 

@@ -243,8 +243,7 @@ TEST(ResultTextField, NotInTheTabOrder) {
   layout->addWidget(first);
   layout->addWidget(result);
   layout->addWidget(second);
-  window.show();
-  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(TestSupport::showActive(&window));
   first->setFocus();
   QTest::keyClick(first, Qt::Key_Tab);
   EXPECT_TRUE(second->hasFocus());

@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "TestSupport.h"
 #include "common/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
 #include "common/MyDesktopListBox.h"
@@ -111,9 +112,7 @@ class CalculationTest : public ::testing::Test {
   }
 
   void showActive() {
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(TestSupport::showActive(w.get()));
   }
 
   // The eight inputs in the order D1, D2, dZ, H, L, T, Emod, MaxS.
