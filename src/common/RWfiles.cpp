@@ -159,6 +159,34 @@ QString RWfiles::OpenDialog(const QString& language) {
   });
 }
 
+std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 maxBytes, bool* unreadable) {
+  bool failed = false;
+  std::optional<QString> text = Globals::Handled<std::optional<QString>>(
+      QStringLiteral("RWfiles.OpenDialog"), [&](int& progress) -> std::optional<QString> {
+        FileDialogRequest request;
+        request.mode = FileDialogRequest::Mode::Open;
+        request.title = kOpenSavedFlexure(language);
+        request.acceptCaption = kOpen(language);
+        request.cancelCaption = kCancel(language);
+        request.suggestedName = QStringLiteral("*.json");
+        request.fileTypes = {MyFileTypes::json()};
+        progress = 20;
+        const std::optional<QString> chosen = FileDialogBackend::show(request);
+        progress = 30;
+        if (!chosen) return std::nullopt;
+        // A pipe would block the program, a device or a huge file would fill
+        // its memory: only a regular file of a plausible size is read.
+        const QFileInfo info(*chosen);
+        failed = true;
+        if (!info.isFile() || info.size() > maxBytes) return std::nullopt;
+        std::optional<QString> read = readWhole(*chosen, progress, 40);
+        failed = false;
+        return read;
+      });
+  if (unreadable) *unreadable = failed;
+  return text;
+}
+
 void RWfiles::MoveFileOld(const QString& sourceFolder, const QString& destinationFolder, const QString& fileName) {
   Globals::HandledVoid(QStringLiteral("RWfiles.MoveFileOld"), [&](int& progress) {
     const QString source = sourceFolder + fileName;

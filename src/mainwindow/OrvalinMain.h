@@ -137,6 +137,10 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   static QString kReleaseDate(const QString& lang);
   static QString kCopyright(const QString& lang);
   static QString kHomepage(const QString& lang);
+  // Refusals of a hinge file that cannot be loaded.
+  static QString kNotAHingeFile(const QString& lang);
+  static QString kHingeFileBadValue(const QString& lang);
+  static QString kHingeFileUnreadable(const QString& lang);
 
   // The maker's copyright line at the bottom of the window (a fixed text).
   static QString CopyrightLine();
@@ -325,6 +329,11 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   static ExampleValues MetricExample();
   static ExampleValues ImperialExample();
   void LoadFlexureExample();
+  void SaveFlexure();
+  void LoadFlexure();
+  // The hinge file text of the current inputs and material, built from a
+  // copy of the settings document: the settings object stays as it was.
+  QString NewSettingsData(bool forHingeFile);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

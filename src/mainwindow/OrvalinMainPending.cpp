@@ -21,8 +21,6 @@ bool OrvalinMain::cnvMail_MouseDown(int, int) { return false; }
 bool OrvalinMain::_hlpQuickHelp_Action() { return true; }
 bool OrvalinMain::_hlpFullHelp_Action() { return true; }
 bool OrvalinMain::_MyEditCopy_Action() { return true; }
-bool OrvalinMain::_FileSaveConfig_Action() { return true; }
-bool OrvalinMain::_FileLoadConfig_Action() { return true; }
 bool OrvalinMain::_HelpWebsite_Action() { return true; }
 bool OrvalinMain::_HelpMail_Action() { return true; }
 bool OrvalinMain::_MakeDocument_Action() { return true; }
