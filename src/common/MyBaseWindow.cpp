@@ -187,9 +187,10 @@ void MyBaseWindow::AddImperialProperties(MyDesktopListBox* box) {
     for (qsizetype i = 1; i < Material.size(); ++i) {
       progress = 20;
       const qsizetype fields = MaterialList::SplitFields(Material[i]).size();
-      // Lines with fewer than four fields cannot be completed: they stay in
-      // the file as they are and the fill skips them.
-      if (fields == 4 || fields == 5) AddImperialPropLine(i);
+      // Unreadable lines (too few fields, a value that is no finite number)
+      // cannot be completed: they stay in the file as they are and the fill
+      // skips them.
+      if ((fields == 4 || fields == 5) && MaterialList::IsReadableLine(Material[i])) AddImperialPropLine(i);
     }
     SaveMatListIfUpdated();
   });
@@ -206,6 +207,12 @@ void MyBaseWindow::CreateNewMatLine() { MaterialList::CompleteFields(MaterialLin
 
 void MyBaseWindow::SaveMatListIfUpdated() {
   if (!MatlistIsUpdated) return;
+  // A list with lines that could not be read was not read whole: what could
+  // be read is shown, but the file keeps every byte it had.
+  if (!mSkippedLines.isEmpty()) {
+    MatlistIsUpdated = false;
+    return;
+  }
   MatData = MaterialList::JoinLines(Material);
   MatlistIsUpdated = false;
   if (!RWfiles) throw Globals::NilObjectException("SaveMatListIfUpdated: no file access");
@@ -225,6 +232,9 @@ void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
     mSkippedLines.clear();
     CleanupMatData();
     Material = MaterialList::SplitLines(MatData);
+    for (qsizetype i = 1; i < Material.size(); ++i) {
+      if (!MaterialList::IsReadableLine(Material[i])) SkipLine(i);
+    }
     AddImperialProperties(box);
     if (Material.isEmpty()) {
       MatlistIsUpdated = false;
@@ -246,8 +256,8 @@ void MyBaseWindow::Fill4ColumnMatlist(MyDesktopListBox* box) {
   const int k = isMetric ? 2 : 4;
   for (qsizetype i = 1; i < Material.size(); ++i) {
     const QStringList fields = MaterialList::SplitFields(Material[i]);
-    if (fields.size() < MaterialList::kMinimumFields || fields.size() < k + 2) {
-      mSkippedLines.append(int(i) + 1);
+    if (mSkippedLines.contains(int(i) + 1) || fields.size() < k + 2) {
+      SkipLine(i);
       continue;
     }
     const int row = box->AddRow({fields[0], fields[1], USnum2LocaleNumString(fields[k]),
@@ -261,8 +271,8 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
   if (!box) throw Globals::NilObjectException("Fill6ColumnMatlist: no list box");
   for (qsizetype i = 1; i < Material.size(); ++i) {
     const QStringList fields = MaterialList::SplitFields(Material[i]);
-    if (fields.size() < MaterialList::kFullFields) {
-      mSkippedLines.append(int(i) + 1);
+    if (mSkippedLines.contains(int(i) + 1) || fields.size() < MaterialList::kFullFields) {
+      SkipLine(i);
       continue;
     }
     QStringList cells{fields[0], fields[1]};
@@ -270,6 +280,11 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
     const int row = box->AddRow(cells);
     for (int f = 2; f < 6; ++f) box->setCellNumber(row, f, MaterialList::ReadNumber(fields[f]));
   }
+}
+
+void MyBaseWindow::SkipLine(qsizetype index) {
+  const int lineNumber = int(index) + 1;
+  if (!mSkippedLines.contains(lineNumber)) mSkippedLines.append(lineNumber);
 }
 
 void MyBaseWindow::ReportSkippedLines(const QList<int>& lineNumbers) {
