@@ -84,26 +84,49 @@ std::optional<QString> ImperialValue(const QString& metricField) {
   return QString::number(NumberFormat::truncateToInt64(product));
 }
 
-bool CompleteFields(QStringList& fields) {
-  if (fields.size() != 4 && fields.size() != 5) return false;
-  const std::optional<QString> ksi = fields.size() == 4 ? ImperialValue(fields[2]) : std::optional<QString>(fields[4]);
+namespace {
+
+// The ksi and psi texts a line of four or five fields gets, or none when a
+// value is missing, not finite or too large.
+std::optional<QStringList> CompletionOf(const QStringList& fields) {
+  if (fields.size() != 4 && fields.size() != 5) return std::nullopt;
+  QStringList added;
+  if (fields.size() == 4) {
+    const std::optional<QString> ksi = ImperialValue(fields[2]);
+    if (!ksi) return std::nullopt;
+    added.append(*ksi);
+  }
   const std::optional<QString> psi = ImperialValue(fields[3]);
-  if (!ksi || !psi) return false;
-  if (fields.size() == 4) fields.append(*ksi);
-  fields.append(*psi);
-  return true;
+  if (!psi) return std::nullopt;
+  added.append(*psi);
+  return added;
 }
 
-bool IsReadableLine(const QString& line) {
+bool HasControlCharacter(const QString& line) {
   for (const QChar c : line) {
-    if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F) return false;
+    if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F) return true;
   }
-  QStringList fields = SplitFields(line);
+  return false;
+}
+
+}  // namespace
+
+bool IsReadableLine(const QString& line) {
+  if (HasControlCharacter(line)) return false;
+  const QStringList fields = SplitFields(line);
   if (fields.size() < kMinimumFields) return false;
   for (qsizetype f = 2; f < std::min<qsizetype>(fields.size(), kFullFields); ++f) {
     if (!std::isfinite(ReadNumber(fields[f]))) return false;
   }
-  if (fields.size() < kFullFields) return CompleteFields(fields);
+  return fields.size() >= kFullFields || CompletionOf(fields).has_value();
+}
+
+bool CompleteFields(QStringList& fields) {
+  if (fields.size() != 4 && fields.size() != 5) return false;
+  if (!IsReadableLine(fields.join(QLatin1Char(',')))) return false;
+  const std::optional<QStringList> added = CompletionOf(fields);
+  if (!added) return false;
+  fields.append(*added);
   return true;
 }
 

@@ -39,8 +39,9 @@ QString decodeFile(const QByteArray& bytes) {
                          QStringDecoder::Flag::Stateless);
     const QByteArrayView body = view.sliced(2);
     QString text = utf16.decode(body);
-    // An odd byte left over is no error of the decoder; it is one of the file.
-    if (!utf16.hasError() && body.size() % 2 == 0) return text;
+    // Qt's decoder lets an odd byte at the end and a lone surrogate pass;
+    // both make the text one that UTF-8 cannot hold, so they count too.
+    if (!utf16.hasError() && body.size() % 2 == 0 && text.isValidUtf16()) return text;
     return decodeLineByLine(view);
   }
   if (view.startsWith("\xEF\xBB\xBF")) return decodeLineByLine(view.sliced(3));
