@@ -1,5 +1,7 @@
 #include "common/MyBaseWindow.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -256,7 +258,7 @@ void MyBaseWindow::Fill4ColumnMatlist(MyDesktopListBox* box) {
   const int k = isMetric ? 2 : 4;
   for (qsizetype i = 1; i < Material.size(); ++i) {
     const QStringList fields = MaterialList::SplitFields(Material[i]);
-    if (mSkippedLines.contains(int(i) + 1) || fields.size() < k + 2) {
+    if (IsSkipped(i) || fields.size() < k + 2) {
       SkipLine(i);
       continue;
     }
@@ -271,7 +273,7 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
   if (!box) throw Globals::NilObjectException("Fill6ColumnMatlist: no list box");
   for (qsizetype i = 1; i < Material.size(); ++i) {
     const QStringList fields = MaterialList::SplitFields(Material[i]);
-    if (mSkippedLines.contains(int(i) + 1) || fields.size() < MaterialList::kFullFields) {
+    if (IsSkipped(i) || fields.size() < MaterialList::kFullFields) {
       SkipLine(i);
       continue;
     }
@@ -282,16 +284,33 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
   }
 }
 
+// The skipped line numbers are kept in ascending order, so a file of many
+// thousand unreadable lines is looked up quickly.
+bool MyBaseWindow::IsSkipped(qsizetype index) const {
+  return std::binary_search(mSkippedLines.cbegin(), mSkippedLines.cend(), int(index) + 1);
+}
+
 void MyBaseWindow::SkipLine(qsizetype index) {
   const int lineNumber = int(index) + 1;
-  if (!mSkippedLines.contains(lineNumber)) mSkippedLines.append(lineNumber);
+  const auto at = std::lower_bound(mSkippedLines.begin(), mSkippedLines.end(), lineNumber);
+  if (at == mSkippedLines.end() || *at != lineNumber) mSkippedLines.insert(at, lineNumber);
 }
 
 void MyBaseWindow::ReportSkippedLines(const QList<int>& lineNumbers) {
   if (lineNumbers.isEmpty() || reportedSkipsFor() == MatData) return;
   reportedSkipsFor() = MatData;
+  // A file that is no material list at all can have thousands of lines; a
+  // box listing all of them would reach beyond the screen.
+  constexpr qsizetype kShownNumbers = 20;
   QStringList numbers;
-  for (int n : lineNumbers) numbers.append(QString::number(n));
+  for (int n : lineNumbers) {
+    if (numbers.size() == kShownNumbers - 1 && lineNumbers.size() > kShownNumbers) {
+      numbers.append(QString(QChar(0x2026)));
+      numbers.append(QString::number(lineNumbers.last()));
+      break;
+    }
+    numbers.append(QString::number(n));
+  }
   const QString message = kMatLinesSkipped(Language) + QLatin1Char('\r') + MatListFileName() + QStringLiteral(": ") +
                           numbers.join(QStringLiteral(", "));
   if (MsgBox) {

@@ -203,9 +203,10 @@ class MyBaseWindow {
   void ReportSkippedLines(const QList<int>& lineNumbers);
   // Notes line `index` of Material as one the fill cannot show.
   void SkipLine(qsizetype index);
+  bool IsSkipped(qsizetype index) const;
 
   // The fields of the line being completed.
   QStringList MaterialLine;
-  // File line numbers the current fill could not show.
+  // Line numbers (ascending) the current fill could not show.
   QList<int> mSkippedLines;
 };
