@@ -30,9 +30,10 @@ class InsertionValidator : public QValidator {
   const bool& checking_;
 };
 
+// Turns the check on (when `on`) for one step of the field.
 class Checking {
  public:
-  explicit Checking(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+  explicit Checking(bool& flag, bool on = true) : flag_(flag), previous_(flag) { flag_ = previous_ || on; }
   ~Checking() { flag_ = previous_; }
   Checking(const Checking&) = delete;
   Checking& operator=(const Checking&) = delete;
@@ -134,12 +135,9 @@ void NumTextField::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (isEditingShortcut(event)) {
-    if (event->matches(QKeySequence::Paste)) {
-      Checking checking(mCheckingInsertion);
-      QLineEdit::keyPressEvent(event);
-    } else {
-      QLineEdit::keyPressEvent(event);
-    }
+    // Of these, only a paste brings in text the keys did not type.
+    Checking checking(mCheckingInsertion, event->matches(QKeySequence::Paste));
+    QLineEdit::keyPressEvent(event);
     return;
   }
   if (Event_KeyDown(keyText(event))) {
@@ -193,10 +191,18 @@ void NumTextField::inputMethodEvent(QInputMethodEvent* event) {
   QLineEdit::inputMethodEvent(event);
 }
 
+namespace {
+// Text moved within the field keeps its characters, only their order
+// changes; Qt may hold both copies for a moment while it moves them, and
+// that moment must not be judged (nor undone).
+bool isMoveWithin(const QDropEvent* event, const NumTextField* field) {
+  return event->source() == field && event->dropAction() == Qt::MoveAction;
+}
+}  // namespace
+
 bool NumTextField::acceptsDrop(const QDropEvent* event) const {
   if (!event->mimeData() || !event->mimeData()->hasText()) return false;
-  // Moving text within the field keeps its characters.
-  if (event->source() == this && event->dropAction() == Qt::MoveAction) return CouldBeTyped(text());
+  if (isMoveWithin(event, this)) return CouldBeTyped(text());
   // A drop goes in at the mouse and replaces nothing, so where it lands
   // does not change whether the keys could have typed the result.
   return CouldBeTyped(text() + event->mimeData()->text());
@@ -223,6 +229,6 @@ void NumTextField::dropEvent(QDropEvent* event) {
     event->ignore();
     return;
   }
-  Checking checking(mCheckingInsertion);
+  Checking checking(mCheckingInsertion, !isMoveWithin(event, this));
   QLineEdit::dropEvent(event);
 }
