@@ -218,9 +218,34 @@ TEST_P(PasteTest, ByTheContextMenu) {
   EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
 }
 
-TEST_P(PasteTest, ByDragAndDrop) {
+TEST_P(PasteTest, ByAnInputMethod) {
   const PasteCase& c = GetParam();
-  if (c.selectFrom >= 0) GTEST_SKIP() << "a drop replaces no selection";
+  TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
+  NumTextFieldDimension field;
+  prepare(field);
+  QInputMethodEvent commit;
+  commit.setCommitString(c.pasted);
+  QApplication::sendEvent(&field, &commit);
+  EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PasteTest, testing::ValuesIn(kPasteCases),
+                         [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+// A drop goes in where the mouse is and replaces no selection: the cases
+// without one.
+std::vector<PasteCase> dropCases() {
+  std::vector<PasteCase> cases;
+  for (const PasteCase& c : kPasteCases) {
+    if (c.selectFrom < 0) cases.push_back(c);
+  }
+  return cases;
+}
+
+class DropTest : public PasteTest {};
+
+TEST_P(DropTest, ByDragAndDrop) {
+  const PasteCase& c = GetParam();
   TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
   NumTextFieldDimension field;
   prepare(field);
@@ -237,18 +262,7 @@ TEST_P(PasteTest, ByDragAndDrop) {
   EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
 }
 
-TEST_P(PasteTest, ByAnInputMethod) {
-  const PasteCase& c = GetParam();
-  TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
-  NumTextFieldDimension field;
-  prepare(field);
-  QInputMethodEvent commit;
-  commit.setCommitString(c.pasted);
-  QApplication::sendEvent(&field, &commit);
-  EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, PasteTest, testing::ValuesIn(kPasteCases),
+INSTANTIATE_TEST_SUITE_P(Texts, DropTest, testing::ValuesIn(dropCases()),
                          [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 TEST(NumTextField, TextSetByTheProgramAndTypedKeysAreNotJudgedAsAPaste) {
