@@ -4,9 +4,9 @@
 <context>
     <name>MyBaseWindow</name>
     <message>
-        <source>These lines of the material list have fewer than four fields and are not shown:</source>
+        <source>These lines of the material list cannot be read (fewer than four fields, or a value that is no usable number) and are not shown; the file is left as it is:</source>
         <comment>kMatLinesSkipped</comment>
-        <translation>Diese Zeilen der Materialliste haben weniger als vier Felder und werden nicht angezeigt:</translation>
+        <translation>Diese Zeilen der Materialliste können nicht gelesen werden (weniger als vier Felder oder ein Wert, der keine brauchbare Zahl ist) und werden nicht angezeigt; die Datei bleibt unverändert:</translation>
     </message>
 </context>
 </TS>

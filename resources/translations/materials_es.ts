@@ -4,9 +4,9 @@
 <context>
     <name>MyBaseWindow</name>
     <message>
-        <source>These lines of the material list have fewer than four fields and are not shown:</source>
+        <source>These lines of the material list cannot be read (fewer than four fields, or a value that is no usable number) and are not shown; the file is left as it is:</source>
         <comment>kMatLinesSkipped</comment>
-        <translation>Estas líneas de la lista de materiales tienen menos de cuatro campos y no se muestran:</translation>
+        <translation>Estas líneas de la lista de materiales no se pueden leer (menos de cuatro campos, o un valor que no es un número utilizable) y no se muestran; el archivo se deja como está:</translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,9 @@
 <context>
     <name>MyBaseWindow</name>
     <message>
-        <source>These lines of the material list have fewer than four fields and are not shown:</source>
+        <source>These lines of the material list cannot be read (fewer than four fields, or a value that is no usable number) and are not shown; the file is left as it is:</source>
         <comment>kMatLinesSkipped</comment>
-        <translation>Deze regels van de materiaallijst hebben minder dan vier velden en worden niet getoond:</translation>
+        <translation>Deze regels van de materiaallijst kunnen niet worden gelezen (minder dan vier velden, of een waarde die geen bruikbaar getal is) en worden niet getoond; het bestand blijft zoals het is:</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "common/MyBaseWindow.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -187,9 +189,10 @@ void MyBaseWindow::AddImperialProperties(MyDesktopListBox* box) {
     for (qsizetype i = 1; i < Material.size(); ++i) {
       progress = 20;
       const qsizetype fields = MaterialList::SplitFields(Material[i]).size();
-      // Lines with fewer than four fields cannot be completed: they stay in
-      // the file as they are and the fill skips them.
-      if (fields == 4 || fields == 5) AddImperialPropLine(i);
+      // Unreadable lines (too few fields, a value that is no finite number)
+      // cannot be completed: they stay in the file as they are and the fill
+      // skips them.
+      if ((fields == 4 || fields == 5) && MaterialList::IsReadableLine(Material[i])) AddImperialPropLine(i);
     }
     SaveMatListIfUpdated();
   });
@@ -206,6 +209,12 @@ void MyBaseWindow::CreateNewMatLine() { MaterialList::CompleteFields(MaterialLin
 
 void MyBaseWindow::SaveMatListIfUpdated() {
   if (!MatlistIsUpdated) return;
+  // A list with lines that could not be read was not read whole: what could
+  // be read is shown, but the file keeps every byte it had.
+  if (!mSkippedLines.isEmpty()) {
+    MatlistIsUpdated = false;
+    return;
+  }
   MatData = MaterialList::JoinLines(Material);
   MatlistIsUpdated = false;
   if (!RWfiles) throw Globals::NilObjectException("SaveMatListIfUpdated: no file access");
@@ -225,6 +234,9 @@ void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
     mSkippedLines.clear();
     CleanupMatData();
     Material = MaterialList::SplitLines(MatData);
+    for (qsizetype i = 1; i < Material.size(); ++i) {
+      if (!MaterialList::IsReadableLine(Material[i])) SkipLine(i);
+    }
     AddImperialProperties(box);
     if (Material.isEmpty()) {
       MatlistIsUpdated = false;
@@ -246,8 +258,8 @@ void MyBaseWindow::Fill4ColumnMatlist(MyDesktopListBox* box) {
   const int k = isMetric ? 2 : 4;
   for (qsizetype i = 1; i < Material.size(); ++i) {
     const QStringList fields = MaterialList::SplitFields(Material[i]);
-    if (fields.size() < MaterialList::kMinimumFields || fields.size() < k + 2) {
-      mSkippedLines.append(int(i) + 1);
+    if (IsSkipped(i) || fields.size() < k + 2) {
+      SkipLine(i);
       continue;
     }
     const int row = box->AddRow({fields[0], fields[1], USnum2LocaleNumString(fields[k]),
@@ -262,8 +274,8 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
   if (!box) throw Globals::NilObjectException("Fill6ColumnMatlist: no list box");
   for (qsizetype i = 1; i < Material.size(); ++i) {
     const QStringList fields = MaterialList::SplitFields(Material[i]);
-    if (fields.size() < MaterialList::kFullFields) {
-      mSkippedLines.append(int(i) + 1);
+    if (IsSkipped(i) || fields.size() < MaterialList::kFullFields) {
+      SkipLine(i);
       continue;
     }
     QStringList cells{fields[0], fields[1]};
@@ -274,11 +286,33 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
   }
 }
 
+// The skipped line numbers are kept in ascending order, so a file of many
+// thousand unreadable lines is looked up quickly.
+bool MyBaseWindow::IsSkipped(qsizetype index) const {
+  return std::binary_search(mSkippedLines.cbegin(), mSkippedLines.cend(), int(index) + 1);
+}
+
+void MyBaseWindow::SkipLine(qsizetype index) {
+  const int lineNumber = int(index) + 1;
+  const auto at = std::lower_bound(mSkippedLines.begin(), mSkippedLines.end(), lineNumber);
+  if (at == mSkippedLines.end() || *at != lineNumber) mSkippedLines.insert(at, lineNumber);
+}
+
 void MyBaseWindow::ReportSkippedLines(const QList<int>& lineNumbers) {
   if (lineNumbers.isEmpty() || reportedSkipsFor() == MatData) return;
   reportedSkipsFor() = MatData;
+  // A file that is no material list at all can have thousands of lines; a
+  // box listing all of them would reach beyond the screen.
+  constexpr qsizetype kShownNumbers = 20;
   QStringList numbers;
-  for (int n : lineNumbers) numbers.append(QString::number(n));
+  for (int n : lineNumbers) {
+    if (numbers.size() == kShownNumbers - 1 && lineNumbers.size() > kShownNumbers) {
+      numbers.append(QString(QChar(0x2026)));
+      numbers.append(QString::number(lineNumbers.last()));
+      break;
+    }
+    numbers.append(QString::number(n));
+  }
   const QString message = kMatLinesSkipped(Language) + QLatin1Char('\r') + MatListFileName() + QStringLiteral(": ") +
                           numbers.join(QStringLiteral(", "));
   if (MsgBox) {

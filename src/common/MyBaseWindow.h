@@ -108,7 +108,9 @@ class MyBaseWindow {
   // Message shown once for material list lines that cannot be shown.
   static QString kMatLinesSkipped(const QString& lang) {
     return ORVALIN_TR("MyBaseWindow.kMatLinesSkipped",
-                      "These lines of the material list have fewer than four fields and are not shown:", lang);
+                      "These lines of the material list cannot be read (fewer than four fields, or a value that is "
+                      "no usable number) and are not shown; the file is left as it is:",
+                      lang);
   }
 
  protected:
@@ -199,9 +201,12 @@ class MyBaseWindow {
   void CreateNewMatLine();
   void AddImperialPropLine(qint64 index);
   void ReportSkippedLines(const QList<int>& lineNumbers);
+  // Notes line `index` of Material as one the fill cannot show.
+  void SkipLine(qsizetype index);
+  bool IsSkipped(qsizetype index) const;
 
   // The fields of the line being completed.
   QStringList MaterialLine;
-  // File line numbers the current fill could not show.
+  // Line numbers (ascending) the current fill could not show.
   QList<int> mSkippedLines;
 };

@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include "common/FileDialogBackend.h"
 #include "common/Globals.h"
 #include "common/MyFileTypes.h"
 #include "common/MyMessageBox.h"
 #include "platform/TextCatalogue.h"
+#include "platform/TextDecoding.h"
 
 QString RWfiles::sFilePath;
 
@@ -27,14 +27,9 @@ QString readWhole(const QString& path, int& progress, int readingStage) {
     throw Globals::IOException(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()).toStdString());
   }
   // A file written by another program (a list edited in a spreadsheet, say)
-  // may be in a legacy 8-bit encoding. Decoding it as UTF-8 would turn every
-  // accented letter into a replacement character, and the material list,
-  // written back after its clean-up, would lose them for good; read such a
-  // file as Latin-1, which keeps every byte.
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (utf8.hasError()) text = QString::fromLatin1(bytes);
-  return text;
+  // may be in a legacy 8-bit encoding, in UTF-16, or in both UTF-8 and
+  // Latin-1 line by line; the decoding keeps every letter of each line.
+  return TextDecoding::decodeFile(bytes);
 }
 
 // Writes through a temporary file that replaces the target only when the

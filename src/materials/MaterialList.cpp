@@ -1,7 +1,9 @@
 #include "materials/MaterialList.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "platform/NumberFormat.h"
@@ -74,22 +76,88 @@ QString JoinLines(const QStringList& lines) { return lines.join(QLatin1Char('\n'
 
 QStringList SplitFields(const QString& line) { return line.split(QLatin1Char(',')); }
 
-QString ImperialValue(const QString& metricField) {
-  return QString::number(NumberFormat::truncateToInt64(ReadNumber(metricField) * kImperialFactor));
+std::optional<QString> ImperialValue(const QString& metricField) {
+  const double product = ReadNumber(metricField) * kImperialFactor;
+  // 2^63 is exact in a double; every finite product below it in size fits.
+  constexpr double limit = 9223372036854775808.0;
+  if (!std::isfinite(product) || product >= limit || product < -limit) return std::nullopt;
+  return QString::number(NumberFormat::truncateToInt64(product));
 }
 
-bool CompleteFields(QStringList& fields) {
+namespace {
+
+// The ksi and psi texts a line of four or five fields gets, or none when a
+// value is missing, not finite or too large.
+std::optional<QStringList> CompletionOf(const QStringList& fields) {
+  if (fields.size() != 4 && fields.size() != 5) return std::nullopt;
+  QStringList added;
   if (fields.size() == 4) {
-    fields.append(ImperialValue(fields[2]));
-    fields.append(ImperialValue(fields[3]));
-    return true;
+    const std::optional<QString> ksi = ImperialValue(fields[2]);
+    if (!ksi) return std::nullopt;
+    added.append(*ksi);
   }
-  if (fields.size() == 5) {
-    fields.append(ImperialValue(fields[3]));
-    return true;
+  const std::optional<QString> psi = ImperialValue(fields[3]);
+  if (!psi) return std::nullopt;
+  added.append(*psi);
+  return added;
+}
+
+bool HasControlCharacter(const QString& line) {
+  for (const QChar c : line) {
+    if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F) return true;
   }
   return false;
 }
+
+}  // namespace
+
+bool IsReadableLine(const QString& line) {
+  if (HasControlCharacter(line)) return false;
+  const QStringList fields = SplitFields(line);
+  if (fields.size() < kMinimumFields) return false;
+  for (qsizetype f = 2; f < std::min<qsizetype>(fields.size(), kFullFields); ++f) {
+    if (!std::isfinite(ReadNumber(fields[f]))) return false;
+  }
+  return fields.size() >= kFullFields || CompletionOf(fields).has_value();
+}
+
+bool CompleteFields(QStringList& fields) {
+  if (fields.size() != 4 && fields.size() != 5) return false;
+  if (!IsReadableLine(fields.join(QLatin1Char(',')))) return false;
+  const std::optional<QStringList> added = CompletionOf(fields);
+  if (!added) return false;
+  fields.append(*added);
+  return true;
+}
+
+namespace {
+
+// The power of ten of the first significant digit of a plain number text
+// ("123.4e5" gives 7, "0.00012" gives -4); only its sign matters to the
+// caller, so a huge exponent is held at a bound instead of overflowing.
+qint64 DecimalMagnitude(const QByteArray& number) {
+  const qsizetype e = std::max(number.indexOf('e'), number.indexOf('E'));
+  const QByteArray mantissa = e >= 0 ? number.left(e) : number;
+  qint64 exponent = 0;
+  if (e >= 0) {
+    qsizetype i = e + 1;
+    const bool negative = i < number.size() && number[i] == '-';
+    if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+    for (; i < number.size(); ++i) exponent = std::min<qint64>(exponent * 10 + (number[i] - '0'), qint64(1) << 40);
+    if (negative) exponent = -exponent;
+  }
+  const qsizetype point = mantissa.indexOf('.');
+  const QByteArray whole = point >= 0 ? mantissa.left(point) : mantissa;
+  const QByteArray fraction = point >= 0 ? mantissa.mid(point + 1) : QByteArray();
+  qsizetype firstWhole = 0;
+  while (firstWhole < whole.size() && whole[firstWhole] == '0') ++firstWhole;
+  if (firstWhole < whole.size()) return exponent + (whole.size() - firstWhole - 1);
+  qsizetype zeros = 0;
+  while (zeros < fraction.size() && fraction[zeros] == '0') ++zeros;
+  return exponent - (zeros + 1);
+}
+
+}  // namespace
 
 double ReadNumber(const QString& text) {
   const qsizetype n = text.size();
@@ -125,10 +193,7 @@ double ReadNumber(const QString& text) {
   const auto [ptr, error] = std::from_chars(first, last, value, std::chars_format::general);
   (void)ptr;
   if (error == std::errc::result_out_of_range) {
-    // Too large gives infinity, too small gives 0.
-    const qsizetype e = digitsText.indexOf('e') >= 0 ? digitsText.indexOf('e') : digitsText.indexOf('E');
-    const bool tiny = e >= 0 && e + 1 < digitsText.size() && digitsText[e + 1] == '-';
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    value = DecimalMagnitude(digitsText) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
   }
   return negative ? -value : value;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The material list text of "MatList.csv", without any widget: the built-in
 // lists, the clean-up of a loaded text, the completion of imperial values and
@@ -40,15 +41,24 @@ QString JoinLines(const QStringList& lines);
 
 QStringList SplitFields(const QString& line);
 
+// Whether a data line can be used: at least four fields, no control
+// character other than a tab (a line of a binary or UTF-16 file read as
+// bytes), every value field it has (third to sixth) a finite number, and the
+// imperial values its completion would add whole numbers that fit a 64-bit
+// integer. A line that is not readable is skipped, never completed.
+bool IsReadableLine(const QString& line);
+
 // Completes the imperial values of a data line read as fields: a line of four
 // fields gets ksi and psi, a line of five (ksi present) gets psi; both are
-// whole numbers computed from the metric values. Every other line is left
-// alone. Returns whether fields changed.
+// whole numbers computed from the metric values. Every other line, and a line
+// whose values cannot be computed, is left alone. Returns whether fields
+// changed.
 bool CompleteFields(QStringList& fields);
 
 // The whole-number imperial text of a metric value: the value read as a
-// number times kImperialFactor, truncated toward zero.
-QString ImperialValue(const QString& metricField);
+// number times kImperialFactor, truncated toward zero; none when the value is
+// not finite or the product does not fit a 64-bit integer.
+std::optional<QString> ImperialValue(const QString& metricField);
 
 // The number at the start of a text, read with "." as decimal separator
 // whatever the locale; blanks before it are skipped, reading stops at the

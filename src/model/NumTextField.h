@@ -3,13 +3,22 @@
 #include <QLineEdit>
 #include <QString>
 
+class QContextMenuEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QInputMethodEvent;
 class QKeyEvent;
+class QMouseEvent;
 
 // Single-line numeric input field. It only filters typed keys: digits, the
 // current locale's decimal separator (at most one in the text) and the editing
 // keys Home, End, Backspace, Tab, Left, Right and Delete pass; every other key
-// is swallowed. Text that reaches the field any other way (set by the program,
-// pasted, dropped) is not filtered.
+// is swallowed. Text that the user puts in past the keys (pasted by shortcut,
+// context menu or middle click, dropped, or committed by an input method) is
+// taken only when the field's text then is one the keys could have typed;
+// otherwise the field keeps its text. Text set by the program is taken as it
+// is.
 //
 // Return, Enter and Escape are never inserted but are passed on, so a
 // dialog's default and cancel buttons still work. The standard clipboard,
@@ -30,16 +39,35 @@ class NumTextField : public QLineEdit {
   // none (arrows up and down, function keys, ...).
   static QString keyText(const QKeyEvent* event);
 
+  // Whether the keys could have typed this whole text in the current locale:
+  // digits 0 to 9 and the decimal separator, at most one of it when it is
+  // "." or ",". The empty text counts.
+  static bool CouldBeTyped(const QString& text);
+
  Q_SIGNALS:
   void keyReleased(int key);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   bool IsInvalidKey(const QString& key) const;
   bool isSecondDecimalSeperator(const QString& key) const;
   QString AllowedKeys() const;
   QString DecimalSep() const;
+
+  // Pastes the clipboard as the context menu's Paste does, checked.
+  void pasteChecked();
+  bool acceptsDrop(const QDropEvent* event) const;
+
+  // True while text comes in past the key filter; the field's validator
+  // then refuses a text the keys could not have typed.
+  bool mCheckingInsertion = false;
 };

@@ -4,6 +4,7 @@
 // range, a deflection too large for the lever and a stress above the limit.
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 
@@ -154,8 +155,17 @@ void OrvalinMain::ShowResults() {
 }
 
 bool OrvalinMain::isValidResults() const {
-  // A ratio that is not a number fails the comparison and counts as valid.
-  return !(GatSchar && GatSchar->HD1D2() > 0.5);
+  if (!GatSchar) return true;
+  if (GatSchar->HD1D2() > 0.5) return false;
+  // Inputs such as a negative diameter give results that are no finite
+  // number (NaN or infinity); such a design is outside the formulas' range
+  // as much as a thick web is, whatever its ratio says.
+  const theHinge& hinge = *GatSchar;
+  for (const double result : {hinge.Cx(), hinge.Cy(), hinge.Cz(), hinge.Cs(), hinge.Cxx(), hinge.Cyy(), hinge.Czz(),
+                              hinge.Force(), hinge.Stress()}) {
+    if (!std::isfinite(result)) return false;
+  }
+  return true;
 }
 
 void OrvalinMain::SetResultColors() {

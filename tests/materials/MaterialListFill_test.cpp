@@ -209,6 +209,21 @@ TEST_F(MaterialFill, MalformedLineIsSkippedReportedOnceAndKept) {
   EXPECT_EQ(readList(), "H\nA,a,1,2,3,4\nBroken,line\nB,b,5,6,7,8\nC,c");
 }
 
+TEST_F(MaterialFill, ThousandsOfUnreadableLinesAreReportedInAFewNumbers) {
+  QByteArray file = "H\nA,a,1,2\n";
+  for (int i = 0; i < 5000; ++i) file += "\x01\xFF,\x02\n";
+  writeList(file);
+  reloadAndFill(box4);
+  ASSERT_EQ(box4.RowCount(), 1);
+  ASSERT_EQ(messages.size(), 1);
+  QStringList expected;
+  for (int n = 3; n <= 21; ++n) expected << QString::number(n);
+  expected << QString(QChar(0x2026)) << "5002";
+  EXPECT_TRUE(messages[0].endsWith("MatList.csv: " + expected.join(", "))) << messages[0].toStdString();
+  EXPECT_EQ(files->saves, 0);
+  EXPECT_EQ(readList(), file);
+}
+
 TEST_F(MaterialFill, MalformedLineIsReportedThroughTheWindowsMessageBox) {
   struct CountingBox : MyMessageBox {
     using MyMessageBox::ShowMsg;

@@ -125,3 +125,62 @@ TEST(MaterialListReadNumber, HugeExponentIsInfinite) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MaterialListReadNumber, TinyValueIsZeroOrItsNearestDoubleNeverInfinite) {
+  const QString zeros(400, QLatin1Char('0'));
+  EXPECT_EQ(ReadNumber("0." + zeros + "1"), 0.0);
+  EXPECT_EQ(ReadNumber("-0." + zeros + "1"), 0.0);
+  EXPECT_EQ(ReadNumber("0.000" + zeros + "1e-100"), 0.0);
+  EXPECT_EQ(ReadNumber("1e-320"), 1e-320);  // below the normal range, still a double
+  EXPECT_EQ(ReadNumber("2e-324"), 0.0);     // nearer to 0 than to the smallest double
+  EXPECT_EQ(ReadNumber("1e-99999999999999999999"), 0.0);
+  // The same digits with a large exponent are large, however many zeros.
+  EXPECT_TRUE(std::isinf(ReadNumber("0." + zeros + "1e800")));
+  EXPECT_TRUE(std::isinf(ReadNumber(QString(400, QLatin1Char('9')))));
+  EXPECT_EQ(ReadNumber("0." + zeros + "1e405"), 1e4);
+}
+
+struct ReadableCase {
+  const char* line;
+  bool readable;
+};
+
+class MaterialListReadableLine : public testing::TestWithParam<ReadableCase> {};
+
+TEST_P(MaterialListReadableLine, OnlyLinesWithUsableValuesAreRead) {
+  const ReadableCase& c = GetParam();
+  EXPECT_EQ(IsReadableLine(QString::fromUtf8(c.line)), c.readable) << c.line;
+  QStringList fields = SplitFields(QString::fromUtf8(c.line));
+  const QStringList before = fields;
+  // A line that cannot be read is never completed into wrong numbers.
+  if (!c.readable) {
+    CompleteFields(fields);
+    EXPECT_EQ(fields, before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MaterialListReadableLine,
+    testing::Values(ReadableCase{"Steel,S235,210,235", true}, ReadableCase{"Steel,S235,210,235,30460,34100", true},
+                    ReadableCase{"Word,X,abc,", true},  // no number reads as 0, as always
+                    ReadableCase{"Tab\tin name,X,1,2,3,4", true}, ReadableCase{"Short,X,210", false},
+                    ReadableCase{"Huge,C,1e400,1e400", false}, ReadableCase{"Big,C,1e17,1e30", false},
+                    ReadableCase{"BigKsi,C,1,1e17", false},  // psi would not fit
+                    ReadableCase{"Limit,C,63593000000000000,1", false},
+                    ReadableCase{"InfKsi,C,210,235,1e999", false}, ReadableCase{"InfPsi,C,210,235,1,-1e999", false},
+                    ReadableCase{"Full,C,1e300,1e300,1e300,1e300", true},  // large, finite, nothing computed
+                    ReadableCase{"Extra,C,1,2,3,4,1e999", true},           // the seventh field is not read
+                    ReadableCase{"Nul\x01,C,1,2,3,4", false}, ReadableCase{"Del\x7f,C,1,2,3,4", false}));
+
+TEST(MaterialListImperialValue, NoTextWhenTheValueDoesNotFit) {
+  EXPECT_EQ(ImperialValue("210"), std::optional<QString>("30457"));
+  EXPECT_EQ(ImperialValue("-70"), std::optional<QString>("-10152"));
+  EXPECT_EQ(ImperialValue("1e400"), std::nullopt);
+  EXPECT_EQ(ImperialValue("1e17"), std::nullopt);
+  EXPECT_EQ(ImperialValue("-1e17"), std::nullopt);
+  EXPECT_EQ(ImperialValue("1e16"), std::optional<QString>("1450377377302092544"));
+}
+
+}  // namespace

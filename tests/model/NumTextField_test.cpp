@@ -3,12 +3,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "TestSupport.h"
@@ -128,13 +134,150 @@ TEST(NumTextField, ReturnAndEscapeReachTheDialogButtons) {
   }
 }
 
-TEST(NumTextField, PasteIsNotFilteredAndUnreadableTextReadsAsZero) {
+// ---- Text that comes in past the keys ------------------------------------
+
+struct PasteCase {
+  const char* name;
+  const char* locale;
+  const char* start;  // the field's text, set as by the program
+  int selectFrom;     // selection start, -1: none (cursor at the end)
+  int selectLength;
+  QString pasted;
+  const char* expected;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
+const QString kArabicIndicDigits = QStringLiteral("\u0661\u0662\u0663");
+
+const PasteCase kPasteCases[] = {
+    {"Digits", "en_US", "", -1, 0, "12.5", "12.5"},
+    {"AppendedToTheText", "en_US", "1", -1, 0, "5", "15"},
+    {"ReplacesTheSelection", "en_US", "1.5", 0, 3, "2.25", "2.25"},
+    {"SelectedSeparatorReplaced", "en_US", "1.5", 1, 1, ".2", "1.25"},
+    {"MinusSign", "en_US", "7", -1, 0, "-5", "7"},
+    {"MinusReplacingAll", "en_US", "7", 0, 1, "-5", "7"},
+    {"Letters", "en_US", "7", 0, 1, "abc", "7"},
+    {"Exponent", "en_US", "", -1, 0, "1e-320", ""},
+    {"ArabicIndicDigits", "en_US", "7", 0, 1, kArabicIndicDigits, "7"},
+    {"Blank", "en_US", "7", -1, 0, " ", "7"},
+    {"LineBreak", "en_US", "7", -1, 0, "1\n2", "7"},
+    {"SecondSeparator", "en_US", "1.5", -1, 0, ".2", "1.5"},
+    {"CommaWherePointIsTheSeparator", "en_US", "", -1, 0, "2,5", ""},
+    {"GroupedNumber", "en_US", "", -1, 0, "1,000", ""},
+    {"GermanSeparator", "de_DE", "", -1, 0, "2,5", "2,5"},
+    {"PointInGerman", "de_DE", "", -1, 0, "2.5", ""},
+    // A text the program set that no key could type is kept, and a paste
+    // into it is judged by the whole text it would make.
+    {"IntoAProgramText", "en_US", "-70", -1, 0, "1", "-70"},
+    {"ProgramTextReplacedWhole", "en_US", "-70", 0, 3, "70", "70"},
+};
+
+class PasteTest : public testing::TestWithParam<PasteCase> {
+ protected:
+  void prepare(NumTextFieldDimension& field) {
+    const PasteCase& c = GetParam();
+    field.Unit = "mm";
+    field.setText(QString::fromUtf8(c.start));
+    if (c.selectFrom >= 0) field.setSelection(c.selectFrom, c.selectLength);
+  }
+};
+
+TEST_P(PasteTest, ByShortcutOnlyWhatTheKeysCouldHaveTyped) {
+  const PasteCase& c = GetParam();
+  TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
   NumTextFieldDimension field;
-  field.Unit = "mm";
-  QApplication::clipboard()->setText("12abc");
+  prepare(field);
+  QSignalSpy changes(&field, &QLineEdit::textChanged);
+  QApplication::clipboard()->setText(c.pasted);
   QTest::keySequence(&field, QKeySequence::Paste);
-  EXPECT_EQ(field.text(), "12abc");
-  EXPECT_EQ(field.MetricSIvalue(), 0.0);
+  EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
+  // A refused paste changes nothing, so the window sees no change either.
+  EXPECT_EQ(changes.size(), field.text() == QString::fromUtf8(c.start) ? 0 : 1);
+}
+
+TEST_P(PasteTest, ByTheContextMenu) {
+  const PasteCase& c = GetParam();
+  TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
+  NumTextFieldDimension field;
+  field.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+  prepare(field);
+  QApplication::clipboard()->setText(c.pasted);
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(&field, &menuEvent);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* paste = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text().section('\t', 0, 0) == QLineEdit::tr("&Paste")) paste = action;
+  }
+  ASSERT_NE(paste, nullptr);
+  paste->trigger();
+  menu->close();
+  EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
+}
+
+TEST_P(PasteTest, ByAnInputMethod) {
+  const PasteCase& c = GetParam();
+  TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
+  NumTextFieldDimension field;
+  prepare(field);
+  QInputMethodEvent commit;
+  commit.setCommitString(c.pasted);
+  QApplication::sendEvent(&field, &commit);
+  EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PasteTest, testing::ValuesIn(kPasteCases),
+                         [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+// A drop goes in where the mouse is and replaces no selection: the cases
+// without one.
+std::vector<PasteCase> dropCases() {
+  std::vector<PasteCase> cases;
+  for (const PasteCase& c : kPasteCases) {
+    if (c.selectFrom < 0) cases.push_back(c);
+  }
+  return cases;
+}
+
+class DropTest : public PasteTest {};
+
+TEST_P(DropTest, ByDragAndDrop) {
+  const PasteCase& c = GetParam();
+  TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
+  NumTextFieldDimension field;
+  prepare(field);
+  QMimeData data;
+  data.setText(c.pasted);
+  const QPointF at(field.width() - 2, field.height() / 2);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&field, &enter);
+  const bool accepted = QString::fromUtf8(c.expected) != QString::fromUtf8(c.start);
+  EXPECT_EQ(enter.isAccepted(), accepted) << "the drag shows whether it may drop";
+  QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&field, &drop);
+  EXPECT_EQ(drop.isAccepted(), accepted) << "a refused drop takes nothing from its source";
+  EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DropTest, testing::ValuesIn(dropCases()),
+                         [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+TEST(NumTextField, TextSetByTheProgramAndTypedKeysAreNotJudgedAsAPaste) {
+  NumTextFieldDimension field;
+  field.setText("-70");  // a material list value
+  QTest::keyClick(&field, Qt::Key_5);
+  EXPECT_EQ(field.text(), "-705") << "typing stays the key filter's business";
+  QTest::keySequence(&field, QKeySequence::Undo);
+  EXPECT_EQ(field.text(), "-70");
+  // Ten thousand digits are a text the keys could have typed.
+  const QString digits(10000, QLatin1Char('9'));
+  field.clear();
+  QApplication::clipboard()->setText(digits);
+  QTest::keySequence(&field, QKeySequence::Paste);
+  EXPECT_EQ(field.text(), digits);
 }
 
 // ---- Conversion to SI -----------------------------------------------------

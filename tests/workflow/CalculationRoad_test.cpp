@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QKeyEvent>
 
 #include <ostream>
@@ -48,6 +49,16 @@ const ShownCase kShownCases[] = {
     // Text that cannot be read counts as 0: the calculation runs on zeros.
     {"EmptyInputs", {"", "", "", "", "", "", "", ""}, {"-", "-", "-", "-", "-", "-", "-", "-", "-", "NaN"}, true,
      false, false, "N", 0},
+    // Inputs as a hinge file or the settings may hold them: results that
+    // are no finite number are never shown as a valid design.
+    {"NegativeDiameter",
+     {"-5", "7", "0.25", "0.5", "30", "20", "210", "300"},
+     {"NaN", "NaN", "NaN", "NaN", "NaN", "NaN", "NaN", "NaN", "NaN", "8.333"},
+     false, false, false, "N", 0},
+    {"DiameterBeyondAnyDouble",
+     {QString(10000, QLatin1Char('9')), "7", "0.25", "0.5", "30", "20", "210", "300"},
+     {"-", "-", "-", "-", "-", "-", "-", "-", "-", "8.333"},
+     false, false, false, "N", 0},
     // The field refuses the modulus with its message and gives 0.
     {"ModulusTooBig",
      {"7", "7", "0.25", "0.5", "30", "20", "5000", "300"},
@@ -114,6 +125,33 @@ TEST_F(CalculationTest, TypingInAnyOfTheSevenInputsClearsTheResults) {
     EXPECT_EQ(w->ResultForce->MetricSIvalue, force);
     EXPECT_EQ(background(w->ResultCx), rgb(0xFFCCCC));
   }
+}
+
+TEST_F(CalculationTest, APasteNoKeyCouldTypeLeavesTheInputsAndTheResultsShown) {
+  setInputs(workedExample());
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  ASSERT_EQ(resultTexts(), workedExampleResults());
+  QLineEdit* const inputs[] = {w->txtD1, w->txtD2, w->txtDZ, w->txtH, w->txtL, w->txtT, w->txtEmod, w->txtMaxS};
+  for (const QString& pasted : {QStringLiteral("-5"), QStringLiteral("1e-320"), QStringLiteral("\u0665")}) {
+    QApplication::clipboard()->setText(pasted);
+    for (QLineEdit* field : inputs) {
+      field->selectAll();
+      QTest::keySequence(field, QKeySequence::Paste);
+    }
+  }
+  QStringList texts;
+  for (const QLineEdit* input : inputs) texts << input->text();
+  EXPECT_EQ(texts, workedExample());
+  EXPECT_EQ(resultTexts(), workedExampleResults());
+  EXPECT_FALSE(w->cmdCalculate->isEnabled());
+
+  // A paste the keys could have typed is an input change like any other.
+  QApplication::clipboard()->setText(QStringLiteral("8"));
+  w->txtD1->selectAll();
+  QTest::keySequence(w->txtD1, QKeySequence::Paste);
+  EXPECT_EQ(w->txtD1->text(), QStringLiteral("8"));
+  EXPECT_EQ(resultTexts(), dashes());
+  EXPECT_TRUE(w->cmdCalculate->isEnabled());
 }
 
 TEST_F(CalculationTest, ChangingTheMaximumStressChangesNothingShown) {
