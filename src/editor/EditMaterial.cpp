@@ -16,6 +16,7 @@
 #include "common/MyDesktopListBox.h"
 #include "common/MySettings.h"
 #include "editor/MaterialTextField.h"
+#include "materials/MaterialList.h"
 #include "model/NumTextField.h"
 
 namespace {
@@ -348,6 +349,12 @@ void EditMaterial::Initialize() {
     MsgBox->Language = Language;
     MatData = GetMaterials();
     FillMatlist(lstMat);
+    for (qsizetype i = 1; i < Material.size(); ++i) {
+      if (!::MaterialList::IsReadableLine(Material[i]) ||
+          ::MaterialList::SplitFields(Material[i]).size() < ::MaterialList::kFullFields) {
+        mUnreadableLines.append(Material[i]);
+      }
+    }
     progress = 20;
     RightAlignMatListbox(lstMat, {2, 3, 4, 5});
   });

@@ -193,6 +193,10 @@ class EditMaterial : public QDialog, public MyBaseWindow {
   };
   QList<Placement> mPlacements;
 
+  // Lines of the list that the opening could not read and did not show:
+  // Apply keeps them, unchanged, after the materials.
+  QStringList mUnreadableLines;
+
   qint64 iSelectedRow = 0;
   QString MaterialList;
   QStringList sNewMatLine;

@@ -244,12 +244,14 @@ void EditMaterial::FillFromText(const QString& text) {
 void EditMaterial::cmdDefaultList_Pressed() {
   if (MsgBox->ShowMsg(kDefaultList(Language), kQuestion, kOK, true, QString()) != QLatin1String("Yes")) return;
   FillFromText(::MaterialList::DefaultListFor(Language));
+  mUnreadableLines.clear();  // the whole list is replaced
   cmdApply->setEnabled(true);
 }
 
 void EditMaterial::cmdClearList_Pressed() {
   if (MsgBox->ShowMsg(kEmptyTheList(Language), kQuestion, kOK, true, QString()) != QLatin1String("Yes")) return;
   lstMat->RemoveAllRows();
+  mUnreadableLines.clear();  // the whole list is emptied
   cmdApply->setEnabled(true);
 }
 
@@ -301,6 +303,9 @@ void EditMaterial::CreateMaterialListToBeSaved() {
     }
     lines.append(fields.join(QLatin1Char(',')));
   }
+  // Lines the editor could not read are the user's too: they stay in the
+  // file as they were, after the materials.
+  lines.append(mUnreadableLines);
   // A list without materials still ends its header line.
   MaterialList = lines.size() == 1 ? lines.first() + QLatin1Char('\n') : ::MaterialList::JoinLines(lines);
 }

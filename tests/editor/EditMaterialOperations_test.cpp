@@ -325,6 +325,24 @@ TEST_F(EditorTest, ApplyWritesTheSortedListUnderTheLocalisedHeaderWithPointDecim
   EXPECT_TRUE(errorReports.empty());
 }
 
+TEST_F(EditorTest, ApplyKeepsTheLinesTheEditorCouldNotRead) {
+  writeList("Name,Code,E,S,Eksi,Spsi\n"
+            "Steel,S235,210,235,30460,34100\n"
+            "Gr\xfc\xdf" "e,Y,80\n"
+            "Huge,C,1e400,1e400\n"
+            "Brass,CW614N,97,250,14070,36260");
+  EditMaterial& e = open();
+  ASSERT_EQ(e.lstMat->RowCount(), 2);
+  messages.clear();
+  e.cmdApply->setEnabled(true);
+  e.cmdApply->click();
+  EXPECT_EQ(QString::fromUtf8(listBytes()), EditMaterial::kFirstMaterialLine(QString()) +
+                                                QStringLiteral("\nBrass,CW614N,97,250,14070,36260"
+                                                               "\nSteel,S235,210,235,30460,34100"
+                                                               "\nGr\u00fc\u00dfe,Y,80"
+                                                               "\nHuge,C,1e400,1e400"));
+}
+
 TEST_F(EditorTest, AClearedListAppliesAsTheHeaderLineAlone) {
   writeList(kSmallList);
   EditMaterial& e = open();

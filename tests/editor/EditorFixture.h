@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "common/Globals.h"
 #include "common/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
 #include "common/MyDesktopListBox.h"
@@ -43,6 +44,8 @@ class EditorTest : public ::testing::Test {
     MyBaseWindow::setDarkModeQueryForTesting([] { return false; });
     SystemLog::setSinkForTesting(
         [this](int, const char*, const QByteArray& text) { errorReports.push_back(QString::fromUtf8(text)); });
+    // An error report answered "mail it" must not start a mail program.
+    Globals::setUrlOpenerForTesting([](const QUrl&) { return true; });
     MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
       messages.push_back(request);
       return answer ? answer(request) : MessageDialogAnswer::ActionButton;
@@ -54,6 +57,7 @@ class EditorTest : public ::testing::Test {
     MyBaseWindow::setDarkModeQueryForTesting({});
     SystemLog::setSinkForTesting({});
     MessageDialogBackend::setForTesting({});
+    Globals::setUrlOpenerForTesting({});
     MySettings::resetForTesting();
     MyBaseWindow::resetSharedStateForTesting();
     RWfiles::sFilePath.clear();
