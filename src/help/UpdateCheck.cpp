@@ -111,7 +111,7 @@ void UpdateCheck::Abort() {
 }
 
 void UpdateCheck::ReadBody() {
-  if (mReply.isNull() || mTooLong) return;
+  if (mReply.isNull() || mTooLong || !mReply->isOpen()) return;
   // One byte more than a version text may have tells a longer body apart.
   mBody += mReply->read(ReleaseVersion::kMaxBodyBytes + 1 - mBody.size());
   if (mBody.size() > ReleaseVersion::kMaxBodyBytes) {
