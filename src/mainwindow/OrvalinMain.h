@@ -140,6 +140,8 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
 
   // The maker's copyright line at the bottom of the window (a fixed text).
   static QString CopyrightLine();
+  // The seven lines of the about box.
+  static QString AboutText(const QString& lang);
 
   // ---- Controls, in creation order ----
   QGroupBox* grpMaterial = nullptr;
@@ -270,8 +272,6 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // ---- Help, about box and links (src/help/OrvalinMainHelp.cpp) ----
   // Creates the window's help launcher (ShowHlp).
   void CreateHelpLauncher();
-  // The seven lines of the about box.
-  static QString AboutText(const QString& lang);
   // Opens a web address; a refused or failed hand-over is named in a caution.
   void OpenAddress(const QString& address);
 

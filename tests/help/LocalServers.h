@@ -18,6 +18,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <optional>
 
@@ -34,7 +35,9 @@ inline QString releasePath() { return QStringLiteral("/Releases/ReleaseOrvalin.t
 class HttpServer {
  public:
   // nullopt: accept the connection and never answer (a server that hangs).
-  explicit HttpServer(std::optional<QByteArray> response) : response_(std::move(response)) {
+  // delayMs: the answer comes that long after the request.
+  explicit HttpServer(std::optional<QByteArray> response, int delayMs = 0)
+      : response_(std::move(response)), delayMs_(delayMs) {
     server_.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
       while (QTcpSocket* socket = server_.nextPendingConnection()) {
@@ -46,8 +49,10 @@ class HttpServer {
           lastRequestLine = received_.left(received_.indexOf("\r\n"));
           received_.clear();
           if (!response_) return;
-          socket->write(*response_);
-          socket->disconnectFromHost();
+          QTimer::singleShot(delayMs_, socket, [this, socket] {
+            socket->write(*response_);
+            socket->disconnectFromHost();
+          });
         });
       }
     });
@@ -65,6 +70,7 @@ class HttpServer {
 
  private:
   std::optional<QByteArray> response_;
+  int delayMs_ = 0;
   QTcpServer server_;
   QByteArray received_;
 };

@@ -14,6 +14,14 @@ namespace {
 using localservers::httpResponse;
 using Outcome = ReleaseCheckOutcome;
 
+// Lets the event loop run until the spy saw a signal or the time is up.
+// (Polling: a quit posted by an earlier test's closing window would end a
+// QSignalSpy::wait() at once.)
+bool waitForSignal(QSignalSpy& spy, int ms) {
+  for (int waited = 0; waited < ms && spy.isEmpty(); waited += 10) QTest::qWait(10);
+  return !spy.isEmpty();
+}
+
 QDate d(const char* text) { return QDate::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd")); }
 
 // ---- the day count and the schedule ----
@@ -130,7 +138,7 @@ class UpdateCheckTest : public ::testing::Test {
     UpdateCheck check;
     QSignalSpy replied(&check, &UpdateCheck::Replied);
     if (!check.Start()) return std::nullopt;
-    if (!replied.wait(waitMs) || replied.count() != 1) return std::nullopt;
+    if (!waitForSignal(replied, waitMs) || replied.count() != 1) return std::nullopt;
     return replied.at(0).at(0).value<Outcome>();
   }
 };
@@ -195,7 +203,7 @@ TEST_F(UpdateCheckTest, AServerWithAnUntrustedCertificateIsNotBelieved) {
     QSignalSpy encrypted(&client, &QSslSocket::encrypted);
     client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.port());
     // The server runs in this thread: wait in the event loop, not blocking.
-    ASSERT_TRUE(encrypted.wait(8000)) << client.errorString().toStdString();
+    ASSERT_TRUE(waitForSignal(encrypted, 8000)) << client.errorString().toStdString();
   }
   // The release check does not trust it, and so hears no "9.9.9".
   EXPECT_EQ(checkAt(server.url()), Outcome::Failed);
@@ -221,7 +229,7 @@ TEST_F(UpdateCheckTest, OneRequestAtATimeAndAnAbortedOneIsNeverReported) {
   localservers::HttpServer fast(httpResponse(200, "2.2.0"));
   UpdateCheck::setAddressForTesting(fast.url());
   ASSERT_TRUE(check.Start());
-  ASSERT_TRUE(replied.wait(8000));
+  ASSERT_TRUE(waitForSignal(replied, 8000));
   EXPECT_EQ(replied.at(0).at(0).value<Outcome>(), Outcome::NotNewer);
 }
 
