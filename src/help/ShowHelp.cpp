@@ -82,12 +82,14 @@ void ShowHelp::ShowHelpLinux() {
   shCheckSetCHMmessageShown();
   // Where no help file was built (no CHM compiler on the build machine),
   // the HTML pages are the help.
-  if (AllPrefs->CHMviewerPresent && isReadableFile(HelpPathFileCHM)) {
+  if (AllPrefs->CHMviewerPresent && QFileInfo(HelpPathFileCHM).isAbsolute() && isReadableFile(HelpPathFileCHM)) {
     OpenLocal(HelpPathFileCHM);
     return;
   }
   const QString page = HtmlPath + EntryPageName();
-  if (!isReadableFile(page)) {
+  // Without its folder the page name alone would be looked up wherever the
+  // program was started from.
+  if (!QFileInfo(page).isAbsolute() || !isReadableFile(page)) {
     MsgBox->ShowMsg(kHelpPageMissing(QuestionLanguage()).arg(page), kCaution, kOK);
     return;
   }

@@ -21,7 +21,9 @@ QSet<QProcess*>& running() {
   return processes;
 }
 
-void startProcess(const QString& program, const QStringList& arguments, const std::function<void()>& onFailure) {
+}  // namespace
+
+void Run(const QString& program, const QStringList& arguments, const std::function<void()>& onFailure) {
   auto* process = new QProcess();
   running().insert(process);
   process->setProgram(program);
@@ -46,8 +48,6 @@ void startProcess(const QString& program, const QStringList& arguments, const st
   process->start();
 }
 
-}  // namespace
-
 QString OpenerProgram() { return QStringLiteral("xdg-open"); }
 
 void Open(const QString& path, std::function<void()> onFailure) {
@@ -57,7 +57,7 @@ void Open(const QString& path, std::function<void()> onFailure) {
     starterReplacement()(OpenerProgram(), arguments, onFailure);
     return;
   }
-  startProcess(OpenerProgram(), arguments, onFailure);
+  Run(OpenerProgram(), arguments, onFailure);
 }
 
 void setStarterForTesting(Starter starter) { starterReplacement() = std::move(starter); }

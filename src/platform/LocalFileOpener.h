@@ -18,6 +18,10 @@ QString OpenerProgram();
 // absolute is made absolute first, so it can never read as an option.
 void Open(const QString& path, std::function<void()> onFailure);
 
+// The process step of Open, for any program: started without a shell, its
+// failure (cannot start, non-zero exit, crash) reported to onFailure later.
+void Run(const QString& program, const QStringList& arguments, const std::function<void()>& onFailure);
+
 // Tests put a starter of their own in place of the process (an empty
 // function puts it back). It gets the program and its arguments, and the
 // failure callback to call when it wants to pose as a failing opener.

@@ -289,3 +289,26 @@ TEST_F(HelpWindowTest, AWebPageTheDesktopCannotOpenIsNamedAndOnlyWebAddressesAre
 
 }  // namespace
 }  // namespace helpwindow
+
+namespace helpwindow {
+namespace {
+
+TEST_F(HelpWindowTest, ALauncherWithoutItsFolderOpensNothingFromTheCurrentFolder) {
+  // A page of that name in the folder the program was started from is not
+  // the help.
+  QTemporaryDir cwd;
+  TestSupport::writeBytes(cwd.filePath(QStringLiteral("index.html")), "<html>not the help</html>");
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+  writeSettings([](MySettings::Document& doc) { doc["MessageCHMshown"] = true; });
+  open();
+  ShowHelp launcher;  // its folder was never set
+  launcher.Show();
+  QDir::setCurrent(previous);
+  EXPECT_TRUE(started.empty());
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].message, ShowHelp::kHelpPageMissing(QStringLiteral("en")).arg(QStringLiteral("index.html")));
+}
+
+}  // namespace
+}  // namespace helpwindow
