@@ -8,6 +8,8 @@
 #include "common/FileDialogBackend.h"
 #include "common/FirstTimeWindow.h"
 #include "common/MessageDialogBackend.h"
+#include "help/UpdateCheck.h"
+#include "platform/LocalFileOpener.h"
 #include "platform/SystemEnvironment.h"
 
 namespace {
@@ -28,6 +30,9 @@ class NoModalDialogs : public testing::EmptyTestEventListener {
     });
     FirstTimeWindow::setDriverForTesting(
         [](FirstTimeWindow&) { ADD_FAILURE() << "unanswered first-start dialog"; });
+    LocalFileOpener::setStarterForTesting([](const QString& program, const QStringList& arguments, const auto&) {
+      ADD_FAILURE() << "unrecorded opener: " << program.toStdString() << " " << arguments.join(' ').toStdString();
+    });
   }
 };
 
@@ -52,6 +57,9 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QStringLiteral("en_US")));
   SystemEnvironment::setProgramFolderForTesting(QStringLiteral(ORVALIN_BUILD_DIR));
   SystemEnvironment::setSystemLocaleNameForTesting(QStringLiteral("en_US"));
+  // A release check that a test does not point at a server of its own fails
+  // at once, without any network traffic.
+  UpdateCheck::setAddressForTesting(QUrl(QStringLiteral("no-network:")));
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new NoModalDialogs);
   return RUN_ALL_TESTS();
