@@ -9,6 +9,8 @@
 #include "common/FirstTimeWindow.h"
 #include "common/MessageDialogBackend.h"
 #include "editor/EditMaterial.h"
+#include "help/UpdateCheck.h"
+#include "platform/LocalFileOpener.h"
 #include "platform/SystemEnvironment.h"
 
 namespace {
@@ -30,6 +32,9 @@ class NoModalDialogs : public testing::EmptyTestEventListener {
     FirstTimeWindow::setDriverForTesting(
         [](FirstTimeWindow&) { ADD_FAILURE() << "unanswered first-start dialog"; });
     EditMaterial::setDriverForTesting([](EditMaterial&) { ADD_FAILURE() << "unanswered material editor"; });
+    LocalFileOpener::setStarterForTesting([](const QString& program, const QStringList& arguments, const auto&) {
+      ADD_FAILURE() << "unrecorded opener: " << program.toStdString() << " " << arguments.join(' ').toStdString();
+    });
   }
 };
 
@@ -54,6 +59,9 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QStringLiteral("en_US")));
   SystemEnvironment::setProgramFolderForTesting(QStringLiteral(ORVALIN_BUILD_DIR));
   SystemEnvironment::setSystemLocaleNameForTesting(QStringLiteral("en_US"));
+  // A release check that a test does not point at a server of its own fails
+  // at once, without any network traffic.
+  UpdateCheck::setAddressForTesting(QUrl(QStringLiteral("no-network:")));
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new NoModalDialogs);
   return RUN_ALL_TESTS();

@@ -169,7 +169,7 @@
         <translation>Sie haben die neueste Version </translation>
     </message>
     <message>
-        <source>There is a new version availabale. Go to the download page?</source>
+        <source>There is a new version available. Go to the download page?</source>
         <comment>kNewVersionGoToTheDownloadPage</comment>
         <translation>Eine neue Version ist verfügbar. Zur Download-Seite wechseln?</translation>
     </message>

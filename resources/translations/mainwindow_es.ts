@@ -169,7 +169,7 @@
         <translation>Ya tiene la versión más reciente </translation>
     </message>
     <message>
-        <source>There is a new version availabale. Go to the download page?</source>
+        <source>There is a new version available. Go to the download page?</source>
         <comment>kNewVersionGoToTheDownloadPage</comment>
         <translation>Hay una nueva versión disponible. ¿Ir a la página de descarga?</translation>
     </message>

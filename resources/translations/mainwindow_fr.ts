@@ -169,7 +169,7 @@
         <translation>Vous avez la dernière version </translation>
     </message>
     <message>
-        <source>There is a new version availabale. Go to the download page?</source>
+        <source>There is a new version available. Go to the download page?</source>
         <comment>kNewVersionGoToTheDownloadPage</comment>
         <translation>Une nouvelle version est disponible. Aller à la page de téléchargement ?</translation>
     </message>

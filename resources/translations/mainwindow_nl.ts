@@ -169,7 +169,7 @@
         <translation>U hebt de nieuwste versie </translation>
     </message>
     <message>
-        <source>There is a new version availabale. Go to the download page?</source>
+        <source>There is a new version available. Go to the download page?</source>
         <comment>kNewVersionGoToTheDownloadPage</comment>
         <translation>Er is een nieuwe versie beschikbaar. Naar de downloadpagina gaan?</translation>
     </message>

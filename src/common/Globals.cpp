@@ -148,6 +148,16 @@ void SendMail(const QString& body) {
 
 void setUrlOpenerForTesting(UrlOpener opener) { urlOpenerReplacement() = std::move(opener); }
 
+bool OpenWebPage(const QString& address) {
+  const QUrl url(address, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || url.host().isEmpty() ||
+      (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+    return false;
+  }
+  return openUrl(url);
+}
+
 QString Type(const std::exception& error) {
   const char* mangled = typeid(error).name();
   if (!mangled) return QString();

@@ -38,6 +38,12 @@ void SendMail(const QString& body);
 using UrlOpener = std::function<bool(const QUrl&)>;
 void setUrlOpenerForTesting(UrlOpener opener);
 
+// Opens a web page in the desktop's browser through the same opener. Only
+// http and https addresses are handed over; anything else (a file, a
+// command scheme) is refused. False when refused or when the desktop could
+// not start a browser.
+bool OpenWebPage(const QString& address);
+
 // Full class name of an error, "" when unknown.
 QString Type(const std::exception& error);
 

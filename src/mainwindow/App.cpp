@@ -18,6 +18,8 @@ QString App::sVersion() {
 
 QString App::LatestVersion() { return QStringLiteral("Orvalin - ") + sVersion(); }
 
+QDateTime App::BuildDateTime() { return QDateTime::fromSecsSinceEpoch(kBuildSecondsSinceEpoch, Qt::LocalTime); }
+
 QString App::ExecutableFile() { return QCoreApplication::applicationFilePath(); }
 
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -33,6 +34,11 @@ class App : public QApplication {
   static QString sVersion();
   // "Orvalin - " followed by sVersion (the main window's title).
   static QString LatestVersion();
+
+  // The release moment of this version, 2024-07-23 12:50:31 UTC, in the
+  // local time zone: a fixed value, not the time the program was compiled.
+  static QDateTime BuildDateTime();
+  static constexpr qint64 kBuildSecondsSinceEpoch = 1721739031;
 
   // Path of the running program file.
   static QString ExecutableFile();

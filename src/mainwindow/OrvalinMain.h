@@ -27,6 +27,8 @@ class ResultTextFieldRotation;
 class ResultTextFieldStiffness;
 class ResultTextFieldStress;
 class theHinge;
+class UpdateCheck;
+enum class ReleaseCheckOutcome;
 
 // The program's one main window.
 //
@@ -144,6 +146,8 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
 
   // The maker's copyright line at the bottom of the window (a fixed text).
   static QString CopyrightLine();
+  // The seven lines of the about box.
+  static QString AboutText(const QString& lang);
 
   // ---- Controls, in creation order ----
   QGroupBox* grpMaterial = nullptr;
@@ -271,6 +275,23 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // Sets the help launcher's HTML folder for the settings' language.
   void SetHtmlPath();
 
+  // ---- Help, about box and links (src/help/OrvalinMainHelp.cpp) ----
+  // Creates the window's help launcher (ShowHlp).
+  void CreateHelpLauncher();
+  // Opens a web address; a refused or failed hand-over is named in a caution.
+  void OpenAddress(const QString& address);
+
+  // ---- Release check (src/help/OrvalinMainUpdate.cpp) ----
+  void ScheduledCheck4Update();
+  void CheckVersion();
+  void myURLConnection_ContentReceived(ReleaseCheckOutcome outcome);
+  void EvaluateContent(ReleaseCheckOutcome outcome);
+  QString DownloadPage() const;
+  // Drops a running check, so that no answer comes while the window closes.
+  void AbortUpdateCheck();
+  // True when the user asked for the running check.
+  bool ManualCheckNow = false;
+
   // ---- Calculation road (src/workflow/CalculationRoad.cpp) ----
   virtual void ShowResults();
   void ShowNilResult();
@@ -374,5 +395,6 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   QString UnitStress;
   QString UnitYoungsMod = QStringLiteral("GPa");
   std::unique_ptr<theHinge> GatSchar;
-  bool ManualCheckNow = false;
+  std::shared_ptr<ShowHelp> mHelpLauncher;
+  std::shared_ptr<UpdateCheck> myURLConnection;
 };

@@ -6,29 +6,7 @@
 
 #include "mainwindow/OrvalinMain.h"
 
-// Help folder of the help launcher.
-void OrvalinMain::SetHtmlPath() {}
-
-// Control events.
-bool OrvalinMain::cnvWeb_MouseDown(int, int) { return false; }
-void OrvalinMain::cnvWeb_MouseEnter() {}
-void OrvalinMain::cnvWeb_MouseExit() {}
-void OrvalinMain::cnvMail_MouseEnter() {}
-void OrvalinMain::cnvMail_MouseExit() {}
-bool OrvalinMain::cnvMail_MouseDown(int, int) { return false; }
-
 // Menu actions (the language actions are done: OrvalinMainTexts.cpp).
 bool OrvalinMain::_hlpQuickHelp_Action() { return true; }
-bool OrvalinMain::_hlpFullHelp_Action() { return true; }
 bool OrvalinMain::_MyEditCopy_Action() { return true; }
-bool OrvalinMain::_HelpWebsite_Action() { return true; }
-bool OrvalinMain::_HelpMail_Action() { return true; }
 bool OrvalinMain::_MakeDocument_Action() { return true; }
-bool OrvalinMain::_SettingsCHMViewerInstalled_Action() { return true; }
-bool OrvalinMain::_HelpDonate_Action() { return true; }
-bool OrvalinMain::_HelpCheckforUpdate_Action() { return true; }
-bool OrvalinMain::_HelpAbout_Action() { return true; }
-bool OrvalinMain::_UpdateCheckWeekly_Action() { return true; }
-bool OrvalinMain::_UpdateCheckMonthly_Action() { return true; }
-bool OrvalinMain::_UpdateCheckNever_Action() { return true; }
-bool OrvalinMain::_UpdateCheckCheckNow_Action() { return true; }

@@ -24,16 +24,12 @@
 #include "model/NumTextFieldYieldStress.h"
 #include "model/NumTextFieldYoungsMod.h"
 #include "model/theHinge.h"
+#include "platform/UpdateSchedule.h"
 
 namespace {
 
 // Background of the Calculate button when the desktop shows dark mode.
 const QColor kCalculateDarkBackground(191, 91, 22);
-
-// The stored update periods that have a menu item.
-constexpr qint64 kPeriodWeekly = 7;
-constexpr qint64 kPeriodMonthly = 30;
-constexpr qint64 kPeriodNever = 99999;
 
 // A title bar must show at least this much on some screen to be grabbed.
 constexpr int kTitleBarHeight = 24;
@@ -94,7 +90,7 @@ void OrvalinMain::Event_Opening() {
     progress = 30;
     show();
     bDoCalculations = true;
-    // NOT YET DONE: the scheduled update check (ScheduledCheck4Update) runs here.
+    ScheduledCheck4Update();
   });
 }
 
@@ -106,9 +102,7 @@ void OrvalinMain::InitSettings() {
     GatSchar.reset();
     Hinge();
     RWfiles = std::make_shared<::RWfiles>();
-    // NOT YET DONE: the help launcher (ShowHelp) is created here; until it
-    // exists the window has none.
-    ShowHlp = nullptr;
+    CreateHelpLauncher();
     AllPrefs->Initialize();
 
     progress = 10;
@@ -149,9 +143,10 @@ void OrvalinMain::ApplyUserSettings() {
   // A period edited by hand to another value keeps its schedule but has no
   // menu item to mark.
   UpdCheckPeriod = AllPrefs->UpdateCheckPeriod;
-  menuItem(QStringLiteral("UpdateCheckWeekly"))->setChecked(UpdCheckPeriod == kPeriodWeekly);
-  menuItem(QStringLiteral("UpdateCheckMonthly"))->setChecked(UpdCheckPeriod == kPeriodMonthly);
-  menuItem(QStringLiteral("UpdateCheckNever"))->setChecked(UpdCheckPeriod == kPeriodNever);
+  menuItem(QStringLiteral("UpdateCheckWeekly"))->setChecked(UpdCheckPeriod == UpdateSchedule::kPeriodWeekly);
+  menuItem(QStringLiteral("UpdateCheckMonthly"))->setChecked(UpdCheckPeriod == UpdateSchedule::kPeriodMonthly);
+  // The same rule as the schedule: every period it never checks on is Never.
+  menuItem(QStringLiteral("UpdateCheckNever"))->setChecked(UpdateSchedule::IsNever(UpdCheckPeriod));
 
   Language = AllPrefs->Language;
   SetLanguage();
@@ -184,6 +179,8 @@ void OrvalinMain::closeEvent(QCloseEvent* event) {
 }
 
 void OrvalinMain::Event_Closing() {
+  // No release question may come up while the window goes.
+  AbortUpdateCheck();
   SaveConfiguration();
   // Ends the event loop; without one running (a test) nothing happens.
   QCoreApplication::exit(0);
