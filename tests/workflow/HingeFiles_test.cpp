@@ -179,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"Negative", "{\"dZ\": -0.25}", "dZ"},
                       BadFile{"Word", "{\"Length\": \"long\"}", "Length"},
                       BadFile{"CommaText", "{\"Thickness\": \"2,5\"}", "Thickness"},
+                      BadFile{"GroupedText", "{\"Length\": \"1,000\"}", "Length"},
+                      BadFile{"InfinityText", "{\"D2\": \"inf\"}", "D2"},
                       BadFile{"Null", "{\"Emod\": null}", "Emod"},
                       BadFile{"Huge", "{\"MaxStress\": 1e999}", ""},
                       BadFile{"FractionRow", "{\"D1\": 9, \"SelectedMaterial\": 1.5}", "SelectedMaterial"},
