@@ -25,6 +25,9 @@ class ResultTextFieldRotation;
 class ResultTextFieldStiffness;
 class ResultTextFieldStress;
 class theHinge;
+namespace DesignReport {
+struct Texts;
+}
 
 // The program's one main window.
 //
@@ -135,6 +138,10 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   static QString kReleaseDate(const QString& lang);
   static QString kCopyright(const QString& lang);
   static QString kHomepage(const QString& lang);
+
+  // The design report of what the window shows now; "" when it could not be
+  // built (the failure is reported).
+  QString Design4DocText();
 
   // The maker's copyright line at the bottom of the window (a fixed text).
   static QString CopyrightLine();
@@ -308,6 +315,11 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   void closeEvent(QCloseEvent* event) override;
   // The closing has run; later close requests do not run it again.
   bool mClosingDone = false;
+
+  // ---- Design report (src/reports/OrvalinMainReports.cpp) ----
+  virtual QString CreateDocumentText();
+  // The texts of the report as the controls show them now.
+  DesignReport::Texts ReportTexts() const;
 
   // ---- Material list of the main window (src/workflow/MaterialListbox.cpp) ----
   void LoadMaterialsToListbox();

@@ -20,14 +20,11 @@ bool OrvalinMain::cnvMail_MouseDown(int, int) { return false; }
 void OrvalinMain::cmdLoadExample_Pressed() {}
 
 // Menu actions (the language actions are done: OrvalinMainTexts.cpp).
-bool OrvalinMain::_hlpQuickHelp_Action() { return true; }
 bool OrvalinMain::_hlpFullHelp_Action() { return true; }
-bool OrvalinMain::_MyEditCopy_Action() { return true; }
 bool OrvalinMain::_FileSaveConfig_Action() { return true; }
 bool OrvalinMain::_FileLoadConfig_Action() { return true; }
 bool OrvalinMain::_HelpWebsite_Action() { return true; }
 bool OrvalinMain::_HelpMail_Action() { return true; }
-bool OrvalinMain::_MakeDocument_Action() { return true; }
 bool OrvalinMain::_SettingsCHMViewerInstalled_Action() { return true; }
 bool OrvalinMain::_HelpDonate_Action() { return true; }
 bool OrvalinMain::_HelpCheckforUpdate_Action() { return true; }
