@@ -43,6 +43,7 @@ QByteArray Write(const StyledText& styled, const QString& fontName, int pointSiz
 
   const QString& text = styled.text;
   bool bold = false;
+  bool literalBlankBefore = false;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     const bool wanted = styled.isBold(i);
@@ -64,9 +65,22 @@ QByteArray Write(const StyledText& styled, const QString& fontName, int pointSiz
       case QChar::LineSeparator:
         out += "\\line ";
         break;
+      case u' ':
+        // A word processor may read two literal blanks in a row as spacing of
+        // its own (LibreOffice makes a narrow space of one). In a run of
+        // blanks every second one is therefore written as a character code.
+        if (literalBlankBefore) {
+          appendUnicode(out, u' ');
+          literalBlankBefore = false;
+        } else {
+          out += ' ';
+          literalBlankBefore = true;
+        }
+        continue;
       default:
         appendPlain(out, c);
     }
+    literalBlankBefore = false;
   }
   out += "}\n";
   return out;

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"BracesAndBackslash", QStringLiteral("{a}\\b"), "\\{a\\}\\\\b"},
         EscapeCase{"TabsLineEndsAndLineSeparator", QStringLiteral("a\tb\nc\u2028d\r\ne\rf"),
                    "a\\tab b\\par\nc\\line d\\par\ne\\par\nf"},
-        EscapeCase{"BlanksAfterAControlWordStay", QStringLiteral("\t  x"), "\\tab   x"},
+        EscapeCase{"ABlankAfterABlankIsACharacter", QStringLiteral("\t  x   y z"),
+                   "\\tab  \\u32?x \\u32? y z"},
         EscapeCase{"Latin", QStringLiteral("Módulo de Young, Elastizität ©"),
                    "M\\u243?dulo de Young, Elastizit\\u228?t \\u169?"},
         EscapeCase{"AboveSignedRange", QStringLiteral("\u20AC \uFFFD"), "\\u8364? \\u-3?"},
@@ -65,7 +66,8 @@ TEST(RtfWriter, NamesTheFontAndWritesTwelvePoints) {
 
 TEST(RtfWriter, SwitchesBoldOnAndOffAtTheRanges) {
   const StyledText text{QStringLiteral("   Input:\nD1 =\t7 mm\n   Results:\n "), {{3, 6}, {23, 8}}};
-  EXPECT_EQ(body(text), QByteArray("   \\b Input:\\b0 \\par\nD1 =\\tab 7 mm\\par\n   \\b Results:\\b0 \\par\n }\n"));
+  EXPECT_EQ(body(text), QByteArray(" \\u32? \\b Input:\\b0 \\par\nD1 =\\tab 7 mm\\par\n \\u32? \\b "
+                                   "Results:\\b0 \\par\n }\n"));
   EXPECT_EQ(body({QStringLiteral("ab"), {{0, 2}}}), QByteArray("\\b ab}\n"));
 }
 

@@ -90,7 +90,7 @@ TEST_F(DocumentWindowTest, SavedRtfHoldsTheTextTheFontTwelvePointsAndExactlyTheT
   EXPECT_TRUE(rtf.contains("\\fs24 "));
   EXPECT_EQ(rtf.count("\\b "), 3);
   EXPECT_EQ(rtf.count("\\b0 "), 3);
-  EXPECT_TRUE(rtf.contains("   \\b Material:\\b0 \\par\nAluminum, 5052-H32 HV=68\\par\n"));
+  EXPECT_TRUE(rtf.contains(" \\u32? \\b Material:\\b0 \\par\nAluminum, 5052-H32 HV=68\\par\n"));
   EXPECT_TRUE(rtf.contains("Height H =\\tab 0.5 mm\\par\n"));
   EXPECT_TRUE(rtf.contains("\\u169? 2020-2024 Orvalin Engineering\\par\nwww.orvalin.example\\par\n }"));
   // Colours of the screen never reach the document.
@@ -118,8 +118,8 @@ TEST_F(DocumentWindowTest, TheUsersEditsAndBoldChoicesAreWhatIsSaved) {
     bold.setFontWeight(QFont::Bold);
     cursor.mergeCharFormat(bold);
   });
-  EXPECT_TRUE(rtf.contains("   Material:\\par\n"));
-  EXPECT_TRUE(rtf.contains("   \\b Input:\\b0 "));
+  EXPECT_TRUE(rtf.contains(" \\u32? Material:\\par\n"));
+  EXPECT_TRUE(rtf.contains(" \\u32? \\b Input:\\b0 "));
   EXPECT_TRUE(rtf.endsWith("www.orvalin.example\\par\n \\b ok}\n"));
   EXPECT_EQ(rtf.count("\\b "), 3);
 }
