@@ -102,13 +102,60 @@ TEST(StyledText, TakesTextAndBoldFromTheDocumentAsItIsNow) {
 
 // ---- OpenDocument ----
 
-TEST(OdtWriter, WritesAnOpenDocumentTextPackage) {
-  const QByteArray odt =
-      OdtWriter::Write({QStringLiteral("   Input:\nD1 =\t7 mm\n "), {{3, 6}}}, QStringLiteral("DejaVu Sans"));
-  ASSERT_TRUE(odt.startsWith("PK"));
-  // The first entry of the package is its type, stored uncompressed.
-  EXPECT_TRUE(odt.contains("mimetypeapplication/vnd.oasis.opendocument.text"));
-  EXPECT_TRUE(odt.contains("content.xml"));
+QByteArray paragraphs(const StyledText& text) {
+  const QByteArray xml = OdtWriter::ContentXml(text, QStringLiteral("DejaVu Sans"));
+  const QByteArray open = "<office:text>";
+  const qsizetype start = xml.indexOf(open) + open.size();
+  return xml.mid(start, xml.indexOf("</office:text>") - start);
+}
+
+TEST(OdtWriter, KeepsEveryBlankTabLineBreakAndBoldStretch) {
+  const QByteArray p = "<text:p text:style-name=\"P1\">";
+  EXPECT_EQ(paragraphs({QStringLiteral("   Input:\nD1 =\t7 mm\n "), {{3, 6}}}),
+            p + "<text:s text:c=\"3\"/><text:span text:style-name=\"T1\">Input:</text:span></text:p>" + p +
+                "D1 =<text:tab/>7 mm</text:p>" + p + "<text:s/></text:p>");
+  EXPECT_EQ(paragraphs({QStringLiteral("a  b c \u2028x<&>\x01"), {}}),
+            p + "a <text:s/>b c<text:s/><text:line-break/>x&lt;&amp;&gt;</text:p>");
+  EXPECT_EQ(paragraphs({QStringLiteral("a \tb"), {}}), p + "a<text:s/><text:tab/>b</text:p>");
+  EXPECT_EQ(paragraphs({QStringLiteral("Orvalin - 2.2.0 \n\nM\u00F3dulo \u00A9"), {}}),
+            "<text:p text:style-name=\"P1\">Orvalin - 2.2.0<text:s/></text:p><text:p text:style-name=\"P1\"/>" + p +
+                "M\xC3\xB3" "dulo \xC2\xA9</text:p>");
+  const QByteArray xml = OdtWriter::ContentXml({QStringLiteral("x"), {}}, QStringLiteral("DejaVu Sans"), 12);
+  EXPECT_TRUE(xml.contains("style:font-name=\"DejaVu Sans\" fo:font-size=\"12pt\""));
+  EXPECT_TRUE(xml.contains("svg:font-family=\"DejaVu Sans\""));
+}
+
+// Reads the stored zip as a reader would: entries in order with their data.
+QList<QPair<QByteArray, QByteArray>> storedEntries(const QByteArray& zip) {
+  QList<QPair<QByteArray, QByteArray>> entries;
+  const auto u16 = [&zip](qsizetype at) { return quint32(quint8(zip[at])) | quint32(quint8(zip[at + 1])) << 8; };
+  const auto u32 = [&u16](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
+  qsizetype at = 0;
+  while (at + 30 <= zip.size() && u32(at) == 0x04034b50) {
+    EXPECT_EQ(u16(at + 8), 0u);  // stored
+    const quint32 size = u32(at + 18);
+    const quint32 nameLength = u16(at + 26);
+    const quint32 extra = u16(at + 28);
+    const QByteArray name = zip.mid(at + 30, nameLength);
+    entries.append({name, zip.mid(at + 30 + nameLength + extra, size)});
+    at += 30 + nameLength + extra + size;
+  }
+  EXPECT_EQ(u32(at), 0x02014b50u);  // the central directory follows
+  return entries;
+}
+
+TEST(OdtWriter, WritesAnOpenDocumentPackageWithTheMimetypeFirst) {
+  const StyledText text{QStringLiteral("   Input:\nD1 =\t7 mm\n "), {{3, 6}}};
+  const QByteArray odt = OdtWriter::Write(text, QStringLiteral("DejaVu Sans"));
+  ASSERT_TRUE(odt.startsWith("PK\x03\x04"));
+  EXPECT_EQ(odt.mid(30, 8 + 39), QByteArray("mimetypeapplication/vnd.oasis.opendocument.text"));
+  const auto entries = storedEntries(odt);
+  ASSERT_EQ(entries.size(), 3);
+  EXPECT_EQ(entries[0].first, QByteArray("mimetype"));
+  EXPECT_EQ(entries[1].first, QByteArray("META-INF/manifest.xml"));
+  EXPECT_TRUE(entries[1].second.contains("manifest:full-path=\"content.xml\""));
+  EXPECT_EQ(entries[2].first, QByteArray("content.xml"));
+  EXPECT_EQ(entries[2].second, OdtWriter::ContentXml(text, QStringLiteral("DejaVu Sans")));
 }
 
 }  // namespace
