@@ -119,7 +119,7 @@ bool RWfiles::SaveFile(const QString& text, const std::optional<QFileInfo>& file
       false);
 }
 
-bool RWfiles::SaveFile(const QByteArray& data, const QFileInfo& file) {
+bool RWfiles::SaveData(const QByteArray& data, const QFileInfo& file) {
   return Globals::Handled<bool>(
       QStringLiteral("RWfiles.SaveFile"),
       [&](int& progress) {

@@ -48,7 +48,7 @@ class RWfiles {
   virtual bool SaveFile(const QString& text, const std::optional<QFileInfo>& file, const QString& language);
 
   // Writes bytes as a chosen file atomically; false after a reported failure.
-  virtual bool SaveFile(const QByteArray& data, const QFileInfo& file);
+  virtual bool SaveData(const QByteArray& data, const QFileInfo& file);
 
   static QString kSaveFlexure(const QString& lang);
   static QString kSave(const QString& lang);

@@ -250,5 +250,5 @@ void RtfTextWindow::cmdSave_Pressed() {
   if (data.isEmpty()) return;
   // A failed write was reported; the window stays open with the text so
   // that the user can choose another place.
-  if (RWfiles->SaveFile(data, *file)) accept();
+  if (RWfiles->SaveData(data, *file)) accept();
 }
