@@ -39,6 +39,10 @@ TEST_F(QuickHelpTest, F2OpensOneWindowAndBringsTheSameOneBack) {
   EXPECT_FALSE(first->isMinimized());
   EXPECT_EQ(first->windowTitle(), QStringLiteral("Quick Help"));
   EXPECT_EQ(first->txaQuickHelp()->toPlainText(), shownText(QStringLiteral("en")));
+  // Centred on the main window.
+  const QRect main = w->geometry();
+  EXPECT_EQ(first->geometry().x(), main.x() - (440 - main.width()) / 2);
+  EXPECT_EQ(first->geometry().y(), main.y() + main.height() / 2 - 560 / 2);
   EXPECT_TRUE(errorReports.isEmpty());
 }
 

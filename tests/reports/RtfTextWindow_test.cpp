@@ -46,7 +46,7 @@ TEST_F(DocumentWindowTest, OpensWithTheReportInTheDocumentFontAndBoldHeadings) {
   calculateWorkedExample();
   const QString expected = report();
   ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
-    EXPECT_TRUE(window.isModal() || window.isVisible());
+    EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.txaRtf()->toPlainText(), expected);
     EXPECT_EQ(boldText(window), QStringLiteral("Material:|Input:|Results:"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Save as document"));
