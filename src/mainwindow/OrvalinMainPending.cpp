@@ -11,8 +11,5 @@ void OrvalinMain::cmdMaterial_Pressed() {}
 void OrvalinMain::cmdLoadExample_Pressed() {}
 
 // Menu actions (the language actions are done: OrvalinMainTexts.cpp).
-bool OrvalinMain::_hlpQuickHelp_Action() { return true; }
-bool OrvalinMain::_MyEditCopy_Action() { return true; }
 bool OrvalinMain::_FileSaveConfig_Action() { return true; }
 bool OrvalinMain::_FileLoadConfig_Action() { return true; }
-bool OrvalinMain::_MakeDocument_Action() { return true; }
