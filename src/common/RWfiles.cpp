@@ -34,14 +34,13 @@ QString readWhole(const QString& path, int& progress, int readingStage) {
 
 // Writes through a temporary file that replaces the target only when the
 // whole text is on disk.
-void writeWhole(const QString& path, const QString& text, int& progress, int writingStage) {
+void writeWhole(const QString& path, const QByteArray& bytes, int& progress, int writingStage) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     throw Globals::IOException(
         QStringLiteral("%1 could not be created: %2").arg(path, file.errorString()).toStdString());
   }
   progress = writingStage;
-  const QByteArray bytes = text.toUtf8();
   // Flushed here because QSaveFile::commit() of Qt 6.4 ignores an error of
   // its final flush and would put a cut-off file in place of the old one.
   if (file.write(bytes) != bytes.size() || !file.flush()) {
@@ -94,7 +93,7 @@ bool RWfiles::SaveFile(const QString& text, const QString& fileName) {
         }
         const QDir folder(sFilePath);
         progress = 10;
-        writeWhole(folder.filePath(fileName), text, progress, 30);
+        writeWhole(folder.filePath(fileName), text.toUtf8(), progress, 30);
         return true;
       },
       false);
@@ -109,7 +108,17 @@ bool RWfiles::SaveFile(const QString& text, const std::optional<QFileInfo>& file
           box.ShowMsg(kNothingSaved(language), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
           return false;
         }
-        writeWhole(file->absoluteFilePath(), text, progress, 20);
+        writeWhole(file->absoluteFilePath(), text.toUtf8(), progress, 20);
+        return true;
+      },
+      false);
+}
+
+bool RWfiles::SaveData(const QByteArray& data, const QFileInfo& file) {
+  return Globals::Handled<bool>(
+      QStringLiteral("RWfiles.SaveFile"),
+      [&](int& progress) {
+        writeWhole(file.absoluteFilePath(), data, progress, 20);
         return true;
       },
       false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFileInfo>
 #include <QString>
 #include <optional>
@@ -53,6 +54,9 @@ class RWfiles {
   // "Nothing saved." is shown in the given language; false then, and after a
   // reported failure.
   virtual bool SaveFile(const QString& text, const std::optional<QFileInfo>& file, const QString& language);
+
+  // Writes bytes as a chosen file atomically; false after a reported failure.
+  virtual bool SaveData(const QByteArray& data, const QFileInfo& file);
 
   static QString kSaveFlexure(const QString& lang);
   static QString kSave(const QString& lang);

@@ -29,6 +29,9 @@ class ResultTextFieldStress;
 class theHinge;
 class UpdateCheck;
 enum class ReleaseCheckOutcome;
+namespace DesignReport {
+struct Texts;
+}
 
 // The program's one main window.
 //
@@ -143,6 +146,10 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   static QString kNotAHingeFile(const QString& lang);
   static QString kHingeFileBadValue(const QString& lang);
   static QString kHingeFileUnreadable(const QString& lang);
+
+  // The design report of what the window shows now; "" when it could not be
+  // built (the failure is reported).
+  QString Design4DocText();
 
   // The maker's copyright line at the bottom of the window (a fixed text).
   static QString CopyrightLine();
@@ -335,6 +342,11 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   void closeEvent(QCloseEvent* event) override;
   // The closing has run; later close requests do not run it again.
   bool mClosingDone = false;
+
+  // ---- Design report (src/reports/OrvalinMainReports.cpp) ----
+  virtual QString CreateDocumentText();
+  // The texts of the report as the controls show them now.
+  DesignReport::Texts ReportTexts() const;
 
   // ---- Material list of the main window (src/workflow/MaterialListbox.cpp) ----
   // Reads the list file into the list and selects the stored material.

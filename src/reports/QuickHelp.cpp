@@ -1,0 +1,197 @@
+#include "reports/QuickHelp.h"
+
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTextEdit>
+
+#include "common/Globals.h"
+#include "mainwindow/OrvalinMain.h"
+#include "platform/TextCatalogue.h"
+
+namespace {
+
+QPointer<QuickHelp>& theInstance() {
+  static QPointer<QuickHelp> instance;
+  return instance;
+}
+
+constexpr int kDesignWidth = 440;
+constexpr int kDesignHeight = 560;
+constexpr int kMargin = 10;
+constexpr int kAreaBottomGap = kDesignHeight - (10 + 504);
+constexpr int kButtonBottomGap = kDesignHeight - 524;
+constexpr int kButtonWidth = 100;
+constexpr int kButtonHeight = 26;
+
+// The program's texts break lines with a carriage return; a text area breaks
+// them at a line feed.
+QString displayText(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+void setAreaColours(QTextEdit* area, const QColor& background, const QColor& text) {
+  QPalette palette = area->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, background);
+    palette.setColor(group, QPalette::Text, text);
+  }
+  area->setPalette(palette);
+}
+
+}  // namespace
+
+QString QuickHelp::kQuickHelpTxt(const QString& lang) {
+  return ORVALIN_TR("QuickHelp.kQuickHelpTxt",
+                    "   Short procedure:\r"
+                    "   -----------------\r"
+                    "1) Select a material from the list or enter the material properties\r"
+                    "    (Young's modulus and max. stress).\r"
+                    "2) Enter the dimensions of the flexure hinge and (optionally) the\r"
+                    "    deflection dZ.\r"
+                    "3) Click the 'Calculate' button or the space bar to see the results.\r"
+                    "\r"
+                    "\r"
+                    "  Units:\r"
+                    "  ------\r"
+                    "- 1 in = 25.4 mm\r"
+                    "- 1 Lbf = 4.4482216 N\r"
+                    "- 1 ksi = 6.894757 MPa\r"
+                    "\r"
+                    "\r"
+                    "  File menu:\r"
+                    "  -----------\r"
+                    "- Save Flexure Hinge: Save the dimensions and material of the flexure\r"
+                    "   hinge for future use.\r"
+                    "- Load Flexure hinge: Load a previously saved flexure hinge.\r"
+                    "- Save configuration on exit: All settings and the flexure hinge\r"
+                    "   will be saved when exiting Orvalin.\r"
+                    "\r"
+                    "\r"
+                    "  Edit menu:\r"
+                    "  -----------\r"
+                    "- Copy to clipboard: The flexure hinge and the calculated results\r"
+                    "   are copied to the clipboard for subsequent pasting into a document,\r"
+                    "   for example.\r"
+                    "\r"
+                    "\r"
+                    "  Settings menu:\r"
+                    "  ---------------\r"
+                    "- Select Metric (SI) or Imperial units.\r"
+                    "- Select your preferred language.\r"
+                    "- Select how often you want to check for updates.\r"
+                    "\r"
+                    "\r"
+                    "  Material List:\r"
+                    "  -------------\r"
+                    "- Click on the 'Material' button to modify and/or expand the default list.\r"
+                    "   In the window that opens is a 'Tip' button with a brief explanation of\r"
+                    "   how it works.",
+                    lang);
+}
+
+QuickHelp::QuickHelp() : QWidget(nullptr, Qt::Window) {
+  Layout();
+  CreateControls();
+}
+
+QuickHelp::~QuickHelp() = default;
+
+QuickHelp* QuickHelp::instance() {
+  if (theInstance().isNull()) {
+    theInstance() = new QuickHelp();
+    theInstance()->Event_Opening();
+  }
+  return theInstance().data();
+}
+
+QuickHelp* QuickHelp::Present() {
+  QuickHelp* window = instance();
+  // An open window may be minimised or behind the main window.
+  window->showNormal();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+void QuickHelp::Layout() {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, DesignedBackground());
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  setObjectName(QStringLiteral("QuickHelp"));
+  setWindowTitle(kQuickHelp(QString()));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint);
+  resize(kDesignWidth, kDesignHeight);
+  setMinimumSize(250, 250);
+  setMaximumSize(600, 1600);
+  // Closing the window ends it; the next request builds a new one.
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void QuickHelp::CreateControls() {
+  mCmdOK = new QPushButton(QStringLiteral("OK"), this);
+  mCmdOK->setObjectName(QStringLiteral("cmdOK"));
+  mCmdOK->setGeometry(170, 524, kButtonWidth, kButtonHeight);
+  mCmdOK->setDefault(true);
+
+  mTxaQuickHelp = new QTextEdit(this);
+  mTxaQuickHelp->setObjectName(QStringLiteral("txaQuickHelp"));
+  mTxaQuickHelp->setGeometry(10, 10, 420, 504);
+  mTxaQuickHelp->setAcceptRichText(true);
+  mTxaQuickHelp->setReadOnly(false);
+  mTxaQuickHelp->setTabChangesFocus(true);
+  mTxaQuickHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mTxaQuickHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mTxaQuickHelp->setLineWrapMode(QTextEdit::WidgetWidth);
+  mTxaQuickHelp->setAlignment(Qt::AlignLeft);
+  setAreaColours(mTxaQuickHelp, AreaBackground(), Qt::black);
+  mTxaQuickHelp->setPlainText(displayText(kQuickHelpTxt(QString())));
+
+  setTabOrder(mCmdOK, mTxaQuickHelp);
+  connect(mCmdOK, &QPushButton::clicked, this, [this] { cmdOK_Pressed(); });
+}
+
+void QuickHelp::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceControls();
+}
+
+void QuickHelp::PlaceControls() {
+  if (!mTxaQuickHelp) return;
+  const int w = width();
+  const int h = height();
+  mTxaQuickHelp->setGeometry(kMargin, kMargin, w - 2 * kMargin, h - kMargin - kAreaBottomGap);
+  mCmdOK->setGeometry((w - kButtonWidth) / 2, h - kButtonBottomGap, kButtonWidth, kButtonHeight);
+}
+
+void QuickHelp::keyPressEvent(QKeyEvent* event) {
+  // The window's cancel and default button is OK.
+  if (event->key() == Qt::Key_Escape ||
+      ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier)) {
+    mCmdOK->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void QuickHelp::Event_Opening() {
+  Globals::HandledVoid(QStringLiteral("QuickHelp.Opening"), [&](int&) {
+    SetFontSize(12);
+    if (IsDarkMode()) setAreaColours(mTxaQuickHelp, DarkAreaBackground(), DarkAreaText());
+    SetDarkMode(this);
+    CenterWindowToParent(OrvalinMain::instance(), this);
+    SetFontNameAndSize(mTxaQuickHelp);
+    mTxaQuickHelp->setPlainText(displayText(kQuickHelpTxt(Language)));
+    setWindowTitle(kQuickHelp(Language));
+  });
+}
+
+void QuickHelp::cmdOK_Pressed() { close(); }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+#include "common/MyBaseWindow.h"
+
+class QKeyEvent;
+class QPushButton;
+class QResizeEvent;
+class QTextEdit;
+
+// The quick-help window: a short guide to a calculation, the unit
+// conversions, the menus and the material list. Modeless and single: asking
+// for it again while it is open brings the same window back. Its text and
+// title are read in the current language when it opens and kept while it
+// stays open.
+class QuickHelp : public QWidget, public MyBaseWindow {
+  Q_OBJECT
+
+ public:
+  ~QuickHelp() override;
+
+  // The open quick-help window, or a new one that has run its opening.
+  static QuickHelp* instance();
+
+  // Help › Quick Help: shows the window (a new one, or the open one at its
+  // normal size), in front and active.
+  static QuickHelp* Present();
+
+  QWidget* asWidget() override { return this; }
+
+  QPushButton* cmdOK() const { return mCmdOK; }
+  QTextEdit* txaQuickHelp() const { return mTxaQuickHelp; }
+
+  static QString kQuickHelpTxt(const QString& lang);
+
+  static QColor AreaBackground() { return QColor(240, 240, 240); }
+  static QColor DarkAreaBackground() { return QColor(5, 5, 5); }
+  static QColor DarkAreaText() { return QColor(240, 240, 240); }
+
+ protected:
+  void Layout();
+  void CreateControls();
+  void Event_Opening();
+  void cmdOK_Pressed();
+  void resizeEvent(QResizeEvent* event) override;
+  // Escape closes the window; Return outside the text presses OK.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QuickHelp();
+
+  // The text area fills the window above the button; the button keeps its
+  // width, centred at the bottom.
+  void PlaceControls();
+
+  QPushButton* mCmdOK = nullptr;
+  QTextEdit* mTxaQuickHelp = nullptr;
+};

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFont>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <ostream>
+
+#include "platform/OdtWriter.h"
+#include "platform/RtfWriter.h"
+#include "platform/StyledText.h"
+
+namespace {
+
+// What follows the header: the body of the document and the closing brace.
+QByteArray body(const StyledText& text) {
+  const QByteArray rtf = RtfWriter::Write(text, QStringLiteral("Arial"));
+  const QByteArray header = "\\fs24 ";
+  const qsizetype start = rtf.indexOf(header);
+  return start < 0 ? QByteArray() : rtf.mid(start + header.size());
+}
+
+struct EscapeCase {
+  const char* name;
+  QString text;
+  QByteArray expected;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+
+class RtfCharacters : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(RtfCharacters, AreWrittenAsSevenBitRtf) {
+  const EscapeCase& c = GetParam();
+  const QByteArray written = body({c.text, {}});
+  EXPECT_EQ(written, c.expected + "}\n");
+  for (const char byte : written) EXPECT_LT(static_cast<unsigned char>(byte), 0x80);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writer, RtfCharacters,
+    ::testing::Values(
+        EscapeCase{"Plain", QStringLiteral("D1 = 7 mm"), "D1 = 7 mm"},
+        EscapeCase{"BracesAndBackslash", QStringLiteral("{a}\\b"), "\\{a\\}\\\\b"},
+        EscapeCase{"TabsLineEndsAndLineSeparator", QStringLiteral("a\tb\nc\u2028d\r\ne\rf"),
+                   "a\\tab b\\par\nc\\line d\\par\ne\\par\nf"},
+        EscapeCase{"ABlankAfterABlankIsACharacter", QStringLiteral("\t  x   y z"),
+                   "\\tab  \\u32?x \\u32? y z"},
+        EscapeCase{"Latin", QStringLiteral("Módulo de Young, Elastizität ©"),
+                   "M\\u243?dulo de Young, Elastizit\\u228?t \\u169?"},
+        EscapeCase{"AboveSignedRange", QStringLiteral("\u20AC \uFFFD"), "\\u8364? \\u-3?"},
+        EscapeCase{"SurrogatePairAsTwoUnits", QString::fromUtf8("\xF0\x9F\x98\x80"), "\\u-10179?\\u-8704?"},
+        EscapeCase{"OtherControlCharactersAreLeftOut", QString::fromUtf8("a\x01\x7F" "b"), "ab"}),
+    [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+
+TEST(RtfWriter, NamesTheFontAndWritesTwelvePoints) {
+  const QByteArray rtf = RtfWriter::Write({QStringLiteral("x"), {}}, QStringLiteral("DejaVu Sans"));
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
+  EXPECT_TRUE(rtf.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 DejaVu Sans;}}"));
+  EXPECT_TRUE(rtf.contains("\\f0\\fs24 x}"));
+  // A name with RTF's own characters cannot break the font table.
+  const QByteArray odd = RtfWriter::Write({QStringLiteral("x"), {}}, QStringLiteral("Odd;{Font}"));
+  EXPECT_TRUE(odd.contains("\\fcharset0 Odd\\{Font\\};}}"));
+}
+
+TEST(RtfWriter, SwitchesBoldOnAndOffAtTheRanges) {
+  const StyledText text{QStringLiteral("   Input:\nD1 =\t7 mm\n   Results:\n "), {{3, 6}, {23, 8}}};
+  EXPECT_EQ(body(text), QByteArray(" \\u32? \\b Input:\\b0 \\par\nD1 =\\tab 7 mm\\par\n \\u32? \\b "
+                                   "Results:\\b0 \\par\n }\n"));
+  EXPECT_EQ(body({QStringLiteral("ab"), {{0, 2}}}), QByteArray("\\b ab}\n"));
+}
+
+// ---- Reading a document ----
+
+TEST(StyledText, TakesTextAndBoldFromTheDocumentAsItIsNow) {
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  cursor.insertText(QStringLiteral("   Material:"), bold);
+  cursor.insertText(QStringLiteral("\nsteel\u2028x"), QTextCharFormat());
+  cursor.insertText(QStringLiteral("\n"), bold);
+  cursor.insertText(QStringLiteral("B"), bold);
+  // A heading whose bold the user removed.
+  QTextCursor first(&document);
+  first.setPosition(0);
+  first.setPosition(5, QTextCursor::KeepAnchor);
+  QTextCharFormat normal;
+  normal.setFontWeight(QFont::Normal);
+  first.mergeCharFormat(normal);
+
+  const StyledText styled = StyledText::FromDocument(document);
+  EXPECT_EQ(styled.text, QStringLiteral("   Material:\nsteel\u2028x\nB"));
+  ASSERT_EQ(styled.bold.size(), 2);
+  EXPECT_EQ(styled.bold.at(0), (TextRange{5, 7}));
+  EXPECT_EQ(styled.bold.at(1), (TextRange{21, 1}));
+  EXPECT_FALSE(styled.isBold(4));
+  EXPECT_TRUE(styled.isBold(5));
+  EXPECT_FALSE(styled.isBold(12));
+}
+
+// ---- OpenDocument ----
+
+QByteArray paragraphs(const StyledText& text) {
+  const QByteArray xml = OdtWriter::ContentXml(text, QStringLiteral("DejaVu Sans"));
+  const QByteArray open = "<office:text>";
+  const qsizetype start = xml.indexOf(open) + open.size();
+  return xml.mid(start, xml.indexOf("</office:text>") - start);
+}
+
+TEST(OdtWriter, KeepsEveryBlankTabLineBreakAndBoldStretch) {
+  const QByteArray p = "<text:p text:style-name=\"P1\">";
+  EXPECT_EQ(paragraphs({QStringLiteral("   Input:\nD1 =\t7 mm\n "), {{3, 6}}}),
+            p + "<text:s text:c=\"3\"/><text:span text:style-name=\"T1\">Input:</text:span></text:p>" + p +
+                "D1 =<text:tab/>7 mm</text:p>" + p + "<text:s/></text:p>");
+  EXPECT_EQ(paragraphs({QStringLiteral("a  b c \u2028x<&>\x01"), {}}),
+            p + "a <text:s/>b c<text:s/><text:line-break/>x&lt;&amp;&gt;</text:p>");
+  EXPECT_EQ(paragraphs({QStringLiteral("a \tb"), {}}), p + "a<text:s/><text:tab/>b</text:p>");
+  EXPECT_EQ(paragraphs({QStringLiteral("Orvalin - 2.2.0 \n\nM\u00F3dulo \u00A9"), {}}),
+            "<text:p text:style-name=\"P1\">Orvalin - 2.2.0<text:s/></text:p><text:p text:style-name=\"P1\"/>" + p +
+                "M\xC3\xB3" "dulo \xC2\xA9</text:p>");
+  const QByteArray xml = OdtWriter::ContentXml({QStringLiteral("x"), {}}, QStringLiteral("DejaVu Sans"), 12);
+  EXPECT_TRUE(xml.contains("style:font-name=\"DejaVu Sans\" fo:font-size=\"12pt\""));
+  EXPECT_TRUE(xml.contains("svg:font-family=\"DejaVu Sans\""));
+}
+
+// Reads the stored zip as a reader would: entries in order with their data.
+QList<QPair<QByteArray, QByteArray>> storedEntries(const QByteArray& zip) {
+  QList<QPair<QByteArray, QByteArray>> entries;
+  const auto u16 = [&zip](qsizetype at) { return quint32(quint8(zip[at])) | quint32(quint8(zip[at + 1])) << 8; };
+  const auto u32 = [&u16](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
+  qsizetype at = 0;
+  while (at + 30 <= zip.size() && u32(at) == 0x04034b50) {
+    EXPECT_EQ(u16(at + 8), 0u);  // stored
+    const quint32 size = u32(at + 18);
+    const quint32 nameLength = u16(at + 26);
+    const quint32 extra = u16(at + 28);
+    const QByteArray name = zip.mid(at + 30, nameLength);
+    entries.append({name, zip.mid(at + 30 + nameLength + extra, size)});
+    at += 30 + nameLength + extra + size;
+  }
+  EXPECT_EQ(u32(at), 0x02014b50u);  // the central directory follows
+  return entries;
+}
+
+TEST(OdtWriter, WritesAnOpenDocumentPackageWithTheMimetypeFirst) {
+  const StyledText text{QStringLiteral("   Input:\nD1 =\t7 mm\n "), {{3, 6}}};
+  const QByteArray odt = OdtWriter::Write(text, QStringLiteral("DejaVu Sans"));
+  ASSERT_TRUE(odt.startsWith("PK\x03\x04"));
+  EXPECT_EQ(odt.mid(30, 8 + 39), QByteArray("mimetypeapplication/vnd.oasis.opendocument.text"));
+  const auto entries = storedEntries(odt);
+  ASSERT_EQ(entries.size(), 3);
+  EXPECT_EQ(entries[0].first, QByteArray("mimetype"));
+  EXPECT_EQ(entries[1].first, QByteArray("META-INF/manifest.xml"));
+  EXPECT_TRUE(entries[1].second.contains("manifest:full-path=\"content.xml\""));
+  EXPECT_EQ(entries[2].first, QByteArray("content.xml"));
+  EXPECT_EQ(entries[2].second, OdtWriter::ContentXml(text, QStringLiteral("DejaVu Sans")));
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <ostream>
+
+#include "ReportFixture.h"
+#include "TestSupport.h"
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace reports {
+namespace {
+
+// The report of the worked example on the first material of the built-in
+// list, metric, English, on 23 July 2024: every line as the user gets it.
+QStringList workedExampleLines() {
+  return {
+      "Design: 2024-07-23 - ...",
+      "",
+      "   Material:",
+      "Aluminum, 5052-H32 HV=68",
+      "Young's Modulus =\t70.3 GPa",
+      "Max. Stress =\t193 MPa",
+      "",
+      "   Input:",
+      "D1 =\t7 mm",
+      "D2 =\t7 mm",
+      "Height H =\t0.5 mm",
+      "Thickness T =\t20 mm",
+      "Length L =\t30 mm",
+      "Deflection dZ =\t0.25 mm",
+      "",
+      "   Results:",
+      "Cx =\t1.80E08 N/m",
+      "Cy =\t6.68E06 N/m",
+      "Cz =\t9707 N/m",
+      "Cs =\t1.38E07 N/m",
+      "Cxx =\t461.5 Nm/rad",
+      "Cyy =\t8.737 Nm/rad",
+      "Czz =\t6012 Nm/rad",
+      "",
+      "Force =\t2.427 N",
+      "Stress =\t90.81 MPa",
+      "Rotation =\t8.333 mrad",
+      "",
+      "- - - - - - - - - - - - - - - - -",
+      "",
+      "Orvalin - 2.2.0 ",
+      "\u00A9 2020-2024 Orvalin Engineering",
+      "www.orvalin.example",
+      " ",
+  };
+}
+
+QString joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
+
+TEST_F(ReportTest, WorkedExampleGivesTheThirtyFourLinesExactly) {
+  calculateWorkedExample();
+  const QString text = report();
+  EXPECT_EQ(text, joined(workedExampleLines()));
+  EXPECT_EQ(text.split(QLatin1Char('\n')).size(), 34);
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\n ")));
+  EXPECT_TRUE(errorReports.isEmpty());
+}
+
+TEST_F(ReportTest, WithoutASelectedMaterialTheMaterialLineIsLeftOut) {
+  calculateWorkedExample();
+  w->lstMat->setListIndex(-1);
+  QStringList expected = workedExampleLines();
+  expected.removeAt(3);
+  const QString text = report();
+  EXPECT_EQ(text, joined(expected));
+  EXPECT_EQ(text.split(QLatin1Char('\n')).size(), 33);
+}
+
+TEST_F(ReportTest, AfterAnInputChangeEveryResultIsADashWithItsUnit) {
+  calculateWorkedExample();
+  w->txtL->setText(QStringLiteral("31"));
+  const QStringList lines = report().split(QLatin1Char('\n'));
+  const QStringList expectedResults = {"Cx =\t- N/m",       "Cy =\t- N/m",       "Cz =\t- N/m",
+                                       "Cs =\t- N/m",       "Cxx =\t- Nm/rad",   "Cyy =\t- Nm/rad",
+                                       "Czz =\t- Nm/rad",   "",                  "Force =\t- N",
+                                       "Stress =\t- MPa",   "Rotation =\t- mrad"};
+  EXPECT_EQ(lines.mid(16, 11), expectedResults);
+  EXPECT_EQ(lines.at(12), QStringLiteral("Length L =\t31 mm"));
+}
+
+TEST_F(ReportTest, ImperialUnitsGiveTheImperialLabelsAndTheRotationStaysInMrad) {
+  w->prepare(false);
+  w->fillMaterials();
+  w->lstMat->setListIndex(0);
+  setDimensions({"280", "280", "10", "20", "1200", "800"});
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  const QStringList lines = report().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 34);
+  const auto unitOf = [&](int line) { return lines.at(line).section(QLatin1Char(' '), -1); };
+  EXPECT_EQ(unitOf(4), QStringLiteral("ksi"));
+  EXPECT_EQ(unitOf(5), QStringLiteral("psi"));
+  for (int line = 8; line <= 13; ++line) EXPECT_EQ(unitOf(line), QStringLiteral("mil")) << line;
+  for (int line = 16; line <= 19; ++line) EXPECT_EQ(unitOf(line), QStringLiteral("Lbf/ft")) << line;
+  for (int line = 20; line <= 22; ++line) EXPECT_EQ(unitOf(line), QStringLiteral("Lbf.ft/rad")) << line;
+  EXPECT_EQ(unitOf(24), w->lblN->text());
+  EXPECT_TRUE(unitOf(24).contains(QStringLiteral("Lbf")));
+  EXPECT_EQ(unitOf(25), QStringLiteral("psi"));
+  EXPECT_EQ(unitOf(26), QStringLiteral("mrad"));
+  EXPECT_EQ(lines.at(10), QStringLiteral("Height H =\t20 mil"));
+}
+
+TEST_F(ReportTest, ACommaLocaleKeepsTheTextsAsTheFieldsShowThem) {
+  TestSupport::ScopedLocale locale(QStringLiteral("de_DE"));
+  w->fillMaterials();
+  w->lstMat->setListIndex(0);
+  setDimensions({"7", "7", "0,25", "0,5", "30", "20"});
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  const QStringList lines = report().split(QLatin1Char('\n'));
+  EXPECT_EQ(lines.at(4), QStringLiteral("Young's Modulus =\t70,3 GPa"));
+  EXPECT_EQ(lines.at(10), QStringLiteral("Height H =\t0,5 mm"));
+  EXPECT_EQ(lines.at(13), QStringLiteral("Deflection dZ =\t0,25 mm"));
+  EXPECT_EQ(lines.at(24), QStringLiteral("Force =\t2,427 N"));
+  EXPECT_EQ(lines.at(26), QStringLiteral("Rotation =\t8,333 mrad"));
+}
+
+TEST_F(ReportTest, AChosenLanguageNamesTheQuantitiesButTheFirstWordFollowsTheSystem) {
+  calculateWorkedExample();
+  MyBaseWindow::Language = QStringLiteral("de");
+  const QStringList lines = report().split(QLatin1Char('\n'));
+  EXPECT_EQ(lines.at(0), QStringLiteral("Design: 2024-07-23 - ..."));
+  EXPECT_EQ(lines.at(2), QStringLiteral("   ") + MyBaseWindow::kMaterial("de") + QStringLiteral(":"));
+  EXPECT_EQ(lines.at(4), MyBaseWindow::kYoungsMod("de") + QStringLiteral(" =\t70.3 GPa"));
+  EXPECT_EQ(lines.at(10), OrvalinMain::kHeight("de") + QStringLiteral(" H =\t0.5 mm"));
+  EXPECT_EQ(lines.at(26), OrvalinMain::kRotation("de") + QStringLiteral(" =\t8.333 mrad"));
+  EXPECT_NE(MyBaseWindow::kYoungsMod("de"), MyBaseWindow::kYoungsMod("en"));
+
+  TestSupport::ScopedSystemLocale dutchSystem(QStringLiteral("nl_NL"));
+  EXPECT_TRUE(report().startsWith(OrvalinMain::kDesign("nl") + QStringLiteral("2024-07-23 - ...\n")));
+}
+
+TEST_F(ReportTest, HeaderDateAndFooterYearAreTwoReadingsOfTheClock) {
+  calculateWorkedExample();
+  QList<QDateTime> readings = {QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 999)),
+                               QDateTime(QDate(2025, 1, 1), QTime(0, 0))};
+  DesignReport::setClockForTesting([&readings] { return readings.takeFirst(); });
+  const QStringList lines = report().split(QLatin1Char('\n'));
+  EXPECT_TRUE(readings.isEmpty());
+  EXPECT_EQ(lines.at(0), QStringLiteral("Design: 2024-12-31 - ..."));
+  EXPECT_EQ(lines.at(31), QStringLiteral("\u00A9 2020-2025 Orvalin Engineering"));
+}
+
+// ---- Copy to Clipboard ----
+
+TEST_F(ReportTest, CtrlCOutsideASelectionPutsTheReportOnTheClipboard) {
+  calculateWorkedExample();
+  showActive();
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  w->lstMat->setFocus();
+  QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), joined(workedExampleLines()));
+
+  // A selection in a field is copied as such.
+  w->txtL->setFocus();
+  w->txtL->selectAll();
+  QTest::keyClick(w->txtL, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("30"));
+}
+
+TEST_F(ReportTest, AReportThatFailsToBuildIsReportedAndLeavesTheClipboardAsItWas) {
+  calculateWorkedExample();
+  QGuiApplication::clipboard()->setText(QStringLiteral("the user's own text"));
+  DesignReport::setClockForTesting([]() -> QDateTime { throw std::runtime_error("clock unreadable"); });
+  trigger("MyEditCopy");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own text"));
+  ASSERT_EQ(errorReports.size(), 1);
+  EXPECT_TRUE(errorReports.first().contains(QStringLiteral("'OrvalinMain.CreateDocumentText' was caught.")));
+  EXPECT_TRUE(errorReports.first().contains(QStringLiteral("Position: 0")));
+  EXPECT_TRUE(report().isEmpty());
+}
+
+// ---- The headings' places ----
+
+struct HeadingCase {
+  const char* name;
+  QString report;
+  QList<TextRange> expected;
+};
+
+void PrintTo(const HeadingCase& c, std::ostream* os) { *os << c.name; }
+
+class HeadingRanges : public ::testing::TestWithParam<HeadingCase> {};
+
+TEST_P(HeadingRanges, AreFoundByTheirPlaceNotByTheirText) {
+  const HeadingCase& c = GetParam();
+  const QList<TextRange> found =
+      DesignReport::HeadingRanges(c.report, {QStringLiteral("Material"), QStringLiteral("Input"), QStringLiteral("Results")});
+  EXPECT_EQ(found, c.expected);
+}
+
+const QString kHeader = QStringLiteral("Design: 2024-07-23 - ...\n\n");  // 26 characters
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, HeadingRanges,
+    ::testing::Values(
+        HeadingCase{"MaterialCalledLikeAHeading",
+                    kHeader + "   Material:\nInput: steel, Results: fine\nx\n\n   Input:\nD1 =\t7 mm\n\n   Results:\n ",
+                    {{29, 9}, {73, 6}, {94, 8}}},
+        HeadingCase{"WithoutMaterialLine", kHeader + "   Material:\n\n   Input:\n\n   Results:\n ",
+                    {{29, 9}, {43, 6}, {54, 8}}},
+        HeadingCase{"EditedSoTheMaterialHeadingIsGone", kHeader + "Material:\n   Input:\n   Results:\n ", {}},
+        HeadingCase{"Empty", QString(), {}}),
+    [](const ::testing::TestParamInfo<HeadingCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace reports

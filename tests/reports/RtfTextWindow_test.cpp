@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QTextCursor>
+#include <ostream>
+
+#include "ReportFixture.h"
+#include "TestSupport.h"
+#include "platform/RtfWriter.h"
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace reports {
+namespace {
+
+class DocumentWindowTest : public ReportTest {
+ protected:
+  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+  // The RTF the window writes, opened and saved as the user does.
+  QByteArray savedRtf(const std::function<void(RtfTextWindow&)>& edit = {}) {
+    answerSaveDialogs({path("design.rtf")});
+    bool closed = false;
+    EXPECT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+      if (edit) edit(window);
+      QTest::mouseClick(window.cmdSave(), Qt::LeftButton);
+      closed = !window.isVisible();
+    }));
+    EXPECT_TRUE(closed);
+    return TestSupport::readBytes(path("design.rtf"));
+  }
+
+  static QString boldText(const RtfTextWindow& window) {
+    const StyledText styled = window.currentDocument();
+    QStringList parts;
+    for (const TextRange& r : styled.bold) parts << styled.text.mid(r.start, r.length);
+    return parts.join(QLatin1Char('|'));
+  }
+};
+
+TEST_F(DocumentWindowTest, OpensWithTheReportInTheDocumentFontAndBoldHeadings) {
+  calculateWorkedExample();
+  const QString expected = report();
+  ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.txaRtf()->toPlainText(), expected);
+    EXPECT_EQ(boldText(window), QStringLiteral("Material:|Input:|Results:"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Save as document"));
+    EXPECT_EQ(window.cmdSave()->text(), QStringLiteral("Save"));
+    EXPECT_EQ(window.cmdSave()->toolTip(), QStringLiteral("Save it as a document (.doc, .odt or .rtf)"));
+    EXPECT_EQ(window.cmdCancel()->text(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(window.cmdCancel()->isDefault());
+    EXPECT_EQ(window.size(), QSize(600, 558));
+    // Centred on the main window as the window services place it.
+    const QRect main = w->geometry();
+    EXPECT_EQ(window.geometry().x(), main.x() - (600 - main.width()) / 2);
+    EXPECT_EQ(window.geometry().y(), main.y() + main.height() / 2 - 558 / 2);
+    // The font is a real, installed family, never the placeholder "System".
+    EXPECT_NE(window.documentFontFamily(), QStringLiteral("System"));
+    EXPECT_EQ(window.documentFontFamily(), QFontInfo(window.txaRtf()->font()).family());
+  }));
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(errorReports.isEmpty());
+}
+
+TEST_F(DocumentWindowTest, AMaterialNamedLikeAHeadingDoesNotTakeTheBold) {
+  w->fillMaterials();
+  w->lstMat->setCellText(0, 0, QStringLiteral("Input steel"));
+  w->lstMat->setCellText(0, 1, QStringLiteral("Results: material:"));
+  w->lstMat->setListIndex(0);
+  ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+    const StyledText styled = window.currentDocument();
+    ASSERT_EQ(styled.bold.size(), 3);
+    EXPECT_EQ(styled.text.mid(styled.bold[0].start - 3, 12), QStringLiteral("   Material:"));
+    EXPECT_EQ(styled.text.mid(styled.bold[1].start - 4, 10), QStringLiteral("\n   Input:"));
+    EXPECT_EQ(styled.text.mid(styled.bold[2].start - 4, 12), QStringLiteral("\n   Results:"));
+  }));
+}
+
+TEST_F(DocumentWindowTest, SavedRtfHoldsTheTextTheFontTwelvePointsAndExactlyTheThreeBoldHeadings) {
+  calculateWorkedExample();
+  QString font;
+  const QByteArray rtf = savedRtf([&](RtfTextWindow& window) { font = window.documentFontFamily(); });
+  ASSERT_TRUE(rtf.startsWith("{\\rtf1"));
+  EXPECT_TRUE(rtf.contains("\\fcharset0 " + font.toLatin1() + ";}}"));
+  EXPECT_TRUE(rtf.contains("\\fs24 "));
+  EXPECT_EQ(rtf.count("\\b "), 3);
+  EXPECT_EQ(rtf.count("\\b0 "), 3);
+  EXPECT_TRUE(rtf.contains(" \\u32? \\b Material:\\b0 \\par\nAluminum, 5052-H32 HV=68\\par\n"));
+  EXPECT_TRUE(rtf.contains("Height H =\\tab 0.5 mm\\par\n"));
+  EXPECT_TRUE(rtf.contains("\\u169? 2020-2024 Orvalin Engineering\\par\nwww.orvalin.example\\par\n }"));
+  // Colours of the screen never reach the document.
+  EXPECT_FALSE(rtf.contains("\\colortbl"));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(DocumentWindowTest, TheUsersEditsAndBoldChoicesAreWhatIsSaved) {
+  calculateWorkedExample();
+  const QByteArray rtf = savedRtf([](RtfTextWindow& window) {
+    QTextEdit* area = window.txaRtf();
+    area->setFocus();
+    area->moveCursor(QTextCursor::End);
+    QTest::keyClicks(area, QStringLiteral("ok"));
+    // Bold removed from the first heading, added to the last word.
+    QTextCursor cursor(area->document());
+    cursor.setPosition(29);
+    cursor.setPosition(38, QTextCursor::KeepAnchor);
+    QTextCharFormat normal;
+    normal.setFontWeight(QFont::Normal);
+    cursor.mergeCharFormat(normal);
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, 2);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(bold);
+  });
+  EXPECT_TRUE(rtf.contains(" \\u32? Material:\\par\n"));
+  EXPECT_TRUE(rtf.contains(" \\u32? \\b Input:\\b0 "));
+  EXPECT_TRUE(rtf.endsWith("www.orvalin.example\\par\n \\b ok}\n"));
+  EXPECT_EQ(rtf.count("\\b "), 3);
+}
+
+struct SavedKind {
+  const char* name;
+  const char* file;
+  bool odt;
+};
+
+void PrintTo(const SavedKind& k, std::ostream* os) { *os << k.name; }
+
+class DocumentKinds : public DocumentWindowTest, public ::testing::WithParamInterface<SavedKind> {};
+
+TEST_P(DocumentKinds, OdtNamesGetOpenDocumentEveryOtherNameRtf) {
+  calculateWorkedExample();
+  const QString file = path(GetParam().file);
+  answerSaveDialogs({file});
+  ASSERT_TRUE(withDocumentWindow([](RtfTextWindow& window) { window.cmdSave()->click(); }));
+  const QByteArray bytes = TestSupport::readBytes(file);
+  if (GetParam().odt) {
+    EXPECT_TRUE(bytes.startsWith("PK"));
+    EXPECT_TRUE(bytes.contains("mimetypeapplication/vnd.oasis.opendocument.text"));
+  } else {
+    EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
+  }
+  // The dialog offers the three document types, Word first.
+  ASSERT_EQ(dialogs.size(), 1);
+  ASSERT_EQ(dialogs[0].fileTypes.size(), 3);
+  EXPECT_EQ(dialogs[0].fileTypes[0].Extension, QStringLiteral(".doc"));
+  EXPECT_EQ(dialogs[0].fileTypes[1].Extension, QStringLiteral(".odt"));
+  EXPECT_EQ(dialogs[0].fileTypes[2].Extension, QStringLiteral(".rtf"));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, DocumentKinds,
+                         ::testing::Values(SavedKind{"Rtf", "a.rtf", false}, SavedKind{"Doc", "a.doc", false},
+                                           SavedKind{"Odt", "a.odt", true}, SavedKind{"OdtUpperCase", "A.ODT", true},
+                                           SavedKind{"OtherName", "design.txt", false}),
+                         [](const ::testing::TestParamInfo<SavedKind>& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentWindowTest, ACancelledDialogShowsNothingSavedOnceAndKeepsTheWindowAndItsEdits) {
+  calculateWorkedExample();
+  QList<MessageDialogRequest> shown;
+  MessageDialogBackend::setForTesting([&shown](const MessageDialogRequest& request) {
+    shown.append(request);
+    return MessageDialogAnswer::ActionButton;
+  });
+  answerSaveDialogs({std::nullopt});
+  ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+    window.txaRtf()->moveCursor(QTextCursor::End);
+    window.txaRtf()->insertPlainText(QStringLiteral("my note"));
+    const QString edited = window.txaRtf()->toPlainText();
+    window.cmdSave()->click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.txaRtf()->toPlainText(), edited);
+  }));
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0].message, QStringLiteral("Nothing saved."));
+  EXPECT_EQ(shown[0].iconKind, 0);  // note
+  EXPECT_EQ(shown[0].actionCaption, QStringLiteral("OK"));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DocumentWindowTest, AFailedWriteIsReportedKeepsTheWindowOpenAndLeavesNoFile) {
+  calculateWorkedExample();
+  // A folder that cannot take the file: its parent is a plain file.
+  TestSupport::writeBytes(path("plain"), "x");
+  const QString impossible = path("plain") + QStringLiteral("/design.rtf");
+  answerSaveDialogs({impossible, path("second try.rtf")});
+  ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+    window.cmdSave()->click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.txaRtf()->toPlainText().isEmpty());
+    ASSERT_EQ(errorReports.size(), 1);
+    EXPECT_TRUE(errorReports[0].contains(QStringLiteral("'RWfiles.SaveFile' was caught.")));
+    // Another place works, and only then the window closes.
+    window.cmdSave()->click();
+    EXPECT_FALSE(window.isVisible());
+  }));
+  EXPECT_FALSE(QFileInfo::exists(impossible));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"plain", "second try.rtf"}));
+  EXPECT_TRUE(TestSupport::readBytes(path("second try.rtf")).startsWith("{\\rtf1"));
+}
+
+TEST_F(DocumentWindowTest, AnExistingDocumentIsReplacedWhole) {
+  calculateWorkedExample();
+  TestSupport::writeBytes(path("design.rtf"), QByteArray(100000, 'x'));
+  const QByteArray rtf = savedRtf();
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+  EXPECT_FALSE(rtf.contains("xxxx"));
+}
+
+TEST_F(DocumentWindowTest, CancelEscapeAndTheCloseBoxLeaveWithoutFileOrMessage) {
+  calculateWorkedExample();
+  const std::function<void(RtfTextWindow&)> leaves[] = {
+      [](RtfTextWindow& window) { window.cmdCancel()->click(); },
+      [](RtfTextWindow& window) { QTest::keyClick(window.txaRtf(), Qt::Key_Escape); },
+      [](RtfTextWindow& window) { window.close(); },
+  };
+  for (const auto& leave : leaves) {
+    bool closed = false;
+    ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+      leave(window);
+      closed = !window.isVisible();
+    }));
+    EXPECT_TRUE(closed);
+  }
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(dialogs.isEmpty());
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DocumentWindowTest, AReportThatFailedToBuildOpensNoWindow) {
+  DesignReport::setClockForTesting([]() -> QDateTime { throw std::runtime_error("clock unreadable"); });
+  EXPECT_FALSE(withDocumentWindow([](RtfTextWindow&) {}));
+  ASSERT_EQ(errorReports.size(), 1);
+  EXPECT_TRUE(errorReports[0].contains(QStringLiteral("'OrvalinMain.CreateDocumentText' was caught.")));
+}
+
+TEST_F(DocumentWindowTest, EachMakeDocumentShowsAFreshReportInTheLanguageOfThatMoment) {
+  calculateWorkedExample();
+  ASSERT_TRUE(withDocumentWindow([](RtfTextWindow&) {}));
+  w->txtL->setText(QStringLiteral("40"));
+  MyBaseWindow::Language = QStringLiteral("nl");
+  MySettings::getInstance().Language = QStringLiteral("nl");
+  ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+    const QString text = window.txaRtf()->toPlainText();
+    EXPECT_TRUE(text.contains(OrvalinMain::kLength("nl") + QStringLiteral(" L =\t40 mm")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Cx =\t- N/m")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Design: ")));
+    EXPECT_EQ(window.windowTitle(), RtfTextWindow::kWindowTitle("nl"));
+    EXPECT_EQ(window.cmdSave()->text(), RtfTextWindow::kSave("nl"));
+    EXPECT_EQ(window.cmdCancel()->text(), MyBaseWindow::kCancel("nl"));
+    EXPECT_EQ(boldText(window), MyBaseWindow::kMaterial("nl") + QStringLiteral(":|") + MyBaseWindow::kGrpDims("nl") +
+                                    QStringLiteral(":|") + MyBaseWindow::kResults("nl") + QStringLiteral(":"));
+  }));
+}
+
+TEST_F(DocumentWindowTest, LightAndDarkColoursWithReadableText) {
+  calculateWorkedExample();
+  for (const bool dark : {false, true}) {
+    MyBaseWindow::setDarkModeQueryForTesting([dark] { return dark; });
+    QByteArray rtf;
+    answerSaveDialogs({path(dark ? "dark.rtf" : "light.rtf")});
+    ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+      const QPalette area = window.txaRtf()->palette();
+      EXPECT_EQ(window.palette().color(QPalette::Window), dark ? QColor(32, 95, 200) : QColor(160, 190, 240));
+      EXPECT_EQ(area.color(QPalette::Base), dark ? QColor(5, 5, 5) : QColor(240, 240, 240));
+      EXPECT_EQ(area.color(QPalette::Text), dark ? QColor(240, 240, 240) : QColor(0, 0, 0));
+      window.cmdSave()->click();
+    }));
+    rtf = TestSupport::readBytes(path(dark ? "dark.rtf" : "light.rtf"));
+    ASSERT_FALSE(rtf.isEmpty());
+    EXPECT_FALSE(rtf.contains("\\cf")) << dark;
+    EXPECT_FALSE(rtf.contains("\\colortbl")) << dark;
+  }
+}
+
+TEST_F(DocumentWindowTest, ControlsNeverOverlapAndFollowTheEdges) {
+  calculateWorkedExample();
+  ASSERT_TRUE(withDocumentWindow([](RtfTextWindow& window) {
+    for (const QSize size : {QSize(600, 558), QSize(900, 800), QSize(10, 10)}) {
+      window.resize(size);
+      const QSize actual = window.size();
+      const QRect area = window.txaRtf()->geometry();
+      const QRect save = window.cmdSave()->geometry();
+      const QRect cancel = window.cmdCancel()->geometry();
+      EXPECT_EQ(area.width(), actual.width());
+      EXPECT_LE(area.bottom(), save.top() - 1);
+      EXPECT_LT(save.right(), cancel.left());
+      EXPECT_GE(save.left(), 0);
+      EXPECT_EQ(actual.width() - cancel.x(), 120);
+      EXPECT_EQ(actual.height() - cancel.y(), 36);
+      EXPECT_EQ(actual.width() - save.x(), 242);
+      EXPECT_EQ(save.size(), QSize(100, 26));
+      EXPECT_EQ(cancel.size(), QSize(100, 26));
+    }
+  }));
+}
+
+}  // namespace
+}  // namespace reports
