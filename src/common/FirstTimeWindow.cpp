@@ -334,7 +334,7 @@ void FirstTimeWindow::Event_Closing() {
     AllPrefs->UpdateSettings();
     const QString text = AllPrefs->DataText();
     // SaveFile writes atomically and reports a failure itself.
-    mSettingsWritten = RWfiles->SaveFile(text, MySettings::kSettingsFileName());
+    mSettingsWritten = AllPrefs->SaveSettingsText(*RWfiles, text);
     progress = 40;
   });
 }
