@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <QDir>
 #include <QFile>
-#include <csignal>
 
 #include "platform/SystemEnvironment.h"
 
@@ -34,27 +30,6 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     return;
   }
   file.write(bytes);
-}
-
-ScopedFileSizeLimit::ScopedFileSizeLimit(long long bytes) {
-  // The signal would end the process; ignored, the write fails instead.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  previous_ = limit.rlim_cur;
-  limit.rlim_cur = static_cast<rlim_t>(bytes);
-  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) ADD_FAILURE() << "cannot limit the file size";
-}
-
-ScopedFileSizeLimit::~ScopedFileSizeLimit() {
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  limit.rlim_cur = static_cast<rlim_t>(previous_);
-  setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-QStringList entriesOf(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 }  // namespace TestSupport

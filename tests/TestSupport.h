@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
-#include <QStringList>
 
 // Small helpers shared by the test programs.
 namespace TestSupport {
@@ -40,22 +39,5 @@ QString buildDir();
 QByteArray readBytes(const QString& path);
 // Puts bytes in a file as a user or another program might have left it.
 void writeBytes(const QString& path, const QByteArray& bytes);
-
-// A file system that fills up: while the object lives, no file of this
-// process can grow beyond `bytes` (writes past it fail with "File too
-// large"), without filling any real disk.
-class ScopedFileSizeLimit {
- public:
-  explicit ScopedFileSizeLimit(long long bytes);
-  ~ScopedFileSizeLimit();
-  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
- private:
-  unsigned long long previous_ = 0;
-};
-
-// Names in a folder, hidden ones too ("." and ".." left out), sorted.
-QStringList entriesOf(const QString& folder);
 
 }  // namespace TestSupport

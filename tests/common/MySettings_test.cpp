@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FileSystemTestSupport.h"
 #include "TestSupport.h"
 #include "common/Globals.h"
 #include "common/MessageDialogBackend.h"
