@@ -173,6 +173,8 @@ QString writeKeptCopy(const QString& original, const QByteArray& bytes, QString*
     *reason = file.errorString();
     return QString();
   }
+  // The copy is the user's file under another name, with its permissions.
+  file.setPermissions(info.permissions());
   if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
     *reason = file.error() != QFileDevice::NoError ? file.errorString() : QString::fromLocal8Bit(std::strerror(errno));
     return QString();
