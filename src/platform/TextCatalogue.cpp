@@ -44,7 +44,8 @@ QTranslator* translatorFor(const QString& language) {
 namespace TextCatalogue {
 
 QString text(const QString& key, const QString& english, const QString& language) {
-  const QString code = language.isEmpty() ? SystemEnvironment::systemLanguage() : language;
+  // Letter case does not matter, as for the flags.
+  const QString code = (language.isEmpty() ? SystemEnvironment::systemLanguage() : language).toLower();
   if (!hasCatalogue(code)) return english;
   const qsizetype dot = key.indexOf(QLatin1Char('.'));
   if (dot <= 0) return english;

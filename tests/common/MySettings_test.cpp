@@ -492,7 +492,7 @@ TEST_F(MySettingsTest, SettingsPathThatIsNoRegularFileIsReportedAndLeftAlone) {
 // A language code is only ever a key for texts: an unknown one is kept in
 // the file as it was, and the texts are English.
 TEST_F(MySettingsTest, UnknownLanguageCodeIsWrittenBackUnchanged) {
-  for (const char* code : {"../../x", "pt", "", "NL"}) {
+  for (const char* code : {"../../x", "pt", "", "NL", "de_DE"}) {
     SCOPED_TRACE(code);
     writeIni(QByteArray(R"({"FirstStart": false, "Language": ")") + code + "\"}");
     initialize();

@@ -56,14 +56,14 @@ TEST(TextCatalogue, OnlyKnownCodesEverNameACatalogueFile) {
   ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("translations/orvalin_.."))));
   const QString german = TestSupport::buildDir() + QStringLiteral("/translations/orvalin_de.qm");
   ASSERT_TRUE(QFile::copy(german, program.filePath(QStringLiteral("translations/x.qm"))));
-  ASSERT_TRUE(QFile::copy(german, program.filePath(QStringLiteral("translations/orvalin_DE.qm"))));
   ASSERT_TRUE(QFile::copy(german, program.filePath(QStringLiteral("translations/orvalin_de.qm"))));
   SystemEnvironment::setProgramFolderForTesting(program.path());
   TextCatalogue::reset();
-  for (const char* code : {"../../x", "DE", "de/", " de", "en"}) {
+  for (const char* code : {"../../x", "de/", " de", "de_DE", "en"}) {
     EXPECT_EQ(TextCatalogue::text("MyMessageBox.kCancel", "Cancel", QString::fromLatin1(code)), "Cancel") << code;
   }
   EXPECT_EQ(TextCatalogue::text("MyMessageBox.kCancel", "Cancel", "de"), "Abbrechen");
+  EXPECT_EQ(TextCatalogue::text("MyMessageBox.kCancel", "Cancel", "DE"), "Abbrechen");
   SystemEnvironment::setProgramFolderForTesting(TestSupport::buildDir());
   TextCatalogue::reset();
 }
