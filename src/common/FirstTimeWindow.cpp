@@ -268,7 +268,7 @@ void FirstTimeWindow::GetLanguage() {
 void FirstTimeWindow::SetLanguage(const QString& code) {
   const QString language = code;  // the caller may pass the shared Language itself
   Globals::HandledVoid(QStringLiteral("FirstTimeWindow.SetLanguage"), [&](int& progress) {
-    mCnvLang->setBackdrop(FlagForLanguage(language));
+    mCnvLang->setBackdrop(FlagForLanguage(language), ProjectPictures::flagIconForLanguage(language));
     SetLanguagePopupMenu(RowTextForLanguage(language));
     progress = 20;
     SetLanguageText(language);
@@ -327,7 +327,7 @@ void FirstTimeWindow::Event_Closing() {
     AllPrefs->UpdateSettings();
     const QString text = AllPrefs->DataText();
     // SaveFile writes atomically and reports a failure itself.
-    mSettingsWritten = RWfiles->SaveFile(text, MySettings::kSettingsFileName());
+    mSettingsWritten = AllPrefs->SaveSettingsText(*RWfiles, text);
     progress = 40;
   });
 }

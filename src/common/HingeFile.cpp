@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/MySettings.h"
 #include "materials/MaterialList.h"
 
 namespace HingeFile {
@@ -52,17 +53,18 @@ qint64 readRow(const Document& value) {
   throw Invalid(QStringLiteral("SelectedMaterial"));
 }
 
-Document jsonNumber(double value) {
-  if (value == std::floor(value) && std::fabs(value) < 9007199254740992.0) return Document(std::int64_t(value));
-  return Document(value);
-}
-
 }  // namespace
 
 Values Read(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  Document doc = Document::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) throw Invalid(QString());
+  // A blank file is no hinge file; anything else is parsed as the settings
+  // are, with their limit on nesting.
+  if (text.trimmed().isEmpty()) throw Invalid(QString());
+  Document doc;
+  try {
+    doc = MySettings::ParseDocument(text);
+  } catch (const MySettings::JSONException&) {
+    throw Invalid(QString());
+  }
   Values v;
   const auto number = [&doc](const char* key, std::optional<double>& into) {
     const auto it = doc.find(key);
@@ -82,20 +84,6 @@ Values Read(const QString& text) {
     v.Metric = it->get<bool>();
   }
   return v;
-}
-
-QString Write(Document settings, const Inputs& inputs) {
-  if (!settings.is_object()) settings = Document::object();
-  settings["D1"] = jsonNumber(inputs.D1);
-  settings["D2"] = jsonNumber(inputs.D2);
-  settings["Height"] = jsonNumber(inputs.Height);
-  settings["Length"] = jsonNumber(inputs.Length);
-  settings["Thickness"] = jsonNumber(inputs.Thickness);
-  settings["dZ"] = jsonNumber(inputs.dZ);
-  settings["Emod"] = jsonNumber(inputs.Emod);
-  settings["MaxStress"] = jsonNumber(inputs.MaxStress);
-  settings["SelectedMaterial"] = inputs.SelectedMaterial;
-  return QString::fromStdString(settings.dump(2, ' ', false, Document::error_handler_t::replace));
 }
 
 double MillimetresToMils(double mm) { return mm / kMillimetresPerMil; }

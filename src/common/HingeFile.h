@@ -7,8 +7,9 @@
 #include <stdexcept>
 
 // A hinge file is the settings document saved under a name the user chooses:
-// every key of the settings, with the inputs of one hinge. This module reads
-// and writes its hinge keys without any widget.
+// every key of the settings, with the inputs of one hinge (the settings
+// store writes it). This module reads and checks its hinge keys without any
+// widget.
 namespace HingeFile {
 
 using Document = nlohmann::ordered_json;
@@ -36,22 +37,12 @@ struct Values {
   std::optional<bool> Metric;  // the unit system the values are written in
 };
 
-// Reads and checks the whole text: a JSON object whose hinge values are
+// Reads and checks the whole text: a JSON object (nested no deeper than a
+// settings document may be) whose hinge values are
 // numbers (or texts holding a number with "." as decimal separator), finite
 // and not negative, whose material row is a whole number and whose Metric
 // is true or false. Throws Invalid otherwise.
 Values Read(const QString& text);
-
-// The inputs of one hinge as the user sees them.
-struct Inputs {
-  double D1 = 0, D2 = 0, dZ = 0, Height = 0, Length = 0, Thickness = 0, Emod = 0, MaxStress = 0;
-  qint64 SelectedMaterial = -1;
-};
-
-// `settings` (a copy of the settings document) with the hinge keys set to
-// the inputs, as expanded JSON text. Whole numbers are written without a
-// fraction.
-QString Write(Document settings, const Inputs& inputs);
 
 // Conversions between the unit systems of the values.
 double MillimetresToMils(double mm);

@@ -151,7 +151,9 @@ void MyBaseWindow::SetFontNameAndSize(QTextEdit* area) {
   if (!area) throw Globals::NilObjectException("SetFontNameAndSize: no text area");
   QFont font = area->font();
   font.setFamily(RtfFont());
-  font.setPointSize(12);
+  // The same unit as the forms, so a document reads at the size of the form
+  // it came from.
+  SetDesignFontSize(font, 12);
   area->setFont(font);
 }
 

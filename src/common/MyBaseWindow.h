@@ -35,8 +35,10 @@ class QWidget;
 //   };
 class MyBaseWindow {
  public:
-  // Font sizes of the forms are in layout pixels: one point of a designed
-  // size is one pixel of the form's grid.
+  // The one font unit of every window: a designed font size is in layout
+  // pixels, one point of the size being one pixel of the form's grid. The
+  // forms (SetFontSize) and the text areas of the document and quick-help
+  // windows (SetFontNameAndSize) all size their fonts through this.
   static void SetDesignFontSize(QFont& font, int size);
   static int DesignFontSize(const QFont& font);
 

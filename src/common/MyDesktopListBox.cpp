@@ -382,6 +382,31 @@ void MyDesktopListBox::Sort() {
   });
 }
 
+void MyDesktopListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QTreeView::drawRow(painter, option, index);
+  if (!gridHorizontal_ && !gridVertical_) return;
+  // Drawn after the row, so the lines also cross the selection and the
+  // focus frame: each cell gets its bottom and right edge.
+  painter->save();
+  painter->setPen(GridLineColour(MyBaseWindow::IsDarkMode()));
+  const QRect row = option.rect;
+  if (gridHorizontal_) painter->drawLine(row.left(), row.bottom(), row.right(), row.bottom());
+  if (gridVertical_) {
+    for (int column = 0; column < header_->count(); ++column) {
+      if (header_->isSectionHidden(column)) continue;
+      const int right = header_->sectionViewportPosition(column) + header_->sectionSize(column) - 1;
+      painter->drawLine(right, row.top(), right, row.bottom());
+    }
+  }
+  painter->restore();
+}
+
+void MyDesktopListBox::setGridLines(bool horizontal, bool vertical) {
+  gridHorizontal_ = horizontal;
+  gridVertical_ = vertical;
+  viewport()->update();
+}
+
 void MyDesktopListBox::setCompareRowsHandler(CompareRowsFunction handler) { compareRows_ = std::move(handler); }
 
 bool MyDesktopListBox::Event_PaintHeaderBackground(QPainter& g, const QRect& area, int) {

@@ -90,9 +90,17 @@ class MyDesktopListBox : public QTreeView {
 
   static QColor HeaderBackground(bool dark) { return dark ? QColor(85, 85, 85) : QColor(204, 204, 204); }
 
+  // Lines between the rows (horizontal) and between the columns (vertical)
+  // of every row, in the colour of the current appearance; none at first.
+  void setGridLines(bool horizontal, bool vertical);
+  static QColor GridLineColour(bool dark) { return dark ? QColor(96, 96, 96) : QColor(208, 208, 208); }
+
  Q_SIGNALS:
   // The selected row changed (-1: nothing selected).
   void ListIndexChanged(int row);
+
+ protected:
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
   class Model;
@@ -105,5 +113,7 @@ class MyDesktopListBox : public QTreeView {
   Header* header_;
   CompareRowsFunction compareRows_;
   int sortingColumn_ = -1;
+  bool gridHorizontal_ = false;
+  bool gridVertical_ = false;
   int lastListIndex_ = -1;
 };

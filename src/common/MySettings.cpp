@@ -9,13 +9,22 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <unistd.h>
 
 #include "common/Globals.h"
+#include "common/MyMessageBox.h"
 #include "common/RWfiles.h"
 #include "platform/NumberFormat.h"
 #include "platform/SystemEnvironment.h"
+#include "platform/TextCatalogue.h"
 
 QString MySettings::AppPath;
 
@@ -28,32 +37,162 @@ std::optional<QSize>& screenSizeOverride() {
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
-// A field's number text as a JSON number, read in the current locale. A text
-// the locale cannot read (or an infinite value, which JSON cannot hold) is
-// written as 0, so the settings file is always complete and valid.
-// The input fields' own reading, so the file stores the number that was
-// calculated with (digit grouping refused: "1.000" in German is not 1000).
-double localeNumber(const QString& text) {
-  bool ok = false;
-  const double value = NumberFormat::parse(text.trimmed(), &ok);
-  if (!ok || !std::isfinite(value)) return 0.0;
+// A stored input text ("." as decimal separator) as a number; *ok false when
+// it holds none (or one beyond the range of a double).
+double storedNumber(const QString& text, bool* ok) {
+  bool read = false;
+  const double value = NumberFormat::parse(text, &read, QLocale::c());
+  *ok = read && std::isfinite(value);
+  return *ok ? value : 0.0;
+}
+
+// The one text form of a stored number: plain digits, "." as decimal
+// separator, the shortest that reads back as the same double.
+QString numberText(double value) {
+  if (value == 0.0) return QStringLiteral("0");  // also -0
+  return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+// A whole number as a JSON integer, so the file says 7 rather than 7.0.
+MySettings::Document jsonNumber(double value) {
+  constexpr double kInt64Limit = 9223372036854775808.0;  // 2^63
+  if (std::trunc(value) == value && value >= -kInt64Limit && value < kInt64Limit) {
+    return static_cast<std::int64_t>(value);
+  }
   return value;
 }
 
-// Keeps an unreadable settings file as "<name>.bad" beside it and takes the
-// original away, so nothing ever overwrites what the user may want back and
-// the broken file is reported only once.
-void keepUnreadableFile(const QString& folder, const QString& name) {
-  if (folder.isEmpty()) return;
-  const QString original = QDir(folder).filePath(name);
-  QFile in(original);
-  if (!in.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = in.readAll();
-  in.close();
-  QSaveFile out(original + QStringLiteral(".bad"));
-  if (!out.open(QIODevice::WriteOnly)) return;
-  if (out.write(bytes) != bytes.size() || !out.flush() || !out.commit()) return;
-  QFile::remove(original);
+// A stored input as the number written to the file; a text that is no
+// number is written as 0, so the file is always complete and valid.
+MySettings::Document inputNumber(const QString& text) {
+  bool ok = false;
+  return jsonNumber(storedNumber(text, &ok));
+}
+
+// Deepest nesting of brackets and braces outside strings, counted without
+// recursion and given up as soon as it passes `limit`.
+int nestingDepth(const std::string& text, int limit) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if ((c == '}' || c == ']') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+void appendIndent(std::string& out, int depth) { out.append(static_cast<std::size_t>(depth) * 2, ' '); }
+
+void appendScalar(std::string& out, const MySettings::Document& value) {
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) {
+      out += "null";  // JSON has no infinities; the JSON library writes them so too
+      return;
+    }
+    char digits[64];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
+    out.append(digits, result.ptr);
+    return;
+  }
+  out += value.dump(-1, ' ', false, MySettings::Document::error_handler_t::replace);
+}
+
+// The expanded form of the JSON library (two blanks per level), with numbers
+// in their shortest form. `depth` is bounded by kMaxDepth.
+void appendValue(std::string& out, const MySettings::Document& value, int depth) {
+  if (depth >= MySettings::kMaxDepth && value.is_structured()) {
+    throw MySettings::JSONException("the document is nested too deeply to be written");
+  }
+  if (value.is_object() && !value.empty()) {
+    out += "{\n";
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      if (!first) out += ",\n";
+      first = false;
+      appendIndent(out, depth + 1);
+      appendScalar(out, MySettings::Document(it.key()));
+      out += ": ";
+      appendValue(out, it.value(), depth + 1);
+    }
+    out += '\n';
+    appendIndent(out, depth);
+    out += '}';
+  } else if (value.is_array() && !value.empty()) {
+    out += "[\n";
+    bool first = true;
+    for (const auto& element : value) {
+      if (!first) out += ",\n";
+      first = false;
+      appendIndent(out, depth + 1);
+      appendValue(out, element, depth + 1);
+    }
+    out += '\n';
+    appendIndent(out, depth);
+    out += ']';
+  } else {
+    appendScalar(out, value);
+  }
+}
+
+// First name of "<name>.bad", "<name>.bad.1", ... that nothing uses.
+constexpr int kMaxKeptCopies = 1000;
+QString keptCopyName(const QString& original, int number) {
+  const QString bad = original + QStringLiteral(".bad");
+  return number == 0 ? bad : bad + QLatin1Char('.') + QString::number(number);
+}
+bool nameIsFree(const QString& path) {
+  const QFileInfo info(path);
+  return !info.exists() && !info.isSymLink();
+}
+
+// Writes `bytes` under a new name that nothing uses yet; never replaces a
+// file. Returns the name, or "" with the reason.
+QString writeKeptCopy(const QString& original, const QByteArray& bytes, QString* reason) {
+  const QFileInfo info(original);
+  QTemporaryFile file(info.dir().filePath(info.fileName() + QStringLiteral(".keeping.XXXXXX")));
+  if (!file.open()) {
+    *reason = file.errorString();
+    return QString();
+  }
+  // The copy is the user's file under another name, with its permissions.
+  file.setPermissions(info.permissions());
+  if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+    *reason = file.error() != QFileDevice::NoError ? file.errorString() : QString::fromLocal8Bit(std::strerror(errno));
+    return QString();
+  }
+  for (int number = 0; number < kMaxKeptCopies; ++number) {
+    const QString name = keptCopyName(original, number);
+    if (!nameIsFree(name)) continue;
+    // Renaming refuses an existing target, so a name taken meanwhile is
+    // skipped rather than replaced.
+    if (file.rename(name)) {
+      file.setAutoRemove(false);  // it would otherwise take the kept copy along
+      return name;
+    }
+  }
+  *reason = QStringLiteral("no free name beside it (%1 to %2 are taken)")
+                .arg(QFileInfo(keptCopyName(original, 0)).fileName(),
+                     QFileInfo(keptCopyName(original, kMaxKeptCopies - 1)).fileName());
+  return QString();
 }
 
 }  // namespace
@@ -88,6 +227,8 @@ void MySettings::assignInitialValues() {
 
 void MySettings::resetForTesting() {
   getInstance().assignInitialValues();
+  getInstance().mUnreadablePath.clear();
+  getInstance().mMustNotReplaceReason.clear();
   AppPath.clear();
 }
 
@@ -98,7 +239,11 @@ void MySettings::setScreenSizeForTesting(std::optional<QSize> size) { screenSize
 MySettings::Document MySettings::ParseDocument(const QString& text) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return Document::object();
-  Document doc = Document::parse(utf8(trimmed), nullptr, false);
+  const std::string bytes = utf8(trimmed);
+  if (nestingDepth(bytes, kMaxDepth) > kMaxDepth) {
+    throw JSONException("the text is nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
+  Document doc = Document::parse(bytes, nullptr, false);
   if (doc.is_discarded()) throw JSONException("the text is not valid JSON");
   if (!doc.is_object()) throw JSONException("the text is not a JSON object");
   return doc;
@@ -136,21 +281,87 @@ qint64 MySettings::lookupInteger(const Document& doc, const char* key, qint64 fa
 
 QString MySettings::lookupNumberText(const Document& doc, const char* key, const QString& fallback) {
   const auto it = doc.find(key);
-  if (it == doc.end() || !it->is_number()) return fallback;
+  if (it == doc.end()) return fallback;
   if (it->is_number_unsigned()) return QString::number(it->get<std::uint64_t>());
   if (it->is_number_integer()) return QString::number(it->get<std::int64_t>());
-  // Shortest text that reads back as the same number, in plain digits.
-  return QString::number(it->get<double>(), 'f', QLocale::FloatingPointShortest);
+  bool ok = false;
+  double value = 0.0;
+  if (it->is_number_float()) {
+    value = it->get<double>();
+    ok = std::isfinite(value);  // a number too large for a double reads as infinity
+  } else if (it->is_string()) {
+    value = storedNumber(QString::fromStdString(it->get<std::string>()), &ok);
+  }
+  return ok ? numberText(value) : fallback;
 }
 
-QString MySettings::DataText() const {
-  return QString::fromStdString(Data.dump(2, ' ', false, Document::error_handler_t::replace));
+QString MySettings::DocumentText(const Document& doc) {
+  std::string out;
+  appendValue(out, doc, 0);
+  return QString::fromStdString(out);
+}
+
+QString MySettings::DataText() const { return DocumentText(Data); }
+
+void MySettings::SetInputFromFieldText(QString& input, const QString& fieldText) {
+  bool ok = false;
+  const double stored = storedNumber(input, &ok);
+  if (ok && fieldText == NumberFormat::format(stored, QStringLiteral("0.#######"), QLocale())) return;
+  // The input fields' own reading, so the file stores the number that was
+  // calculated with (digit grouping refused: "1.000" in German is not 1000).
+  const double typed = NumberFormat::parse(fieldText.trimmed(), &ok);
+  input = ok && std::isfinite(typed) ? numberText(typed) : QStringLiteral("0");
+}
+
+QString MySettings::kSettingsFileKept(const QString& lang) {
+  return ORVALIN_TR("MySettings.kSettingsFileKept", "The settings file could not be read. It was kept as:", lang);
+}
+QString MySettings::kSettingsFileLeftAlone(const QString& lang) {
+  return ORVALIN_TR("MySettings.kSettingsFileLeftAlone",
+                    "The settings file could not be read and could not be kept aside. It stays as it is, and the "
+                    "settings of this session will not be saved.",
+                    lang);
+}
+QString MySettings::kSettingsNotSaved(const QString& lang) {
+  return ORVALIN_TR("MySettings.kSettingsNotSaved",
+                    "The settings were not saved, so that the settings file that could not be read stays as it is.",
+                    lang);
+}
+
+void MySettings::tellUser(const QString& message, const QString& language) {
+  MyMessageBox box;
+  box.Language = language;
+  box.ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+}
+
+void MySettings::leaveUnreadableFileAlone(const QString& path, const QString& reason) {
+  mUnreadablePath = path;
+  mMustNotReplaceReason = reason;
+  // Before the file is read the language is not known: the system's.
+  tellUser(kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + QDir::toNativeSeparators(path) +
+               QStringLiteral("\r") + reason,
+           QString());
+}
+
+bool MySettings::SaveSettingsText(::RWfiles& files, const QString& text) {
+  if (!mMustNotReplaceReason.isEmpty()) {
+    tellUser(kSettingsNotSaved(Language) + QStringLiteral("\r\r") + QDir::toNativeSeparators(mUnreadablePath) +
+                 QStringLiteral("\r") + mMustNotReplaceReason,
+             Language);
+    return false;
+  }
+  return files.SaveFile(text, kSettingsFileName());
 }
 
 bool MySettings::WriteSettingsFile() {
-  UpdateSettings();
-  RWfiles files;
-  return files.SaveFile(DataText(), kSettingsFileName());
+  return Globals::Handled<bool>(
+      QStringLiteral("MySettings.WriteSettingsFile"),
+      [&](int&) {
+        UpdateSettings();
+        RWfiles files;
+        return SaveSettingsText(files, DataText());
+      },
+      false);
 }
 
 // ---- locating the settings folder ----
@@ -203,19 +414,67 @@ QString MySettings::IniFileLocation() {
 void MySettings::Initialize() {
   RWfiles files;
   RWfiles::sFilePath = IniFileLocation();
-  const QString text = files.ReadFile(kSettingsFileName());
+  const QString path =
+      RWfiles::sFilePath.isEmpty() ? QString() : QDir(RWfiles::sFilePath).filePath(kSettingsFileName());
+  QString text;
+  // A file this run already found unreadable is not read (nor reported) again.
+  if (path.isEmpty() || path != mUnreadablePath) {
+    const QFileInfo info(path);
+    const bool present = !path.isEmpty() && (info.exists() || info.isSymLink());
+    text = files.ReadFile(kSettingsFileName());  // reports what it cannot read
+    if (present && text.isEmpty()) {
+      QFile probe(path);
+      if (!info.isFile()) {
+        leaveUnreadableFileAlone(path, QStringLiteral("It is not a regular file."));
+      } else if (info.size() > 0 && !probe.open(QIODevice::ReadOnly)) {
+        leaveUnreadableFileAlone(path, probe.errorString());
+      }
+    }
+  }
   Document loaded;
   try {
     loaded = ParseDocument(text);
-  } catch (const JSONException&) {
-    keepUnreadableFile(RWfiles::sFilePath, kSettingsFileName());
-    throw;
+  } catch (const JSONException& error) {
+    keepUnreadableFile(path, error.what());  // throws
   }
   Data = std::move(loaded);
   SetGeneral();
   SetDimensions();
   SetMaterialProperties();
   SetwindowPosition();
+  // Choices made in the first-start dialog could not be saved over a file
+  // that must stay as it is.
+  if (!mMustNotReplaceReason.isEmpty()) FirstStart = false;
+}
+
+// Keeps an unreadable settings file under a new name beside it and takes the
+// original away, so nothing ever overwrites what the user may want back and
+// the broken file is reported only once. When no copy can be made, the
+// original stays and is never replaced in this run. Always raises the
+// JSONException that reports it.
+void MySettings::keepUnreadableFile(const QString& path, const std::string& fault) {
+  const QString name = kSettingsFileName();
+  if (path.isEmpty()) throw JSONException(name.toStdString() + ": " + fault);
+  QString reason;
+  QFile in(path);
+  QByteArray bytes;
+  if (in.open(QIODevice::ReadOnly)) {
+    bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) reason = in.errorString();
+    in.close();
+  } else {
+    reason = in.errorString();
+  }
+  const QString kept = reason.isEmpty() ? writeKeptCopy(path, bytes, &reason) : QString();
+  if (kept.isEmpty()) {
+    leaveUnreadableFileAlone(path, reason);
+  } else {
+    // Should the original stay (a folder that refuses it), later reads of
+    // the run leave it alone; the kept copy makes replacing it safe.
+    if (!QFile::remove(path)) mUnreadablePath = path;
+    tellUser(kSettingsFileKept(QString()) + QStringLiteral("\r\r") + QDir::toNativeSeparators(kept), QString());
+  }
+  throw JSONException(QDir::toNativeSeparators(path).toStdString() + ": " + fault);
 }
 
 void MySettings::SetGeneral() {
@@ -278,14 +537,14 @@ void MySettings::UpdateSettings() {
   Data["UpdateCheckPeriod"] = UpdateCheckPeriod;
   Data["MessageCHMshown"] = MessageCHMshown;
   Data["CHMviewerPresent"] = CHMviewerPresent;
-  Data["D1"] = localeNumber(D1);
-  Data["D2"] = localeNumber(D2);
-  Data["Height"] = localeNumber(Height);
-  Data["Length"] = localeNumber(Length);
-  Data["Thickness"] = localeNumber(Thickness);
-  Data["dZ"] = localeNumber(dZ);
-  Data["Emod"] = localeNumber(Emod);
-  Data["MaxStress"] = localeNumber(MaxStress);
+  Data["D1"] = inputNumber(D1);
+  Data["D2"] = inputNumber(D2);
+  Data["Height"] = inputNumber(Height);
+  Data["Length"] = inputNumber(Length);
+  Data["Thickness"] = inputNumber(Thickness);
+  Data["dZ"] = inputNumber(dZ);
+  Data["Emod"] = inputNumber(Emod);
+  Data["MaxStress"] = inputNumber(MaxStress);
   Data["SelectedMaterial"] = SelectedMaterial;
   Data["WindowLeft"] = WindowLeft;
   Data["WindowTop"] = WindowTop;

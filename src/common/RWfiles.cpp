@@ -17,6 +17,10 @@ QString RWfiles::sFilePath;
 namespace {
 
 QString readWhole(const QString& path, int& progress, int readingStage) {
+  // Only regular files: opening a pipe or a device would block or never end.
+  if (!QFileInfo(path).isFile()) {
+    throw Globals::IOException(QStringLiteral("%1 is not a regular file").arg(path).toStdString());
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     throw Globals::IOException(QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString()).toStdString());

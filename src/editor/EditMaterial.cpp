@@ -162,6 +162,7 @@ void EditMaterial::CreateControls() {
   lstMat->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   lstMat->setSelectionMode(QAbstractItemView::SingleSelection);
   lstMat->setSortingColumn(-1);
+  lstMat->setGridLines(true, true);
   lstMat->setFocusPolicy(Qt::StrongFocus);
   place(lstMat, 18, 35, 730, 141, LTR);
 

@@ -76,8 +76,8 @@ void MainMenuBar::addEntry(const Entry& e) {
       break;
     }
     case Kind::Separator:
+      // Without a text: Fusion would draw it beside the line.
       action = parentMenu->addSeparator();
-      action->setText(text);
       break;
     case Kind::Item:
     case Kind::CheckItem:
@@ -91,7 +91,7 @@ void MainMenuBar::addEntry(const Entry& e) {
   action->setEnabled(true);
   action->setVisible(e.kind != Kind::HiddenMenu);
   if (e.shortcut[0]) action->setShortcut(QKeySequence::fromString(QString::fromLatin1(e.shortcut), QKeySequence::PortableText));
-  if (e.icon) action->setIcon(QIcon(e.icon()));
+  if (e.icon) action->setIcon(ProjectPictures::iconOf(e.icon));
   if (name == QLatin1String("Separator1")) action->setProperty("index", 1);
 
   if (e.kind == Kind::CheckItem) {

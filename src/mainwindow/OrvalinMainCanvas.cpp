@@ -9,15 +9,21 @@ PictureCanvas::PictureCanvas(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(false);
 }
 
-void PictureCanvas::setBackdrop(const QPixmap& picture) {
+void PictureCanvas::setBackdrop(const QPixmap& picture, const QIcon& resolutions) {
   mBackdrop = picture;
+  mResolutions = picture.isNull() ? QIcon() : resolutions;
   update();
 }
 
 void PictureCanvas::paintEvent(QPaintEvent*) {
   if (mBackdrop.isNull()) return;
   QPainter painter(this);
-  painter.drawPixmap(0, 0, mBackdrop);
+  if (mResolutions.isNull()) {
+    painter.drawPixmap(0, 0, mBackdrop);
+    return;
+  }
+  const QSize size = mBackdrop.deviceIndependentSize().toSize();
+  painter.drawPixmap(QRect(QPoint(0, 0), size), mResolutions.pixmap(size, devicePixelRatioF()));
 }
 
 void PictureCanvas::mousePressEvent(QMouseEvent* event) {

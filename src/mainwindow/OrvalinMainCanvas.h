@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
@@ -14,8 +15,10 @@ class PictureCanvas : public QWidget {
   explicit PictureCanvas(QWidget* parent = nullptr);
 
   QPixmap Backdrop() const { return mBackdrop; }
-  // A null picture leaves the canvas empty.
-  void setBackdrop(const QPixmap& picture);
+  // A null picture leaves the canvas empty. Given `resolutions` (the same
+  // picture in several resolutions), the canvas draws the one that suits the
+  // screen it is on at the backdrop's size.
+  void setBackdrop(const QPixmap& picture, const QIcon& resolutions = QIcon());
 
  Q_SIGNALS:
   void mouseDown(QPoint position);
@@ -30,4 +33,5 @@ class PictureCanvas : public QWidget {
 
  private:
   QPixmap mBackdrop;
+  QIcon mResolutions;
 };

@@ -178,6 +178,7 @@ void OrvalinMain::_CreateControls0() {
   lstMat->setDragEnabled(false);
   lstMat->setDragDropMode(QAbstractItemView::NoDragDrop);
   lstMat->setSortingColumn(-1);
+  lstMat->setGridLines(true, true);
   lstMat->setFocusPolicy(Qt::StrongFocus);
   place(lstMat, mForm, 18, 35, 564, 141);
 

@@ -71,7 +71,7 @@ void OrvalinMain::SetLanguage() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.SetLanguage"), [&](int&) {
     const QString code = Language;
 
-    menuItem(QStringLiteral("SettingsLanguage"))->setIcon(QIcon(ProjectPictures::flagForLanguage(code)));
+    menuItem(QStringLiteral("SettingsLanguage"))->setIcon(ProjectPictures::flagIconForLanguage(code));
 
     SetLanguageMenuItems(code);
 

@@ -4,14 +4,38 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <map>
+#include <set>
 
+#include "common/Globals.h"
 #include "platform/SystemEnvironment.h"
 
 namespace {
 
+std::set<QString>& reportedFiles() {
+  static std::set<QString> names;
+  return names;
+}
+
+bool isFlag(const QString& name) {
+  static const QStringList flags = {QStringLiteral("us.png"),    QStringLiteral("nl.png"), QStringLiteral("nl@2x.png"),
+                                    QStringLiteral("nl@3x.png"), QStringLiteral("de.png"), QStringLiteral("fr.png"),
+                                    QStringLiteral("es.png")};
+  return flags.contains(name);
+}
+
 QImage readPicture(const QString& name) {
   QImageReader reader(QDir(SystemEnvironment::programFolder()).filePath(name));
-  return reader.read();  // a null image when the file is missing or broken
+  QImage image = reader.read();  // a null image when the file is missing or broken
+  // A flag left empty would look like a program fault: say once which file
+  // is wanting, so a broken installation can be mended.
+  if (image.isNull() && isFlag(name) && reportedFiles().insert(name).second) {
+    Globals::HandleException(
+        Globals::IOException(
+            QStringLiteral("%1 could not be read: %2").arg(reader.fileName(), reader.errorString()).toStdString()),
+        QStringLiteral("ProjectPictures.loadFromFiles"), 0);
+  }
+  return image;
 }
 
 qreal screenPixelRatio() {
@@ -40,6 +64,7 @@ struct Cache {
 
 struct Caches {
   Cache us, nl, de, fr, es, web, mail, sketch;
+  std::map<QPixmap (*)(), QIcon> icons;
 };
 
 Caches& caches() {
@@ -74,6 +99,37 @@ QPixmap VariabelenTransp() {
   return caches().sketch.get([] { return QPixmap::fromImage(readPicture(QStringLiteral("Variabelen-Transp.gif"))); });
 }
 
+QIcon iconOf(QPixmap (*getter)()) {
+  QIcon& icon = caches().icons[getter];
+  if (!icon.isNull()) return icon;
+  QStringList names;
+  if (getter == &nl) {
+    names = {QStringLiteral("nl.png"), QStringLiteral("nl@2x.png"), QStringLiteral("nl@3x.png")};
+  } else {
+    // One resolution: the getter's own picture.
+    const QPixmap picture = getter ? getter() : QPixmap();
+    if (!picture.isNull()) icon = QIcon(picture);
+    return icon;
+  }
+  QImage first = readPicture(names.first());
+  if (first.isNull()) return icon;  // no 1x picture, no flag
+  icon.addPixmap(QPixmap::fromImage(first));
+  for (qsizetype i = 1; i < names.size(); ++i) {
+    const QImage finer = readPicture(names[i]);
+    if (!finer.isNull()) icon.addPixmap(QPixmap::fromImage(finer));
+  }
+  return icon;
+}
+
+QIcon flagIconForLanguage(const QString& code) {
+  const QString c = code.toLower();
+  if (c == QLatin1String("nl")) return iconOf(&nl);
+  if (c == QLatin1String("de")) return iconOf(&de);
+  if (c == QLatin1String("fr")) return iconOf(&fr);
+  if (c == QLatin1String("es")) return iconOf(&es);
+  return iconOf(&us);
+}
+
 QPixmap flagForLanguage(const QString& code) {
   const QString c = code.toLower();
   if (c == QLatin1String("nl")) return nl();
@@ -99,6 +155,9 @@ QPixmap loadFromFiles(const QStringList& names, qreal devicePixelRatio) {
   return pixmap;
 }
 
-void resetForTesting() { caches() = Caches(); }
+void resetForTesting() {
+  caches() = Caches();
+  reportedFiles().clear();
+}
 
 }  // namespace ProjectPictures

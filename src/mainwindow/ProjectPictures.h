@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,12 @@
 // The Dutch flag is installed in three resolutions ("nl.png", "nl@2x.png",
 // "nl@3x.png"); its getter keeps the one that suits the screen, marked with
 // its device pixel ratio, so it always measures 16 x 16 device-independent
-// pixels: a canvas draws it unscaled at its top left corner and a menu item
-// takes it through QIcon(pixmap).
+// pixels: a canvas draws it unscaled at its top left corner. iconOf() holds
+// all three, so a menu item or canvas on a screen of another scale draws its
+// own resolution.
+//
+// A flag file that is missing or cannot be decoded is reported once through
+// the error handler; later requests try it again without a new report.
 //
 // UI thread only.
 namespace ProjectPictures {
@@ -41,6 +46,13 @@ QPixmap VariabelenTransp();
 // every other code ("en", the empty code, "it", ...) shows us(). Letter case
 // does not matter, as for the text catalogue.
 QPixmap flagForLanguage(const QString& code);
+
+// Every installed resolution of a getter's picture in one icon (the Dutch
+// flag 1x, 2x and 3x, the others their one file), kept like the pictures; an
+// icon without any readable file is empty and tried again next time.
+QIcon iconOf(QPixmap (*getter)());
+// iconOf() the flag of a language code, as flagForLanguage() chooses it.
+QIcon flagIconForLanguage(const QString& code);
 
 // Reads one picture from the program folder. names are the files of its
 // resolutions in the order 1x, 2x, 3x; the result is the resolution that

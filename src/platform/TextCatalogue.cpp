@@ -16,6 +16,14 @@ std::map<QString, std::unique_ptr<QTranslator>>& translators() {
   return cache;
 }
 
+// The languages that have a catalogue. Only these codes ever become part of
+// a file name: a code from a hand-edited settings file ("../../x") selects
+// nothing and reads as English.
+bool hasCatalogue(const QString& code) {
+  return code == QLatin1String("nl") || code == QLatin1String("de") || code == QLatin1String("fr") ||
+         code == QLatin1String("es");
+}
+
 QTranslator* translatorFor(const QString& language) {
   auto& cache = translators();
   auto it = cache.find(language);
@@ -36,9 +44,9 @@ QTranslator* translatorFor(const QString& language) {
 namespace TextCatalogue {
 
 QString text(const QString& key, const QString& english, const QString& language) {
-  QString code = language.isEmpty() ? SystemEnvironment::systemLanguage() : language;
-  code = code.toLower();
-  if (code.isEmpty() || code == QLatin1String("en")) return english;
+  // Letter case does not matter, as for the flags.
+  const QString code = (language.isEmpty() ? SystemEnvironment::systemLanguage() : language).toLower();
+  if (!hasCatalogue(code)) return english;
   const qsizetype dot = key.indexOf(QLatin1Char('.'));
   if (dot <= 0) return english;
   QTranslator* translator = translatorFor(code);

@@ -11,7 +11,7 @@
 // Every lookup names its language:
 //   ""              the system language (first two letters of the system locale)
 //   "en"            the English text
-//   a code without a catalogue, or a catalogue without the key: the English text
+//   any other code (no catalogue), or a catalogue without the key: the English text
 namespace TextCatalogue {
 
 QString text(const QString& key, const QString& english, const QString& language);

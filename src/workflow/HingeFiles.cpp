@@ -3,7 +3,6 @@
 // with the inputs and the material of one hinge.
 
 #include <QLocale>
-#include <cmath>
 
 #include "common/Globals.h"
 #include "common/HingeFile.h"
@@ -30,14 +29,6 @@ QString OrvalinMain::kHingeFileUnreadable(const QString& lang) {
 
 namespace {
 
-// A field's number as the calculation reads it (current locale); a text
-// that holds no number is stored as 0, as the settings file does.
-double inputValue(const QLineEdit* field) {
-  bool ok = false;
-  const double value = NumberFormat::parse(field->text().trimmed(), &ok);
-  return ok && std::isfinite(value) ? value : 0.0;
-}
-
 // A value from a file as the fields show stored numbers.
 QString shown(double value) { return NumberFormat::format(value, QStringLiteral("0.#######"), QLocale()); }
 
@@ -56,26 +47,30 @@ bool OrvalinMain::_FileLoadConfig_Action() {
 QString OrvalinMain::NewSettingsData(bool) {
   return Globals::Handled<QString>(QStringLiteral("OrvalinMain.NewSettingsData"), [&](int&) {
     if (AllPrefs == nullptr) throw Globals::NilObjectException("NewSettingsData: the settings were never read");
-    // The settings as closing would write them, taken from a copy: saving a
-    // hinge file never changes what the settings file will hold.
-    const MySettings::Document kept = AllPrefs->Data;
-    AllPrefs->UpdateSettings();
-    MySettings::Document document = AllPrefs->Data;
-    AllPrefs->Data = kept;
-
-    HingeFile::Inputs inputs;
-    inputs.D1 = inputValue(txtD1);
-    inputs.D2 = inputValue(txtD2);
-    inputs.dZ = inputValue(txtDZ);
-    inputs.Height = inputValue(txtH);
-    inputs.Length = inputValue(txtL);
-    inputs.Thickness = inputValue(txtT);
-    inputs.Emod = inputValue(txtEmod);
-    inputs.MaxStress = inputValue(txtMaxS);
-    // The material's position in the file: the list may show another order.
-    const int row = lstMat->ListIndex();
-    inputs.SelectedMaterial = row < 0 ? -1 : lstMat->RowTag(row);
-    return HingeFile::Write(std::move(document), inputs);
+    // The settings as closing would write them, with the current inputs and
+    // material, built on the settings object and then put back as they were:
+    // saving a hinge file never changes what the settings file will hold.
+    MySettings& s = *AllPrefs;
+    const MySettings::Document keptData = s.Data;
+    const QString kept[] = {s.D1, s.D2, s.dZ, s.Height, s.Length, s.Thickness, s.Emod, s.MaxStress};
+    const qint64 keptMaterial = s.SelectedMaterial;
+    const auto restore = [&] {
+      s.Data = keptData;
+      QString* fields[] = {&s.D1, &s.D2, &s.dZ, &s.Height, &s.Length, &s.Thickness, &s.Emod, &s.MaxStress};
+      for (int i = 0; i < 8; ++i) *fields[i] = kept[i];
+      s.SelectedMaterial = keptMaterial;
+    };
+    try {
+      // Inputs the user left as shown keep their stored numbers exactly.
+      SetInputAsAllPrefs();
+      s.UpdateSettings();
+      const QString text = MySettings::DocumentText(s.Data);
+      restore();
+      return text;
+    } catch (...) {
+      restore();
+      throw;
+    }
   });
 }
 

@@ -197,8 +197,9 @@ void OrvalinMain::SaveConfiguration() {
     // stays as it was rather than being replaced by an empty one.
     if (text.isEmpty()) return;
     if (!RWfiles) throw Globals::NilObjectException("SaveConfiguration: the window has no file access");
-    // Written atomically; a failure is reported by the file access.
-    RWfiles->SaveFile(text, MySettings::kSettingsFileName());
+    // Written atomically; a failure is reported by the file access, a
+    // refusal (a settings file that must stay as it is) here.
+    AllPrefs->SaveSettingsText(*RWfiles, text);
   });
 }
 
@@ -222,14 +223,15 @@ void OrvalinMain::SetInputAsAllPrefs() {
   // The material's position in the file: the list may show another order.
   const int row = lstMat->ListIndex();
   AllPrefs->SelectedMaterial = row < 0 ? -1 : lstMat->RowTag(row);
-  AllPrefs->Emod = txtEmod->text();
-  AllPrefs->MaxStress = txtMaxS->text();
-  AllPrefs->D1 = txtD1->text();
-  AllPrefs->D2 = txtD2->text();
-  AllPrefs->dZ = txtDZ->text();
-  AllPrefs->Height = txtH->text();
-  AllPrefs->Length = txtL->text();
-  AllPrefs->Thickness = txtT->text();
+  // Typed in the current locale; an input left as shown keeps its stored text.
+  MySettings::SetInputFromFieldText(AllPrefs->Emod, txtEmod->text());
+  MySettings::SetInputFromFieldText(AllPrefs->MaxStress, txtMaxS->text());
+  MySettings::SetInputFromFieldText(AllPrefs->D1, txtD1->text());
+  MySettings::SetInputFromFieldText(AllPrefs->D2, txtD2->text());
+  MySettings::SetInputFromFieldText(AllPrefs->dZ, txtDZ->text());
+  MySettings::SetInputFromFieldText(AllPrefs->Height, txtH->text());
+  MySettings::SetInputFromFieldText(AllPrefs->Length, txtL->text());
+  MySettings::SetInputFromFieldText(AllPrefs->Thickness, txtT->text());
 }
 
 void OrvalinMain::cmdExit_Pressed() { close(); }

@@ -143,12 +143,17 @@ TEST(AppHelpFolder, OneSlashWhateverTheProgramFolderEndsWith) {
   MySettings::AppPath = previous;
 }
 
-TEST(SetFontNameAndSize, DocumentFontAtTwelvePoints) {
+// One font unit for every window: a document's text is as large as the
+// forms' text of the same designed size.
+TEST(SetFontNameAndSize, DocumentFontAtTwelveInTheFormsUnit) {
   ServiceWindow window;
+  auto* label = new QLabel("label", &window);
+  window.SetFontSize(12);
   QTextEdit area;
   window.SetFontNameAndSize(&area);
   EXPECT_EQ(area.font().family(), window.RtfFont());
-  EXPECT_EQ(area.font().pointSize(), 12);
+  EXPECT_EQ(MyBaseWindow::DesignFontSize(area.font()), 12);
+  EXPECT_EQ(QFontInfo(area.font()).pixelSize(), QFontInfo(label->font()).pixelSize());
 }
 
 // ---- shared values and captions ------------------------------------------------

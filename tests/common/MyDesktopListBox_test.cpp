@@ -172,3 +172,31 @@ TEST_F(ListBoxTest, HeadingClickSortsAndASecondClickReverses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Grid lines are drawn only when asked for, each way on its own, also over
+// the selected row.
+TEST_F(ListBoxTest, GridLinesEachWayOnlyWhenAskedFor) {
+  box.AddRow({"Aluminum", "5052", "70.3", "193"});
+  box.AddRow({"Steel", "S235", "210", "235"});
+  box.setListIndex(0);
+  showBox();
+  const QColor grid = MyDesktopListBox::GridLineColour(false);
+  const struct {
+    bool horizontal, vertical;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.horizontal << c.vertical);
+    box.setGridLines(c.horizontal, c.vertical);
+    const QImage shown = box.viewport()->grab().toImage();
+    for (int row : {0, 1}) {
+      const QRect cell = box.visualRect(box.model()->index(row, 1));
+      EXPECT_EQ(shown.pixelColor(cell.center().x(), cell.bottom()).toRgb() == grid, c.horizontal) << row;
+      EXPECT_EQ(shown.pixelColor(cell.right(), cell.center().y()).toRgb() == grid, c.vertical) << row;
+    }
+  }
+  EXPECT_NE(MyDesktopListBox::GridLineColour(true), MyDesktopListBox::GridLineColour(false));
+}
+
+}  // namespace

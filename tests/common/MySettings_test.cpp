@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <qplatformdefs.h>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
+#include "FileSystemTestSupport.h"
 #include "TestSupport.h"
 #include "common/Globals.h"
 #include "common/MessageDialogBackend.h"
@@ -46,7 +49,10 @@ class MySettingsTest : public ::testing::Test {
     RWfiles::sFilePath.clear();
     SystemLog::setSinkForTesting(
         [this](int, const char*, const QByteArray& text) { reports.push_back(QString::fromUtf8(text)); });
-    MessageDialogBackend::setForTesting([](const MessageDialogRequest&) { return MessageDialogAnswer::Dismissed; });
+    MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
+      if (!request.secondVisible) messages.push_back(request.message);  // report boxes have two buttons
+      return MessageDialogAnswer::Dismissed;
+    });
   }
   void TearDown() override {
     qputenv("XDG_CONFIG_HOME", previousConfigHome);
@@ -74,6 +80,7 @@ class MySettingsTest : public ::testing::Test {
   QTemporaryDir configDir;
   QByteArray previousConfigHome;
   std::vector<QString> reports;
+  std::vector<QString> messages;
   MySettings& settings = MySettings::getInstance();
 };
 
@@ -171,8 +178,9 @@ TEST_F(MySettingsTest, LoadedKeyOrderAndUnknownKeysSurviveWriting) {
 TEST_F(MySettingsTest, DecimalCommaTextIsWrittenAsAJsonNumber) {
   TestSupport::ScopedLocale german(QStringLiteral("de_DE"));
   initialize();
-  settings.D1 = QStringLiteral("0,5");
-  settings.Emod = QStringLiteral("210");
+  MySettings::SetInputFromFieldText(settings.D1, QStringLiteral("0,5"));
+  MySettings::SetInputFromFieldText(settings.Emod, QStringLiteral("210"));
+  EXPECT_EQ(settings.D1, QStringLiteral("0.5"));
   ASSERT_TRUE(settings.WriteSettingsFile());
   EXPECT_TRUE(readBytes(iniPath()).contains("\"D1\": 0.5,"));
   initialize();
@@ -199,15 +207,15 @@ TEST_F(MySettingsTest, UnreadableNumberTextIsWrittenAsZero) {
 // grouping, so the settings must not turn a German "1.000" into 1000.
 TEST_F(MySettingsTest, GroupedNumberTextIsStoredAsTheFieldsReadIt) {
   TestSupport::ScopedLocale german(QStringLiteral("de_DE"));
-  settings.Length = QStringLiteral("1.000");
-  settings.Height = QStringLiteral("1000,5");
+  MySettings::SetInputFromFieldText(settings.Length, QStringLiteral("1.000"));
+  MySettings::SetInputFromFieldText(settings.Height, QStringLiteral("1000,5"));
   settings.UpdateSettings();
   EXPECT_EQ(settings.Data["Length"], 0.0);
   EXPECT_EQ(settings.Data["Height"], 1000.5);
 }
 
 TEST_F(MySettingsTest, AValueOfTheWrongTypeReadsAsTheDefault) {
-  writeIni(R"({"FirstStart": "no", "Metric": 0, "Language": 5, "D1": "7", "Emod": null,
+  writeIni(R"({"FirstStart": "no", "Metric": 0, "Language": 5, "D1": "seven", "Emod": null,
               "SelectedMaterial": "2", "WindowLeft": true, "WindowTop": 99.9, "UpdateCheckPeriod": 18446744073709551615,
               "LastCheckForUpdate": 20240101})");
   initialize();
@@ -249,6 +257,250 @@ TEST_F(MySettingsTest, MalformedSettingsFileIsReportedKeptAndReplaced) {
     EXPECT_EQ(keysOf(MySettings::ParseDocument(QString::fromUtf8(readBytes(iniPath())))), kWrittenKeys);
     EXPECT_EQ(readBytes(iniPath() + QStringLiteral(".bad")), text);
   }
+}
+
+// ---- the form of stored numbers ----
+
+// Whole numbers as 7, fractions in the shortest text that reads back as the
+// same double; a stored text read back is the text written.
+TEST_F(MySettingsTest, NumbersAreWrittenWholeOrShortestAndReadBackUnchanged) {
+  MySettings::resetForTesting();  // the program's own starting values
+  settings.UpdateSettings();
+  const QString fresh = settings.DataText();
+  EXPECT_TRUE(fresh.contains(QStringLiteral("\n  \"D1\": 7,\n"))) << fresh.toStdString();
+  EXPECT_TRUE(fresh.contains(QStringLiteral("\n  \"Height\": 0.5,\n"))) << fresh.toStdString();
+
+  initialize();
+  const struct {
+    QString* input;
+    const char* stored;
+    const char* written;
+  } cases[] = {
+      {&settings.D1, "7", "\"D1\": 7,"},
+      {&settings.D2, "70.3", "\"D2\": 70.3,"},
+      {&settings.Height, "0.30000000000000004", "\"Height\": 0.30000000000000004,"},
+      {&settings.Length, "123456789012", "\"Length\": 123456789012,"},
+      {&settings.Thickness, "-0.000001", "\"Thickness\": -1e-06,"},
+      {&settings.dZ, "0.1", "\"dZ\": 0.1,"},
+      {&settings.Emod, "1000000000000000000000", "\"Emod\": 1e+21,"},
+      {&settings.MaxStress, "1360.5", "\"MaxStress\": 1360.5,"},
+  };
+  for (const auto& c : cases) *c.input = QString::fromLatin1(c.stored);
+  ASSERT_TRUE(settings.WriteSettingsFile());
+  const QByteArray bytes = readBytes(iniPath());
+  for (const auto& c : cases) EXPECT_TRUE(bytes.contains(c.written)) << c.written << "\n" << bytes.toStdString();
+  initialize();
+  for (const auto& c : cases) EXPECT_EQ(*c.input, QString::fromLatin1(c.stored));
+  EXPECT_TRUE(reports.empty());
+}
+
+// A hand-edited file may hold a number as a string; it reads as that number
+// and is written back as a number. A string that is no number keeps the
+// key's default.
+TEST_F(MySettingsTest, NumberHeldInAStringReadsAsThatNumber) {
+  const struct {
+    const char* json;
+    const char* read;
+  } cases[] = {{R"("7.5")", "7.5"},   {R"(" 7.5 ")", "7.5"}, {R"("7")", "7"},    {R"("-0.25")", "-0.25"},
+               {R"("1e3")", "1000"},  {R"("7,5")", "0"},     {R"("abc")", "0"},  {R"("")", "0"},
+               {R"("1e999")", "0"},   {R"("nan")", "0"},     {R"("inf")", "0"},  {R"("7.5 mm")", "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    writeIni(QByteArray(R"({"FirstStart": false, "D1": )") + c.json + "}");
+    initialize();
+    EXPECT_EQ(settings.D1, QString::fromLatin1(c.read));
+  }
+  writeIni(R"({"D1": "7.5"})");
+  initialize();
+  ASSERT_TRUE(settings.WriteSettingsFile());
+  EXPECT_TRUE(readBytes(iniPath()).contains("\"D1\": 7.5,"));
+  EXPECT_TRUE(reports.empty());
+}
+
+// The store holds "." texts; a field's text in the current locale comes in
+// through SetInputFromFieldText, which keeps the stored text while the field
+// still shows it as the window does (seven decimals at most).
+TEST_F(MySettingsTest, AFieldTextReplacesTheStoredTextOnlyWhenTheUserChangedIt) {
+  const struct {
+    const char* locale;
+    const char* stored;
+    const char* field;
+    const char* result;
+  } cases[] = {
+      {"de_DE", "0.123456789", "0,1234568", "0.123456789"},  // as shown: kept exactly
+      {"de_DE", "0.5", "0,5", "0.5"},
+      {"de_DE", "0.5", "0,75", "0.75"},
+      {"de_DE", "0.5", "1.000", "0"},  // digit grouping is no number for the fields
+      {"de_DE", "0.5", "", "0"},
+      {"nl_NL", "70.3", "70,3", "70.3"},
+      {"fr_FR", "7", "7,25", "7.25"},
+      {"es_ES", "0.25", "0,25", "0.25"},
+      {"en_US", "0.5", "0.5", "0.5"},
+      {"en_US", "0.5", "0,5", "0"},
+      {"en_US", "7", "7.0", "7"},
+      {"en_US", "0.00000004", "0", "0.00000004"},  // below the shown decimals: still kept
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.locale << " " << c.stored << " " << c.field);
+    TestSupport::ScopedLocale locale(QString::fromLatin1(c.locale));
+    QString input = QString::fromLatin1(c.stored);
+    MySettings::SetInputFromFieldText(input, QString::fromUtf8(c.field));
+    EXPECT_EQ(input, QString::fromLatin1(c.result));
+  }
+}
+
+// ---- settings files a hostile user might plant ----
+
+// A document nested deeper than a settings file ever is must neither crash
+// the reading nor the writing: it is kept aside unparsed like any other
+// unreadable file.
+TEST_F(MySettingsTest, DeeplyNestedFileIsKeptAsideAndNeverParsed) {
+  const int depth = 100000;
+  const QByteArray deep = "{\"a\":" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}";
+  writeIni(deep);
+  initialize();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("MySettings::JSONException")));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() +
+                             QStringLiteral(".bad"));
+  EXPECT_EQ(readBytes(iniPath() + QStringLiteral(".bad")), deep);
+  EXPECT_FALSE(QFileInfo::exists(iniPath()));
+  initialize();  // the first-start dialog's read
+  EXPECT_TRUE(settings.FirstStart);
+  ASSERT_TRUE(settings.WriteSettingsFile());
+  EXPECT_LT(readBytes(iniPath()).size(), 1000);
+  EXPECT_EQ(reports.size(), 1u);
+
+  // Eight levels are read and written back; nine are not read.
+  const QByteArray eight = R"({"FirstStart": false, "Other": [[[[[["x", {}, []]]]]]]})";
+  writeIni(eight);
+  initialize();
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(settings.FirstStart);
+  ASSERT_TRUE(settings.WriteSettingsFile());
+  EXPECT_EQ(MySettings::ParseDocument(QString::fromUtf8(readBytes(iniPath())))["Other"],
+            MySettings::Document::parse(eight)["Other"]);
+  writeIni(R"({"Other": [[[[[[[["x"]]]]]]]]})");
+  initialize();
+  EXPECT_EQ(reports.size(), 2u);
+  // Brackets inside strings are text, not nesting.
+  writeIni(R"({"Note": "[[[[[[[[[[[[{{{{{{{{{{\"[[[["})");
+  initialize();
+  EXPECT_EQ(reports.size(), 2u);
+
+  // Nor does anything write a deep document built in the program.
+  MySettings::Document doc = 1;
+  for (int i = 0; i < 1000; ++i) {
+    MySettings::Document outer = MySettings::Document::array();
+    outer.push_back(std::move(doc));
+    doc = std::move(outer);
+  }
+  EXPECT_THROW(MySettings::DocumentText(doc), MySettings::JSONException);
+  settings.Data["Deep"] = std::move(doc);
+  EXPECT_FALSE(settings.WriteSettingsFile());
+  EXPECT_EQ(reports.size(), 3u);
+  EXPECT_EQ(readBytes(iniPath()), QByteArray(R"({"Note": "[[[[[[[[[[[[{{{{{{{{{{\"[[[["})"));
+}
+
+// A kept copy is never replaced: each unreadable file gets the next free
+// name, and the report says which.
+TEST_F(MySettingsTest, KeptCopiesNeverOverwriteOneAnother) {
+  const QString bad = iniPath() + QStringLiteral(".bad");
+  writeIni("not JSON 1");
+  initialize();
+  writeIni("not JSON 2");
+  initialize();
+  ASSERT_TRUE(QDir().mkpath(bad + QStringLiteral(".2")));  // a folder takes a name too
+  writeIni("not JSON 3");
+  initialize();
+  EXPECT_EQ(readBytes(bad), QByteArray("not JSON 1"));
+  EXPECT_EQ(readBytes(bad + QStringLiteral(".1")), QByteArray("not JSON 2"));
+  EXPECT_TRUE(QFileInfo(bad + QStringLiteral(".2")).isDir());
+  EXPECT_EQ(readBytes(bad + QStringLiteral(".3")), QByteArray("not JSON 3"));
+  ASSERT_EQ(reports.size(), 3u);
+  ASSERT_EQ(messages.size(), 3u);
+  const QString kept = MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r");
+  EXPECT_EQ(messages[0], kept + bad);
+  EXPECT_EQ(messages[1], kept + bad + QStringLiteral(".1"));
+  EXPECT_EQ(messages[2], kept + bad + QStringLiteral(".3"));
+  EXPECT_EQ(TestSupport::entriesOf(userFolder()),
+            (QStringList{"Orvalin.ini.bad", "Orvalin.ini.bad.1", "Orvalin.ini.bad.2", "Orvalin.ini.bad.3"}));
+}
+
+// When the unreadable file cannot be kept aside (here the file system
+// refuses to grow the copy), the original stays byte for byte for the whole
+// run: no write replaces it, and the refusal says why.
+TEST_F(MySettingsTest, UnreadableFileThatCannotBeKeptIsNeverReplaced) {
+  QByteArray broken = "{\"FirstStart\": false, \"Note\": \"";
+  while (broken.size() < 627 * 1024) broken += "x\xc3\xbc\x01 ";  // an unterminated string
+  writeIni(broken);
+  {
+    TestSupport::ScopedFileSizeLimit fileSystemNearlyFull(4096);
+    initialize();
+  }
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("MySettings::JSONException")));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], MySettings::kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + iniPath() +
+                             QStringLiteral("\rFile too large"));
+  EXPECT_EQ(readBytes(iniPath()), broken);
+  EXPECT_EQ(TestSupport::entriesOf(userFolder()), QStringList{"Orvalin.ini"});  // no half copy left
+
+  // The first-start dialog's read takes the file as absent, silently; its
+  // choices could not be saved, so it is not due.
+  initialize();
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(settings.FirstStart);
+  EXPECT_EQ(settings.D1, QStringLiteral("0"));
+
+  EXPECT_FALSE(settings.WriteSettingsFile());
+  EXPECT_EQ(reports.size(), 1u);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], MySettings::kSettingsNotSaved(QStringLiteral("en")) + QStringLiteral("\r\r") + iniPath() +
+                             QStringLiteral("\rFile too large"));
+  EXPECT_EQ(readBytes(iniPath()), broken);
+  EXPECT_EQ(TestSupport::entriesOf(userFolder()), QStringList{"Orvalin.ini"});
+}
+
+// Only a regular file is read: a pipe would block the start for good.
+// Anything else is reported, left alone and never replaced in that run.
+TEST_F(MySettingsTest, SettingsPathThatIsNoRegularFileIsReportedAndLeftAlone) {
+  ASSERT_TRUE(QDir().mkpath(userFolder()));
+  ASSERT_EQ(mkfifo(iniPath().toLocal8Bit().constData(), 0600), 0);
+  initialize();  // returns: the pipe is never opened
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.ReadFile' was caught.")));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], MySettings::kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + iniPath() +
+                             QStringLiteral("\rIt is not a regular file."));
+  EXPECT_FALSE(settings.FirstStart);
+  EXPECT_EQ(settings.D1, QStringLiteral("0"));
+  initialize();
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(settings.WriteSettingsFile());
+  EXPECT_EQ(reports.size(), 1u);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(messages[1].startsWith(MySettings::kSettingsNotSaved(QStringLiteral("en"))));
+  QT_STATBUF status{};
+  ASSERT_EQ(QT_STAT(iniPath().toLocal8Bit().constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  EXPECT_EQ(TestSupport::entriesOf(userFolder()), QStringList{"Orvalin.ini"});
+}
+
+// A language code is only ever a key for texts: an unknown one is kept in
+// the file as it was, and the texts are English.
+TEST_F(MySettingsTest, UnknownLanguageCodeIsWrittenBackUnchanged) {
+  for (const char* code : {"../../x", "pt", "", "NL", "de_DE"}) {
+    SCOPED_TRACE(code);
+    writeIni(QByteArray(R"({"FirstStart": false, "Language": ")") + code + "\"}");
+    initialize();
+    EXPECT_EQ(settings.Language, QString::fromLatin1(code));
+    ASSERT_TRUE(settings.WriteSettingsFile());
+    EXPECT_TRUE(readBytes(iniPath()).contains(QByteArray("\"Language\": \"") + code + "\","));
+  }
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(MySettingsTest, BlankFileReadsAsEmptyDocumentWithoutMessage) {

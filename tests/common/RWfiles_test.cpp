@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDate>
 #include <QDir>
@@ -279,6 +280,36 @@ TEST(MyFileTypesTest, FourTypesInCreationOrder) {
   EXPECT_EQ(extensions, (QStringList{".rtf", ".json", ".doc", ".odt"}));
   EXPECT_EQ(MyFileTypes::json().Extension, QStringLiteral(".json"));
   EXPECT_TRUE(MyFileTypes::Rtf().MimeType.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Only regular files are read: a pipe would block for good, a device might
+// never end. Each is reported and reads as empty text, and stays as it was.
+TEST_F(RWfilesTest, OnlyRegularFilesAreRead) {
+  const QString pipe = path(QStringLiteral("Orvalin.ini"));
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini")), QString());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.ReadFile' was caught.")));
+  EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+
+  // A hinge file chosen in the open dialog: the same rule.
+  chosen = pipe;
+  EXPECT_EQ(files.OpenDialog(QStringLiteral("en")), QString());
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_TRUE(reports[1].contains(QStringLiteral("'RWfiles.OpenDialog' was caught.")));
+  chosen = QStringLiteral("/dev/zero");
+  EXPECT_EQ(files.OpenDialog(QStringLiteral("en")), QString());
+  EXPECT_EQ(reports.size(), 3u);
+
+  // A link to a regular file is read as that file.
+  writeBytes(path(QStringLiteral("real.csv")), "a,b");
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("real.csv")), path(QStringLiteral("MatList.csv"))));
+  EXPECT_EQ(files.ReadFile(QStringLiteral("MatList.csv")), QStringLiteral("a,b"));
+  EXPECT_EQ(reports.size(), 3u);
 }
 
 }  // namespace

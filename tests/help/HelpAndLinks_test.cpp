@@ -19,11 +19,16 @@ const QString kDutchPage = TestSupport::buildDir() + QStringLiteral("/Help/NL/in
 
 QStringList opener(const QString& path) { return {QStringLiteral("xdg-open"), path}; }
 
-// A program folder of its own with the given help files in it.
+// A program folder of its own with the given help files in it, and the
+// pictures installed beside the program (a missing flag would be reported).
 class ProgramFolder {
  public:
   ProgramFolder(const QString& name, const QStringList& helpFiles) {
     root = dir_.path() + QLatin1Char('/') + name;
+    QDir().mkpath(root);
+    const QDir build(TestSupport::buildDir());
+    for (const QString& picture : build.entryList({QStringLiteral("*.png"), QStringLiteral("*.gif")}, QDir::Files))
+      QFile::copy(build.filePath(picture), root + QLatin1Char('/') + picture);
     for (const QString& file : helpFiles) {
       const QString path = root + QStringLiteral("/Help/") + file;
       QDir().mkpath(QFileInfo(path).path());

@@ -42,7 +42,7 @@ const TreeRow kTree[] = {
     {"MakeDocument", "EditMenu", Kind::Item, "Make Document ...", "Ctrl+D", true, ""},
     {"SettingsMenu", "", Kind::Menu, "Settings", "", true, ""},
     {"SettingsSaveAtExit", "SettingsMenu", Kind::Check, "Save on Exit", "", true, ""},
-    {"Separator1", "SettingsMenu", Kind::Separator, "-", "", true, ""},
+    {"Separator1", "SettingsMenu", Kind::Separator, "", "", true, ""},
     {"SettingsMetric", "SettingsMenu", Kind::Check, "Metric (SI) Units", "", true, ""},
     {"SettingsImperial", "SettingsMenu", Kind::Check, "Imperial Units", "", true, ""},
     {"SettingsUpdateCheck", "SettingsMenu", Kind::Menu, "Update Check", "", true, ""},
@@ -50,9 +50,9 @@ const TreeRow kTree[] = {
     {"UpdateCheckMonthly", "SettingsUpdateCheck", Kind::Check, "Monthly", "", true, ""},
     {"UpdateCheckNever", "SettingsUpdateCheck", Kind::Check, "Never", "", true, ""},
     {"UpdateCheckCheckNow", "SettingsUpdateCheck", Kind::Item, "Check Now", "", true, ""},
-    {"Separator2", "SettingsMenu", Kind::Separator, "-", "", true, ""},
+    {"Separator2", "SettingsMenu", Kind::Separator, "", "", true, ""},
     {"SettingsCHMViewerInstalled", "SettingsMenu", Kind::Check, "CHM Viewer Installed", "", true, ""},
-    {"Separator3", "SettingsMenu", Kind::Separator, "-", "", true, ""},
+    {"Separator3", "SettingsMenu", Kind::Separator, "", "", true, ""},
     {"SettingsLanguage", "SettingsMenu", Kind::Menu, "Language", "", true, ""},
     {"SettingsEnglish", "SettingsLanguage", Kind::Item, "English", "", true, "us"},
     {"SettingsGerman", "SettingsLanguage", Kind::Item, "Deutsch", "", true, "de"},
@@ -129,6 +129,35 @@ TEST(MainMenuBar, TreeHasEveryEntryInOrderWithItsDesignProperties) {
       EXPECT_TRUE(a->icon().isNull());
     }
   }
+}
+
+// A separator is a line and nothing else: no text beside it, in any menu.
+TEST(MainMenuBar, SeparatorsShowOnlyTheirLine) {
+  MainMenuBar bar;
+  int separators = 0;
+  for (QMenu* menu : bar.findChildren<QMenu*>()) {
+    menu->ensurePolished();
+    const QImage shown = menu->grab().toImage();
+    for (QAction* a : menu->actions()) {
+      if (!a->isSeparator()) continue;
+      ++separators;
+      SCOPED_TRACE(a->objectName().toStdString());
+      EXPECT_TRUE(a->text().isEmpty());
+      EXPECT_TRUE(a->iconText().isEmpty());
+      // Text would show as dark pixels in the separator's row; the line is
+      // drawn in a light shade.
+      const QRect row = menu->actionGeometry(a).intersected(shown.rect());
+      ASSERT_FALSE(row.isEmpty());
+      int dark = 0;
+      for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = row.left(); x <= row.right(); ++x) {
+          if (shown.pixelColor(x, y).lightness() < 110) ++dark;
+        }
+      }
+      EXPECT_EQ(dark, 0);
+    }
+  }
+  EXPECT_EQ(separators, 3);
 }
 
 TEST(MainMenuBar, LookupByUnknownNameOrWrongIndexFindsNothing) {

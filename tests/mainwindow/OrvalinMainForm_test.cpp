@@ -330,3 +330,21 @@ TEST_F(OrvalinMainFormTest, DisabledCalculateGreysItsCaption) {
   EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black))
       << "a disabled Calculate must look disabled";
 }
+
+// The material list draws its grid both ways, in light and in dark mode.
+TEST_F(OrvalinMainFormTest, MaterialListDrawsGridLinesInLightAndDarkMode) {
+  OrvalinMain w;
+  w.lstMat->AddRow({"Aluminum", "5052-H32", "70,3", "193"});
+  w.lstMat->AddRow({"Steel", "S235", "210", "235"});
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    MyBaseWindow::setDarkModeQueryForTesting([dark] { return dark; });
+    const QImage shown = w.lstMat->viewport()->grab().toImage();
+    const QRect cell = w.lstMat->visualRect(w.lstMat->model()->index(0, 1));
+    const QColor grid = MyDesktopListBox::GridLineColour(dark);
+    EXPECT_EQ(shown.pixelColor(cell.center().x(), cell.bottom()).toRgb(), grid);  // between the rows
+    EXPECT_EQ(shown.pixelColor(cell.right(), cell.center().y()).toRgb(), grid);   // between the columns
+    EXPECT_NE(shown.pixelColor(cell.center().x() + 20, cell.center().y() - 3).toRgb(), grid);  // inside
+  }
+  MyBaseWindow::setDarkModeQueryForTesting({});
+}

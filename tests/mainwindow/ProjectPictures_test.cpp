@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
+#include "common/MessageDialogBackend.h"
 #include "mainwindow/ProjectPictures.h"
 #include "platform/SystemEnvironment.h"
+#include "platform/SystemLog.h"
 
 namespace {
 
@@ -25,17 +27,23 @@ const PictureFile kInstalled[] = {
 };
 
 // Points the program folder at a folder of the test's own and starts with
-// empty caches; puts the build dir and empty caches back afterwards.
+// empty caches; puts the build dir and empty caches back afterwards. Error
+// reports are recorded.
 class ProjectPicturesInFolder : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     SystemEnvironment::setProgramFolderForTesting(dir_.path());
     ProjectPictures::resetForTesting();
+    SystemLog::setSinkForTesting(
+        [this](int, const char*, const QByteArray& text) { reports_.push_back(QString::fromUtf8(text)); });
+    MessageDialogBackend::setForTesting([](const MessageDialogRequest&) { return MessageDialogAnswer::Dismissed; });
   }
   void TearDown() override {
     SystemEnvironment::setProgramFolderForTesting(TestSupport::buildDir());
     ProjectPictures::resetForTesting();
+    SystemLog::setSinkForTesting({});
+    MessageDialogBackend::setForTesting({});
   }
   void install(const QString& name) {
     ASSERT_TRUE(QFile::copy(QDir(TestSupport::buildDir()).filePath(name), dir_.filePath(name))) << name.toStdString();
@@ -48,6 +56,7 @@ class ProjectPicturesInFolder : public testing::Test {
   }
 
   QTemporaryDir dir_;
+  std::vector<QString> reports_;
 };
 
 QImage rgba(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
@@ -183,4 +192,42 @@ TEST_F(ProjectPicturesInFolder, DutchFlagTakesTheResolutionThatSuitsTheScreen) {
   remove("nl.png");
   EXPECT_TRUE(ProjectPictures::loadFromFiles(names, 2.0).isNull());
   EXPECT_TRUE(ProjectPictures::nl().isNull());
+}
+
+// A flag that is missing or broken is reported once, whatever number of
+// requests try it again; the other pictures stay silent.
+TEST_F(ProjectPicturesInFolder, MissingOrBrokenFlagIsReportedOnce) {
+  write("de.png", "not a picture at all");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(ProjectPictures::us().isNull());
+    EXPECT_TRUE(ProjectPictures::de().isNull());
+    EXPECT_TRUE(ProjectPictures::flagIconForLanguage("en").isNull());
+    EXPECT_TRUE(ProjectPictures::Web16x16().isNull());
+    EXPECT_TRUE(ProjectPictures::VariabelenTransp().isNull());
+  }
+  ASSERT_EQ(reports_.size(), 2u);
+  EXPECT_TRUE(reports_[0].contains(QStringLiteral("'ProjectPictures.loadFromFiles' was caught.")));
+
+  // A finer Dutch flag that is wanting is reported too, once.
+  install("nl.png");
+  install("nl@3x.png");
+  EXPECT_FALSE(ProjectPictures::nl().isNull());
+  EXPECT_FALSE(ProjectPictures::iconOf(&ProjectPictures::nl).isNull());
+  EXPECT_EQ(reports_.size(), 3u);
+}
+
+// The Dutch flag's icon holds all three resolutions, so every screen draws
+// its own; the other flags hold their one.
+TEST_F(ProjectPicturesInFolder, DutchFlagIconHoldsEveryResolution) {
+  for (const char* name : {"nl.png", "nl@2x.png", "nl@3x.png", "de.png"}) install(QString::fromLatin1(name));
+  const QIcon nl = ProjectPictures::iconOf(&ProjectPictures::nl);
+  EXPECT_EQ(nl.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+  for (const qreal ratio : {1.0, 2.0, 3.0}) {
+    const QPixmap shown = nl.pixmap(QSize(16, 16), ratio);
+    EXPECT_EQ(shown.size(), QSize(16, 16) * ratio) << ratio;
+    EXPECT_EQ(rgba(shown).pixelColor(shown.width() / 2, shown.height() / 5), QColor(174, 28, 40)) << ratio;
+  }
+  EXPECT_EQ(ProjectPictures::flagIconForLanguage("nl").cacheKey(), nl.cacheKey());
+  EXPECT_EQ(ProjectPictures::flagIconForLanguage("de").availableSizes(), (QList<QSize>{{16, 16}}));
+  EXPECT_TRUE(reports_.empty());
 }

@@ -140,6 +140,23 @@ TEST_F(HingeFilesTest, SavingChangesNothingThatClosingWrites) {
   EXPECT_EQ(ini["SelectedMaterial"], -1);
 }
 
+TEST_F(HingeFilesTest, InputsLeftAsShownKeepTheirStoredNumbersExactly) {
+  TestSupport::ScopedLocale german(QStringLiteral("de_DE"));
+  MySettings::Document stored = storedSettings();
+  stored["Height"] = 0.123456789;  // shown with seven decimals
+  stored["dZ"] = 0.25;
+  writeIni(stored);
+  LifeWindow& w = open();
+  ASSERT_EQ(w.txtH->text(), QStringLiteral("0,1234568"));
+  w.txtD1->setText(QStringLiteral("7,25"));
+  save(w, "hinge.json");
+  const MySettings::Document file = hingeFile("hinge.json");
+  EXPECT_EQ(file["Height"], 0.123456789);
+  EXPECT_EQ(file["dZ"], 0.25);
+  EXPECT_EQ(file["D1"], 7.25);
+  EXPECT_EQ(file["D2"], 8);
+}
+
 // ---- what a load refuses ----
 
 struct BadFile {
@@ -185,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"Huge", "{\"MaxStress\": 1e999}", ""},
                       BadFile{"FractionRow", "{\"D1\": 9, \"SelectedMaterial\": 1.5}", "SelectedMaterial"},
                       BadFile{"TextRow", "{\"SelectedMaterial\": \"first\"}", "SelectedMaterial"},
+                      BadFile{"DeeplyNested", "{\"D1\": 9, \"x\": [[[[[[[[[[[[1]]]]]]]]]]]]}", ""},
                       BadFile{"MetricWord", "{\"D1\": 9, \"Metric\": \"yes\"}", "Metric"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 

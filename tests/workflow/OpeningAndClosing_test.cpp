@@ -321,7 +321,11 @@ TEST_F(LifecycleTest, AnUnreadableSettingsFileIsReportedOnceAndReplacedAtClosing
   ASSERT_EQ(reportsAt(QStringLiteral("OrvalinMain.InitSettings")).size(), 1);
   EXPECT_TRUE(reportsAt(QStringLiteral("OrvalinMain.InitSettings"))[0].contains(QStringLiteral("Position: 0")));
   EXPECT_EQ(errorReports.size(), 1u);
-  EXPECT_EQ(messages.size(), 1u);
+  // The report, and the message that says where the file was kept.
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() +
+                             QStringLiteral(".bad"));
+  EXPECT_EQ(TestSupport::readBytes(iniPath() + QStringLiteral(".bad")), QByteArray("{ this is not JSON"));
   // The settings object's own starting values are applied.
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.txtD1->text(), QStringLiteral("7"));
