@@ -11,7 +11,7 @@
     <message>
         <source>Young&apos;s Modulus</source>
         <comment>kYoungsMod</comment>
-        <translation>Elasticiteitsmodulus</translation>
+        <translation>E-modulus</translation>
     </message>
     <message>
         <source>Name</source>
