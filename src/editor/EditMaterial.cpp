@@ -188,10 +188,7 @@ void EditMaterial::CreateControls() {
   txtCode->setObjectName(QStringLiteral("txtCode"));
   place(txtCode, 579, 196, 177, 22, TR);
 
-  // The metric group stays where it is. Its labels, like those of the
-  // imperial group, reach further left than the designed 113 pixels so the
-  // longest translation ("Elasticiteitsmodulus") fits; they are right-aligned,
-  // so their texts end where they always did.
+  // The metric group stays where it is.
   grpSIunits = new QGroupBox(kSIUnits(lang), this);
   grpSIunits->setObjectName(QStringLiteral("grpSIunits"));
   place(grpSIunits, 10, 228, 265, 100, LT);
@@ -200,7 +197,7 @@ void EditMaterial::CreateControls() {
   lblEmod[0]->setObjectName(QStringLiteral("lblEmod"));
   lblEmod[0]->setProperty("index", 0);
   lblEmod[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  place(lblEmod[0], 14, 255, 123, 20, LT);
+  place(lblEmod[0], 24, 255, 113, 20, LT);
 
   txtEmod = new NumTextField(grpSIunits);
   txtEmod->setObjectName(QStringLiteral("txtEmod"));
@@ -215,7 +212,7 @@ void EditMaterial::CreateControls() {
   lblMaxS[0]->setObjectName(QStringLiteral("lblMaxS"));
   lblMaxS[0]->setProperty("index", 0);
   lblMaxS[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  place(lblMaxS[0], 14, 287, 123, 20, LT);
+  place(lblMaxS[0], 24, 287, 113, 20, LT);
 
   txtMaxS = new NumTextField(grpSIunits);
   txtMaxS->setObjectName(QStringLiteral("txtMaxS"));
@@ -246,7 +243,7 @@ void EditMaterial::CreateControls() {
   lblMaxS[1]->setObjectName(QStringLiteral("lblMaxS"));
   lblMaxS[1]->setProperty("index", 1);
   lblMaxS[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  place(lblMaxS[1], 496, 287, 132, 20, TR);
+  place(lblMaxS[1], 516, 287, 112, 20, TR);
 
   lblKsi = new QLabel(QStringLiteral("ksi"), grpImp);
   lblKsi->setObjectName(QStringLiteral("lblKsi"));
@@ -261,7 +258,7 @@ void EditMaterial::CreateControls() {
   lblEmod[1]->setObjectName(QStringLiteral("lblEmod"));
   lblEmod[1]->setProperty("index", 1);
   lblEmod[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  place(lblEmod[1], 496, 255, 132, 20, TR);
+  place(lblEmod[1], 516, 255, 112, 20, TR);
 
   const auto button = [this](QPushButton*& b, const char* objectName, const QString& text, int left, int top,
                              int width, int anchors) {
