@@ -37,8 +37,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "mainwindow/App.h"
-#include "common/MyFileTypes.h"
+#include "common/App.h"
+#include "core/MyFileTypes.h"
 #include "mainwindow/OrvalinMain.h"
 #include "mainwindow/StartUp.h"
 #include "platform/SystemEnvironment.h"

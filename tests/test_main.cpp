@@ -5,9 +5,10 @@
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
-#include "common/FileDialogBackend.h"
-#include "common/FirstTimeWindow.h"
-#include "common/MessageDialogBackend.h"
+#include "common/DesktopServices.h"
+#include "core/FileDialogBackend.h"
+#include "mainwindow/FirstTimeWindow.h"
+#include "core/MessageDialogBackend.h"
 #include "editor/EditMaterial.h"
 #include "help/UpdateCheck.h"
 #include "platform/LocalFileOpener.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   qputenv("LC_ALL", "en_US.UTF-8");
   QApplication app(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
+  DesktopServices::install();  // as the program's application object does
   QLocale::setDefault(QLocale(QStringLiteral("en_US")));
   SystemEnvironment::setProgramFolderForTesting(QStringLiteral(ORVALIN_BUILD_DIR));
   SystemEnvironment::setSystemLocaleNameForTesting(QStringLiteral("en_US"));

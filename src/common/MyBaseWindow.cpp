@@ -18,9 +18,11 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "common/Globals.h"
-#include "common/MyDesktopListBox.h"
-#include "common/MySettings.h"
+#include "common/DesktopServices.h"
+#include "core/Globals.h"
+#include "widgets/Appearance.h"
+#include "widgets/MyDesktopListBox.h"
+#include "core/MySettings.h"
 #include "materials/MaterialList.h"
 #include "platform/NumberFormat.h"
 
@@ -29,11 +31,6 @@ QString MyBaseWindow::MatData;
 bool MyBaseWindow::ChangesAreMade = false;
 
 namespace {
-
-std::function<bool()>& darkModeQuery() {
-  static std::function<bool()> query;
-  return query;
-}
 
 // The list text whose unusable lines were last reported, so the same list
 // is not reported again at every fill (a unit switch refills the list).
@@ -68,12 +65,11 @@ void MyBaseWindow::resetSharedStateForTesting() {
   reportedSkipsFor().clear();
 }
 
-bool MyBaseWindow::IsDarkMode() {
-  if (darkModeQuery()) return darkModeQuery()();
-  return QApplication::palette().color(QPalette::Window).lightness() < 128;
-}
+bool MyBaseWindow::IsDarkMode() { return Appearance::IsDarkMode(); }
 
-void MyBaseWindow::setDarkModeQueryForTesting(std::function<bool()> query) { darkModeQuery() = std::move(query); }
+void MyBaseWindow::setDarkModeQueryForTesting(std::function<bool()> query) {
+  Appearance::setDarkModeQueryForTesting(std::move(query));
+}
 
 // ---------------------------------------------------------------------------
 // Window services

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "common/MyMessageBox.h"
-#include "common/RWfiles.h"
+#include "core/MyMessageBox.h"
+#include "core/RWfiles.h"
 #include "platform/TextCatalogue.h"
 
 class MySettings;

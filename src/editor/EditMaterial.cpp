@@ -12,12 +12,12 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
-#include "common/Globals.h"
-#include "common/MyDesktopListBox.h"
-#include "common/MySettings.h"
+#include "core/Globals.h"
+#include "widgets/MyDesktopListBox.h"
+#include "core/MySettings.h"
 #include "editor/MaterialTextField.h"
 #include "materials/MaterialList.h"
-#include "model/NumTextField.h"
+#include "widgets/NumTextField.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "common/Globals.h"
-#include "common/MyDesktopListBox.h"
+#include "core/Globals.h"
+#include "widgets/MyDesktopListBox.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
 #include "materials/MaterialList.h"
-#include "model/NumTextField.h"
+#include "widgets/NumTextField.h"
 #include "platform/NumberFormat.h"
 
 namespace {

@@ -4,13 +4,14 @@
 #include <QAction>
 #include <QCursor>
 
-#include "common/Globals.h"
-#include "common/MyMessageBox.h"
-#include "common/MySettings.h"
+#include "common/DesktopServices.h"
+#include "core/Globals.h"
+#include "core/MyMessageBox.h"
+#include "core/MySettings.h"
 #include "help/ShowHelp.h"
-#include "mainwindow/App.h"
+#include "common/App.h"
 #include "mainwindow/OrvalinMain.h"
-#include "mainwindow/OrvalinMainCanvas.h"
+#include "widgets/OrvalinMainCanvas.h"
 
 namespace {
 const QString kLineEnd = QStringLiteral("\n");

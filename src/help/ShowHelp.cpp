@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QFileInfo>
 
-#include "common/Globals.h"
-#include "common/MyMessageBox.h"
-#include "common/MySettings.h"
+#include "core/Globals.h"
+#include "core/MyMessageBox.h"
+#include "core/MySettings.h"
 #include "mainwindow/MainMenuBar.h"
 #include "platform/LocalFileOpener.h"
 #include "platform/TextCatalogue.h"

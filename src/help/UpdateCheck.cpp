@@ -5,7 +5,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-#include "mainwindow/App.h"
+#include "common/App.h"
 #include "platform/ReleaseVersion.h"
 #include "platform/TextCatalogue.h"
 

@@ -8,9 +8,9 @@
 #include <QSignalBlocker>
 #include <stdexcept>
 
-#include "common/Globals.h"
-#include "mainwindow/App.h"
-#include "mainwindow/ProjectPictures.h"
+#include "core/Globals.h"
+#include "common/App.h"
+#include "widgets/ProjectPictures.h"
 
 // One row of the menu tree. parent is empty for a top-level menu; a submenu's
 // children name the submenu as parent and its menu as grandparent.

@@ -14,18 +14,18 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "common/MyDesktopListBox.h"
+#include "widgets/MyDesktopListBox.h"
 #include "mainwindow/MainMenuBar.h"
 #include "mainwindow/OrvalinMain.h"
-#include "mainwindow/OrvalinMainCanvas.h"
-#include "mainwindow/ProjectPictures.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
-#include "model/ResultTextFieldForce.h"
-#include "model/ResultTextFieldRotation.h"
-#include "model/ResultTextFieldStiffness.h"
-#include "model/ResultTextFieldStress.h"
+#include "widgets/OrvalinMainCanvas.h"
+#include "widgets/ProjectPictures.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
+#include "widgets/ResultTextFieldForce.h"
+#include "widgets/ResultTextFieldRotation.h"
+#include "widgets/ResultTextFieldStiffness.h"
+#include "widgets/ResultTextFieldStress.h"
 
 namespace {
 

@@ -8,12 +8,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "common/Globals.h"
-#include "common/MyDesktopListBox.h"
-#include "common/MySettings.h"
+#include "common/DesktopServices.h"
+#include "core/Globals.h"
+#include "widgets/MyDesktopListBox.h"
+#include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
-#include "mainwindow/OrvalinMainCanvas.h"
-#include "mainwindow/ProjectPictures.h"
+#include "widgets/OrvalinMainCanvas.h"
+#include "widgets/ProjectPictures.h"
 #include "platform/TextCatalogue.h"
 
 #define ORVALIN_MAIN_TEXT(name, english) \

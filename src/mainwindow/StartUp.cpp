@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <stdexcept>
 
-#include "common/Globals.h"
+#include "core/Globals.h"
 #include "mainwindow/MainMenuBar.h"
 #include "mainwindow/OrvalinMain.h"
 

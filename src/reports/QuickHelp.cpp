@@ -7,7 +7,7 @@
 #include <QResizeEvent>
 #include <QTextEdit>
 
-#include "common/Globals.h"
+#include "core/Globals.h"
 #include "mainwindow/OrvalinMain.h"
 #include "platform/TextCatalogue.h"
 

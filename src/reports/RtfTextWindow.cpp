@@ -10,12 +10,12 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "common/Globals.h"
-#include "common/MySettings.h"
+#include "core/Globals.h"
+#include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
 #include "platform/OdtWriter.h"
 #include "platform/RtfWriter.h"
-#include "reports/DesignReport.h"
+#include "core/DesignReport.h"
 
 namespace {
 

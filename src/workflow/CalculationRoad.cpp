@@ -13,17 +13,17 @@
 #include <QPalette>
 #include <QToolButton>
 
-#include "common/Globals.h"
-#include "common/MyDesktopListBox.h"
+#include "core/Globals.h"
+#include "widgets/MyDesktopListBox.h"
 #include "mainwindow/OrvalinMain.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
-#include "model/ResultTextField.h"
-#include "model/ResultTextFieldForce.h"
-#include "model/ResultTextFieldRotation.h"
-#include "model/ResultTextFieldStiffness.h"
-#include "model/ResultTextFieldStress.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
+#include "widgets/ResultTextField.h"
+#include "widgets/ResultTextFieldForce.h"
+#include "widgets/ResultTextFieldRotation.h"
+#include "widgets/ResultTextFieldStiffness.h"
+#include "widgets/ResultTextFieldStress.h"
 #include "model/theHinge.h"
 
 namespace {

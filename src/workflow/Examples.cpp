@@ -1,12 +1,12 @@
 // The example hinge of the Load Example button: the six dimensions of the
 // current unit system and the first material of the list.
 
-#include "common/MyDesktopListBox.h"
-#include "common/MySettings.h"
+#include "widgets/MyDesktopListBox.h"
+#include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
 
 OrvalinMain::ExampleValues OrvalinMain::MetricExample() {
   return {{QStringLiteral("D1"), 7},   {QStringLiteral("D2"), 7},    {QStringLiteral("H"), 0.5},

@@ -4,14 +4,14 @@
 
 #include <QLocale>
 
-#include "common/Globals.h"
-#include "common/HingeFile.h"
-#include "common/MyDesktopListBox.h"
-#include "common/MySettings.h"
+#include "core/Globals.h"
+#include "core/HingeFile.h"
+#include "widgets/MyDesktopListBox.h"
+#include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextCatalogue.h"
 

@@ -2,8 +2,8 @@
 // the editor applied a new list, reloads the main list and selects the
 // material that was selected before.
 
-#include "common/Globals.h"
-#include "common/MyDesktopListBox.h"
+#include "core/Globals.h"
+#include "widgets/MyDesktopListBox.h"
 #include "editor/EditMaterial.h"
 #include "mainwindow/OrvalinMain.h"
 

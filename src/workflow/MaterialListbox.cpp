@@ -1,12 +1,12 @@
 // The material list of the main window: loading it, what a selected row puts
 // into the Young's modulus and maximum-stress fields, and its number sort.
 
-#include "common/Globals.h"
-#include "common/MyDesktopListBox.h"
-#include "common/MySettings.h"
+#include "core/Globals.h"
+#include "widgets/MyDesktopListBox.h"
+#include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
 
 void OrvalinMain::LoadMaterialsToListbox() {
   LoadMaterialsToListbox([this] {

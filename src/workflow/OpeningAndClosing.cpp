@@ -12,17 +12,17 @@
 #include <QToolButton>
 #include <limits>
 
-#include "common/FirstTimeWindow.h"
-#include "common/Globals.h"
-#include "common/MyDesktopListBox.h"
-#include "common/MyMessageBox.h"
-#include "common/MySettings.h"
-#include "common/RWfiles.h"
-#include "mainwindow/App.h"
+#include "mainwindow/FirstTimeWindow.h"
+#include "core/Globals.h"
+#include "widgets/MyDesktopListBox.h"
+#include "core/MyMessageBox.h"
+#include "core/MySettings.h"
+#include "core/RWfiles.h"
+#include "common/App.h"
 #include "mainwindow/OrvalinMain.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
 #include "model/theHinge.h"
 #include "platform/UpdateSchedule.h"
 

@@ -6,17 +6,17 @@
 #include <QAction>
 #include <QLabel>
 
-#include "common/Globals.h"
-#include "common/MyDesktopListBox.h"
-#include "common/MySettings.h"
+#include "core/Globals.h"
+#include "widgets/MyDesktopListBox.h"
+#include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
-#include "model/ResultTextFieldForce.h"
-#include "model/ResultTextFieldRotation.h"
-#include "model/ResultTextFieldStiffness.h"
-#include "model/ResultTextFieldStress.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
+#include "widgets/ResultTextFieldForce.h"
+#include "widgets/ResultTextFieldRotation.h"
+#include "widgets/ResultTextFieldStiffness.h"
+#include "widgets/ResultTextFieldStress.h"
 
 void OrvalinMain::ApplyUnitLabels() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.ApplyUnitLabels"), [&](int&) {

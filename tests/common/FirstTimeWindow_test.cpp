@@ -19,14 +19,14 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "common/FirstTimeWindow.h"
-#include "common/MessageDialogBackend.h"
+#include "mainwindow/FirstTimeWindow.h"
+#include "core/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
-#include "common/MySettings.h"
-#include "common/RWfiles.h"
+#include "core/MySettings.h"
+#include "core/RWfiles.h"
 #include "mainwindow/MainMenuBar.h"
-#include "mainwindow/OrvalinMainCanvas.h"
-#include "mainwindow/ProjectPictures.h"
+#include "widgets/OrvalinMainCanvas.h"
+#include "widgets/ProjectPictures.h"
 #include "platform/SystemLog.h"
 
 namespace {

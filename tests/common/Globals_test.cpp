@@ -11,10 +11,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/Globals.h"
-#include "common/MessageDialogBackend.h"
-#include "mainwindow/App.h"
-#include "mainwindow/MainWindowRegistry.h"
+#include "common/DesktopServices.h"
+#include "core/Globals.h"
+#include "core/MessageDialogBackend.h"
+#include "common/App.h"
+#include "common/MainWindowRegistry.h"
 #include "platform/SystemLog.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <QToolButton>
 
 #include "TestSupport.h"
-#include "common/MyDesktopListBox.h"
-#include "common/MySettings.h"
+#include "widgets/MyDesktopListBox.h"
+#include "core/MySettings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/MyDesktopListBox.h"
+#include "widgets/MyDesktopListBox.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/MessageDialogBackend.h"
-#include "common/MyMessageBox.h"
+#include "core/MessageDialogBackend.h"
+#include "widgets/DialogBackends.h"
+#include "core/MyMessageBox.h"
 #include "platform/SystemLog.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include "FileSystemTestSupport.h"
 #include "TestSupport.h"
-#include "common/Globals.h"
-#include "common/MessageDialogBackend.h"
-#include "common/MySettings.h"
-#include "common/RWfiles.h"
+#include "core/Globals.h"
+#include "core/MessageDialogBackend.h"
+#include "core/MySettings.h"
+#include "core/RWfiles.h"
 #include "platform/SystemEnvironment.h"
 #include "platform/SystemLog.h"
 

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "common/FileDialogBackend.h"
-#include "common/MessageDialogBackend.h"
-#include "common/MyFileTypes.h"
-#include "common/RWfiles.h"
+#include "core/FileDialogBackend.h"
+#include "widgets/DialogBackends.h"
+#include "core/MessageDialogBackend.h"
+#include "core/MyFileTypes.h"
+#include "core/RWfiles.h"
 #include "platform/SystemLog.h"
 
 namespace {

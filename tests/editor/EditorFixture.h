@@ -12,15 +12,16 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "common/Globals.h"
-#include "common/MessageDialogBackend.h"
+#include "common/DesktopServices.h"
+#include "core/Globals.h"
+#include "core/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
-#include "common/MyDesktopListBox.h"
-#include "common/MySettings.h"
-#include "common/RWfiles.h"
+#include "widgets/MyDesktopListBox.h"
+#include "core/MySettings.h"
+#include "core/RWfiles.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
-#include "model/NumTextField.h"
+#include "widgets/NumTextField.h"
 #include "platform/SystemLog.h"
 
 namespace editor {

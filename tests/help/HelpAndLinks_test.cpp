@@ -8,8 +8,8 @@
 
 #include "help/HelpWindowFixture.h"
 #include "help/ShowHelp.h"
-#include "mainwindow/App.h"
-#include "mainwindow/OrvalinMainCanvas.h"
+#include "common/App.h"
+#include "widgets/OrvalinMainCanvas.h"
 
 namespace helpwindow {
 namespace {

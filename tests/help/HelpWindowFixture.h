@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "common/Globals.h"
+#include "common/DesktopServices.h"
+#include "core/Globals.h"
 #include "help/UpdateCheck.h"
 #include "platform/LocalFileOpener.h"
 #include "platform/SystemEnvironment.h"

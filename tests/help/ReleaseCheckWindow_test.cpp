@@ -1,6 +1,6 @@
 #include <QDate>
 
-#include "common/MyMessageBox.h"
+#include "core/MyMessageBox.h"
 #include "help/HelpWindowFixture.h"
 #include "help/LocalServers.h"
 #include "platform/UpdateSchedule.h"

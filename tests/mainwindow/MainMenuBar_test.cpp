@@ -13,9 +13,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "common/Globals.h"
-#include "common/MessageDialogBackend.h"
-#include "mainwindow/ProjectPictures.h"
+#include "core/Globals.h"
+#include "core/MessageDialogBackend.h"
+#include "widgets/ProjectPictures.h"
 
 namespace {
 

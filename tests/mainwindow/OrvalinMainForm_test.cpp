@@ -11,16 +11,16 @@
 
 #include "TestSupport.h"
 #include "common/MyBaseWindow.h"
-#include "common/MyDesktopListBox.h"
+#include "widgets/MyDesktopListBox.h"
 #include "mainwindow/OrvalinMain.h"
-#include "mainwindow/OrvalinMainCanvas.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
-#include "model/ResultTextFieldForce.h"
-#include "model/ResultTextFieldRotation.h"
-#include "model/ResultTextFieldStiffness.h"
-#include "model/ResultTextFieldStress.h"
+#include "widgets/OrvalinMainCanvas.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
+#include "widgets/ResultTextFieldForce.h"
+#include "widgets/ResultTextFieldRotation.h"
+#include "widgets/ResultTextFieldStiffness.h"
+#include "widgets/ResultTextFieldStress.h"
 
 namespace {
 

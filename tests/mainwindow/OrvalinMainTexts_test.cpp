@@ -9,13 +9,13 @@
 #include <QToolButton>
 
 #include "TestSupport.h"
-#include "common/MessageDialogBackend.h"
+#include "core/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
-#include "common/MyDesktopListBox.h"
+#include "widgets/MyDesktopListBox.h"
 #include "mainwindow/MainMenuBar.h"
 #include "mainwindow/OrvalinMain.h"
-#include "mainwindow/OrvalinMainCanvas.h"
-#include "mainwindow/ProjectPictures.h"
+#include "widgets/OrvalinMainCanvas.h"
+#include "widgets/ProjectPictures.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <ostream>
 
 #include "TestSupport.h"
-#include "common/FirstTimeWindow.h"
+#include "mainwindow/FirstTimeWindow.h"
 #include "common/MyBaseWindow.h"
-#include "common/MyDesktopListBox.h"
+#include "widgets/MyDesktopListBox.h"
 #include "mainwindow/MainMenuBar.h"
-#include "mainwindow/MainWindowRegistry.h"
+#include "common/MainWindowRegistry.h"
 #include "mainwindow/OrvalinMain.h"
-#include "mainwindow/OrvalinMainCanvas.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
-#include "model/ResultTextFieldStiffness.h"
+#include "widgets/OrvalinMainCanvas.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
+#include "widgets/ResultTextFieldStiffness.h"
 
 // Readable failure messages for lists of handler names.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
-#include "common/MessageDialogBackend.h"
-#include "mainwindow/ProjectPictures.h"
+#include "core/MessageDialogBackend.h"
+#include "widgets/ProjectPictures.h"
 #include "platform/SystemEnvironment.h"
 #include "platform/SystemLog.h"
 

@@ -8,11 +8,12 @@
 #include <QWidget>
 
 #include "TestSupport.h"
-#include "common/Globals.h"
-#include "common/MessageDialogBackend.h"
+#include "common/DesktopServices.h"
+#include "core/Globals.h"
+#include "core/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
-#include "common/MyDesktopListBox.h"
-#include "common/RWfiles.h"
+#include "widgets/MyDesktopListBox.h"
+#include "core/RWfiles.h"
 #include "materials/MaterialList.h"
 
 namespace {

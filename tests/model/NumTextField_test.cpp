@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "common/MessageDialogBackend.h"
-#include "model/NumTextField.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "core/MessageDialogBackend.h"
+#include "widgets/NumTextField.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
 
 namespace {
 

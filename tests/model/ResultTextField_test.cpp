@@ -14,12 +14,12 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "model/NumTextField.h"
+#include "widgets/NumTextField.h"
 #include "model/ResultDisplay.h"
-#include "model/ResultTextFieldForce.h"
-#include "model/ResultTextFieldRotation.h"
-#include "model/ResultTextFieldStiffness.h"
-#include "model/ResultTextFieldStress.h"
+#include "widgets/ResultTextFieldForce.h"
+#include "widgets/ResultTextFieldRotation.h"
+#include "widgets/ResultTextFieldStiffness.h"
+#include "widgets/ResultTextFieldStress.h"
 
 namespace {
 

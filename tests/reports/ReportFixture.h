@@ -6,9 +6,9 @@
 #include <QDateTime>
 #include <QTextEdit>
 
-#include "common/FileDialogBackend.h"
+#include "core/FileDialogBackend.h"
 #include "workflow/CalculationFixture.h"
-#include "reports/DesignReport.h"
+#include "core/DesignReport.h"
 #include "reports/QuickHelp.h"
 #include "reports/RtfTextWindow.h"
 

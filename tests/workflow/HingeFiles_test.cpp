@@ -8,11 +8,11 @@
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
-#include "common/FileDialogBackend.h"
-#include "common/MyDesktopListBox.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "core/FileDialogBackend.h"
+#include "widgets/MyDesktopListBox.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
 
 namespace lifecycle {
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "common/FirstTimeWindow.h"
-#include "common/MessageDialogBackend.h"
+#include "mainwindow/FirstTimeWindow.h"
+#include "core/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
-#include "common/MySettings.h"
-#include "common/RWfiles.h"
+#include "core/MySettings.h"
+#include "core/RWfiles.h"
 #include "mainwindow/OrvalinMain.h"
 #include "platform/SystemLog.h"
 

@@ -8,13 +8,13 @@
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
-#include "common/MyDesktopListBox.h"
+#include "widgets/MyDesktopListBox.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
-#include "model/NumTextField.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "widgets/NumTextField.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
 
 namespace lifecycle {
 namespace {

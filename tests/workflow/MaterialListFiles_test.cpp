@@ -11,7 +11,7 @@
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
-#include "common/MyDesktopListBox.h"
+#include "widgets/MyDesktopListBox.h"
 
 namespace lifecycle {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
-#include "common/MyDesktopListBox.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "widgets/MyDesktopListBox.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
 
 namespace lifecycle {
 namespace {

@@ -15,11 +15,11 @@
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
-#include "common/MyDesktopListBox.h"
-#include "mainwindow/App.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "widgets/MyDesktopListBox.h"
+#include "common/App.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
 
 namespace lifecycle {
 namespace {

@@ -14,9 +14,9 @@
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
-#include "model/NumTextFieldDimension.h"
-#include "model/NumTextFieldYieldStress.h"
-#include "model/NumTextFieldYoungsMod.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
 
 namespace lifecycle {
 namespace {

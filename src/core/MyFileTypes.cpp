@@ -1,0 +1,44 @@
+#include "core/MyFileTypes.h"
+
+namespace {
+
+struct TypeSet {
+  QList<FileType> all;
+  bool initialized = false;
+};
+
+TypeSet& typeSet() {
+  static TypeSet set;
+  return set;
+}
+
+const FileType& typeAt(qsizetype index) {
+  MyFileTypes::_Initialize();
+  return typeSet().all.at(index);
+}
+
+}  // namespace
+
+namespace MyFileTypes {
+
+void _Initialize() {
+  TypeSet& set = typeSet();
+  if (set.initialized) return;
+  set.all.append(FileType{QStringLiteral("application/rtf"), QStringLiteral(".rtf"), QString()});
+  set.all.append(FileType{QStringLiteral("application/json"), QStringLiteral(".json"), QString()});
+  set.all.append(FileType{QStringLiteral("application/msword"), QStringLiteral(".doc"), QString()});
+  set.all.append(FileType{QStringLiteral("application/odt"), QStringLiteral(".odt"), QString()});
+  set.initialized = true;
+}
+
+const FileType& Rtf() { return typeAt(0); }
+const FileType& json() { return typeAt(1); }
+const FileType& ApplicationMsword() { return typeAt(2); }
+const FileType& OpenDocumentText() { return typeAt(3); }
+
+const QList<FileType>& pAllFileTypes() {
+  _Initialize();
+  return typeSet().all;
+}
+
+}  // namespace MyFileTypes

@@ -1,0 +1,556 @@
+#include "core/MySettings.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <unistd.h>
+
+#include "core/Globals.h"
+#include "core/MyMessageBox.h"
+#include "core/RWfiles.h"
+#include "platform/NumberFormat.h"
+#include "platform/SystemEnvironment.h"
+#include "platform/TextCatalogue.h"
+
+QString MySettings::AppPath;
+
+namespace {
+
+std::optional<QSize>& screenSizeOverride() {
+  static std::optional<QSize> size;
+  return size;
+}
+
+MySettings::DisplaySizeSource& displaySizeSource() {
+  static MySettings::DisplaySizeSource source;
+  return source;
+}
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+// A stored input text ("." as decimal separator) as a number; *ok false when
+// it holds none (or one beyond the range of a double).
+double storedNumber(const QString& text, bool* ok) {
+  bool read = false;
+  const double value = NumberFormat::parse(text, &read, QLocale::c());
+  *ok = read && std::isfinite(value);
+  return *ok ? value : 0.0;
+}
+
+// The one text form of a stored number: plain digits, "." as decimal
+// separator, the shortest that reads back as the same double.
+QString numberText(double value) {
+  if (value == 0.0) return QStringLiteral("0");  // also -0
+  return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+// A whole number as a JSON integer, so the file says 7 rather than 7.0.
+MySettings::Document jsonNumber(double value) {
+  constexpr double kInt64Limit = 9223372036854775808.0;  // 2^63
+  if (std::trunc(value) == value && value >= -kInt64Limit && value < kInt64Limit) {
+    return static_cast<std::int64_t>(value);
+  }
+  return value;
+}
+
+// A stored input as the number written to the file; a text that is no
+// number is written as 0, so the file is always complete and valid.
+MySettings::Document inputNumber(const QString& text) {
+  bool ok = false;
+  return jsonNumber(storedNumber(text, &ok));
+}
+
+// Deepest nesting of brackets and braces outside strings, counted without
+// recursion and given up as soon as it passes `limit`.
+int nestingDepth(const std::string& text, int limit) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if ((c == '}' || c == ']') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+void appendIndent(std::string& out, int depth) { out.append(static_cast<std::size_t>(depth) * 2, ' '); }
+
+void appendScalar(std::string& out, const MySettings::Document& value) {
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) {
+      out += "null";  // JSON has no infinities; the JSON library writes them so too
+      return;
+    }
+    char digits[64];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
+    out.append(digits, result.ptr);
+    return;
+  }
+  out += value.dump(-1, ' ', false, MySettings::Document::error_handler_t::replace);
+}
+
+// The expanded form of the JSON library (two blanks per level), with numbers
+// in their shortest form. `depth` is bounded by kMaxDepth.
+void appendValue(std::string& out, const MySettings::Document& value, int depth) {
+  if (depth >= MySettings::kMaxDepth && value.is_structured()) {
+    throw MySettings::JSONException("the document is nested too deeply to be written");
+  }
+  if (value.is_object() && !value.empty()) {
+    out += "{\n";
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      if (!first) out += ",\n";
+      first = false;
+      appendIndent(out, depth + 1);
+      appendScalar(out, MySettings::Document(it.key()));
+      out += ": ";
+      appendValue(out, it.value(), depth + 1);
+    }
+    out += '\n';
+    appendIndent(out, depth);
+    out += '}';
+  } else if (value.is_array() && !value.empty()) {
+    out += "[\n";
+    bool first = true;
+    for (const auto& element : value) {
+      if (!first) out += ",\n";
+      first = false;
+      appendIndent(out, depth + 1);
+      appendValue(out, element, depth + 1);
+    }
+    out += '\n';
+    appendIndent(out, depth);
+    out += ']';
+  } else {
+    appendScalar(out, value);
+  }
+}
+
+// First name of "<name>.bad", "<name>.bad.1", ... that nothing uses.
+constexpr int kMaxKeptCopies = 1000;
+QString keptCopyName(const QString& original, int number) {
+  const QString bad = original + QStringLiteral(".bad");
+  return number == 0 ? bad : bad + QLatin1Char('.') + QString::number(number);
+}
+bool nameIsFree(const QString& path) {
+  const QFileInfo info(path);
+  return !info.exists() && !info.isSymLink();
+}
+
+// Writes `bytes` under a new name that nothing uses yet; never replaces a
+// file. Returns the name, or "" with the reason.
+QString writeKeptCopy(const QString& original, const QByteArray& bytes, QString* reason) {
+  const QFileInfo info(original);
+  QTemporaryFile file(info.dir().filePath(info.fileName() + QStringLiteral(".keeping.XXXXXX")));
+  if (!file.open()) {
+    *reason = file.errorString();
+    return QString();
+  }
+  // The copy is the user's file under another name, with its permissions.
+  file.setPermissions(info.permissions());
+  if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+    *reason = file.error() != QFileDevice::NoError ? file.errorString() : QString::fromLocal8Bit(std::strerror(errno));
+    return QString();
+  }
+  for (int number = 0; number < kMaxKeptCopies; ++number) {
+    const QString name = keptCopyName(original, number);
+    if (!nameIsFree(name)) continue;
+    // Renaming refuses an existing target, so a name taken meanwhile is
+    // skipped rather than replaced.
+    if (file.rename(name)) {
+      file.setAutoRemove(false);  // it would otherwise take the kept copy along
+      return name;
+    }
+  }
+  *reason = QStringLiteral("no free name beside it (%1 to %2 are taken)")
+                .arg(QFileInfo(keptCopyName(original, 0)).fileName(),
+                     QFileInfo(keptCopyName(original, kMaxKeptCopies - 1)).fileName());
+  return QString();
+}
+
+}  // namespace
+
+MySettings& MySettings::getInstance() {
+  static MySettings* instance = new MySettings();  // lives until the process ends
+  return *instance;
+}
+
+void MySettings::assignInitialValues() {
+  Data = Document::object();
+  Language = QStringLiteral("en");
+  FirstStart = true;
+  SettingsSaveAtExit = true;
+  Metric = true;
+  D1 = QStringLiteral("7");
+  D2 = QStringLiteral("7");
+  Height = QStringLiteral("0.5");
+  Length = QStringLiteral("30");
+  Thickness = QStringLiteral("20");
+  dZ = QStringLiteral("0.25");
+  Emod = QStringLiteral("200");
+  MaxStress = QStringLiteral("1360");
+  SelectedMaterial = 1;
+  WindowLeft = 100;
+  WindowTop = 100;
+  MessageCHMshown = false;
+  CHMviewerPresent = false;
+  LastCheckForUpdate.clear();
+  UpdateCheckPeriod = 7;
+}
+
+void MySettings::resetForTesting() {
+  getInstance().assignInitialValues();
+  getInstance().mUnreadablePath.clear();
+  getInstance().mMustNotReplaceReason.clear();
+  AppPath.clear();
+}
+
+void MySettings::setScreenSizeForTesting(std::optional<QSize> size) { screenSizeOverride() = size; }
+
+void MySettings::setDisplaySizeSource(DisplaySizeSource source) { displaySizeSource() = std::move(source); }
+
+// ---- document helpers ----
+
+MySettings::Document MySettings::ParseDocument(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return Document::object();
+  const std::string bytes = utf8(trimmed);
+  if (nestingDepth(bytes, kMaxDepth) > kMaxDepth) {
+    throw JSONException("the text is nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
+  Document doc = Document::parse(bytes, nullptr, false);
+  if (doc.is_discarded()) throw JSONException("the text is not valid JSON");
+  if (!doc.is_object()) throw JSONException("the text is not a JSON object");
+  return doc;
+}
+
+QString MySettings::lookupText(const Document& doc, const char* key, const QString& fallback) {
+  const auto it = doc.find(key);
+  if (it == doc.end() || !it->is_string()) return fallback;
+  return QString::fromStdString(it->get<std::string>());
+}
+
+bool MySettings::lookupBool(const Document& doc, const char* key, bool fallback) {
+  const auto it = doc.find(key);
+  if (it == doc.end() || !it->is_boolean()) return fallback;
+  return it->get<bool>();
+}
+
+qint64 MySettings::lookupInteger(const Document& doc, const char* key, qint64 fallback) {
+  const auto it = doc.find(key);
+  if (it == doc.end()) return fallback;
+  if (it->is_number_unsigned()) {
+    const auto value = it->get<std::uint64_t>();
+    return value > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()) ? fallback
+                                                                                  : static_cast<qint64>(value);
+  }
+  if (it->is_number_integer()) return it->get<std::int64_t>();
+  if (it->is_number_float()) {
+    // A whole number written with a fraction part; truncated toward zero.
+    const double value = it->get<double>();
+    if (!std::isfinite(value) || value >= 9.2233720368547758e18 || value < -9.2233720368547758e18) return fallback;
+    return static_cast<qint64>(value);
+  }
+  return fallback;
+}
+
+QString MySettings::lookupNumberText(const Document& doc, const char* key, const QString& fallback) {
+  const auto it = doc.find(key);
+  if (it == doc.end()) return fallback;
+  if (it->is_number_unsigned()) return QString::number(it->get<std::uint64_t>());
+  if (it->is_number_integer()) return QString::number(it->get<std::int64_t>());
+  bool ok = false;
+  double value = 0.0;
+  if (it->is_number_float()) {
+    value = it->get<double>();
+    ok = std::isfinite(value);  // a number too large for a double reads as infinity
+  } else if (it->is_string()) {
+    value = storedNumber(QString::fromStdString(it->get<std::string>()), &ok);
+  }
+  return ok ? numberText(value) : fallback;
+}
+
+QString MySettings::DocumentText(const Document& doc) {
+  std::string out;
+  appendValue(out, doc, 0);
+  return QString::fromStdString(out);
+}
+
+QString MySettings::DataText() const { return DocumentText(Data); }
+
+void MySettings::SetInputFromFieldText(QString& input, const QString& fieldText) {
+  bool ok = false;
+  const double stored = storedNumber(input, &ok);
+  if (ok && fieldText == NumberFormat::format(stored, QStringLiteral("0.#######"), QLocale())) return;
+  // The input fields' own reading, so the file stores the number that was
+  // calculated with (digit grouping refused: "1.000" in German is not 1000).
+  const double typed = NumberFormat::parse(fieldText.trimmed(), &ok);
+  input = ok && std::isfinite(typed) ? numberText(typed) : QStringLiteral("0");
+}
+
+QString MySettings::kSettingsFileKept(const QString& lang) {
+  return ORVALIN_TR("MySettings.kSettingsFileKept", "The settings file could not be read. It was kept as:", lang);
+}
+QString MySettings::kSettingsFileLeftAlone(const QString& lang) {
+  return ORVALIN_TR("MySettings.kSettingsFileLeftAlone",
+                    "The settings file could not be read and could not be kept aside. It stays as it is, and the "
+                    "settings of this session will not be saved.",
+                    lang);
+}
+QString MySettings::kSettingsNotSaved(const QString& lang) {
+  return ORVALIN_TR("MySettings.kSettingsNotSaved",
+                    "The settings were not saved, so that the settings file that could not be read stays as it is.",
+                    lang);
+}
+
+void MySettings::tellUser(const QString& message, const QString& language) {
+  MyMessageBox box;
+  box.Language = language;
+  box.ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+}
+
+void MySettings::leaveUnreadableFileAlone(const QString& path, const QString& reason) {
+  mUnreadablePath = path;
+  mMustNotReplaceReason = reason;
+  // Before the file is read the language is not known: the system's.
+  tellUser(kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + QDir::toNativeSeparators(path) +
+               QStringLiteral("\r") + reason,
+           QString());
+}
+
+bool MySettings::SaveSettingsText(::RWfiles& files, const QString& text) {
+  if (!mMustNotReplaceReason.isEmpty()) {
+    tellUser(kSettingsNotSaved(Language) + QStringLiteral("\r\r") + QDir::toNativeSeparators(mUnreadablePath) +
+                 QStringLiteral("\r") + mMustNotReplaceReason,
+             Language);
+    return false;
+  }
+  return files.SaveFile(text, kSettingsFileName());
+}
+
+bool MySettings::WriteSettingsFile() {
+  return Globals::Handled<bool>(
+      QStringLiteral("MySettings.WriteSettingsFile"),
+      [&](int&) {
+        UpdateSettings();
+        RWfiles files;
+        return SaveSettingsText(files, DataText());
+      },
+      false);
+}
+
+// ---- locating the settings folder ----
+
+void MySettings::SetAppPath() {
+  const QString folder = SystemEnvironment::programFolder();
+  if (folder.isEmpty()) throw Globals::NilObjectException("the program folder is unknown");
+  AppPath = QDir::toNativeSeparators(folder);
+}
+
+QString MySettings::FullFilePathPort() {
+  SetAppPath();
+  QString path = AppPath;
+  if (!path.endsWith(Globals::kSlash())) path += Globals::kSlash();
+  return path + QStringLiteral("Data") + Globals::kSlash();
+}
+
+QString MySettings::FullFilePathNonP() {
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (base.isEmpty()) throw Globals::NilObjectException("the per-user settings folder is unknown");
+  return QDir::toNativeSeparators(QDir(base).filePath(QStringLiteral("Orvalin")));
+}
+
+void MySettings::CreateNonPortableFolder() {
+  const QString path = FullFilePathNonP();
+  if (QFileInfo(path).isDir()) return;
+  if (!QDir().mkpath(path)) throw std::runtime_error("the settings folder could not be created");
+}
+
+QString MySettings::IniFileLocation() {
+  return Globals::Handled<QString>(QStringLiteral("MySettings.IniFileLocation"), [&](int& progress) {
+    const QString portable = FullFilePathPort();
+    progress = 10;
+    const QDir portableDir(portable);
+    progress = 15;
+    const QString marker = portableDir.filePath(QStringLiteral("Portable.dat"));
+    progress = 20;
+    if (QFileInfo::exists(marker)) {
+      progress = 30;
+      return portable;
+    }
+    progress = 40;
+    CreateNonPortableFolder();
+    return FullFilePathNonP();
+  });
+}
+
+// ---- reading ----
+
+void MySettings::Initialize() {
+  RWfiles files;
+  RWfiles::sFilePath = IniFileLocation();
+  const QString path =
+      RWfiles::sFilePath.isEmpty() ? QString() : QDir(RWfiles::sFilePath).filePath(kSettingsFileName());
+  QString text;
+  // A file this run already found unreadable is not read (nor reported) again.
+  if (path.isEmpty() || path != mUnreadablePath) {
+    const QFileInfo info(path);
+    const bool present = !path.isEmpty() && (info.exists() || info.isSymLink());
+    text = files.ReadFile(kSettingsFileName());  // reports what it cannot read
+    if (present && text.isEmpty()) {
+      QFile probe(path);
+      if (!info.isFile()) {
+        leaveUnreadableFileAlone(path, QStringLiteral("It is not a regular file."));
+      } else if (info.size() > 0 && !probe.open(QIODevice::ReadOnly)) {
+        leaveUnreadableFileAlone(path, probe.errorString());
+      }
+    }
+  }
+  Document loaded;
+  try {
+    loaded = ParseDocument(text);
+  } catch (const JSONException& error) {
+    keepUnreadableFile(path, error.what());  // throws
+  }
+  Data = std::move(loaded);
+  SetGeneral();
+  SetDimensions();
+  SetMaterialProperties();
+  SetwindowPosition();
+  // Choices made in the first-start dialog could not be saved over a file
+  // that must stay as it is.
+  if (!mMustNotReplaceReason.isEmpty()) FirstStart = false;
+}
+
+// Keeps an unreadable settings file under a new name beside it and takes the
+// original away, so nothing ever overwrites what the user may want back and
+// the broken file is reported only once. When no copy can be made, the
+// original stays and is never replaced in this run. Always raises the
+// JSONException that reports it.
+void MySettings::keepUnreadableFile(const QString& path, const std::string& fault) {
+  const QString name = kSettingsFileName();
+  if (path.isEmpty()) throw JSONException(name.toStdString() + ": " + fault);
+  QString reason;
+  QFile in(path);
+  QByteArray bytes;
+  if (in.open(QIODevice::ReadOnly)) {
+    bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) reason = in.errorString();
+    in.close();
+  } else {
+    reason = in.errorString();
+  }
+  const QString kept = reason.isEmpty() ? writeKeptCopy(path, bytes, &reason) : QString();
+  if (kept.isEmpty()) {
+    leaveUnreadableFileAlone(path, reason);
+  } else {
+    // Should the original stay (a folder that refuses it), later reads of
+    // the run leave it alone; the kept copy makes replacing it safe.
+    if (!QFile::remove(path)) mUnreadablePath = path;
+    tellUser(kSettingsFileKept(QString()) + QStringLiteral("\r\r") + QDir::toNativeSeparators(kept), QString());
+  }
+  throw JSONException(QDir::toNativeSeparators(path).toStdString() + ": " + fault);
+}
+
+void MySettings::SetGeneral() {
+  FirstStart = lookupBool(Data, "FirstStart", true);
+  Metric = lookupBool(Data, "Metric", true);
+  SettingsSaveAtExit = lookupBool(Data, "SettingsSaveAtExit", false);
+  Language = lookupText(Data, "Language", QStringLiteral("en"));
+  MessageCHMshown = lookupBool(Data, "MessageCHMshown", false);
+  CHMviewerPresent = lookupBool(Data, "CHMviewerPresent", false);
+  LastCheckForUpdate =
+      lookupText(Data, "LastCheckForUpdate", QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+  UpdateCheckPeriod = lookupInteger(Data, "UpdateCheckPeriod", 30);
+}
+
+void MySettings::SetDimensions() {
+  const QString zero = QStringLiteral("0");
+  D1 = lookupNumberText(Data, "D1", zero);
+  D2 = lookupNumberText(Data, "D2", zero);
+  Height = lookupNumberText(Data, "Height", zero);
+  Length = lookupNumberText(Data, "Length", zero);
+  Thickness = lookupNumberText(Data, "Thickness", zero);
+  dZ = lookupNumberText(Data, "dZ", zero);
+}
+
+void MySettings::SetMaterialProperties() {
+  const QString zero = QStringLiteral("0");
+  Emod = lookupNumberText(Data, "Emod", zero);
+  MaxStress = lookupNumberText(Data, "MaxStress", zero);
+  SelectedMaterial = lookupInteger(Data, "SelectedMaterial", -1);
+}
+
+namespace {
+QSize firstDisplaySize() {
+  if (screenSizeOverride()) return *screenSizeOverride();
+  const std::optional<QSize> size = displaySizeSource() ? displaySizeSource()() : std::nullopt;
+  if (!size) throw Globals::NilObjectException("there is no display");
+  return *size;
+}
+}  // namespace
+
+qint64 MySettings::WindowCenterHorz() { return firstDisplaySize().width() / 2; }
+
+qint64 MySettings::WindowCenterVert() { return firstDisplaySize().height() / 2; }
+
+void MySettings::SetwindowPosition() {
+  const qint64 left = WindowCenterHorz() - 275;
+  const qint64 top = WindowCenterVert() - 325;
+  WindowLeft = lookupInteger(Data, "WindowLeft", left > 0 ? left : 10);
+  WindowTop = lookupInteger(Data, "WindowTop", top > 0 ? top : 10);
+}
+
+// ---- writing ----
+
+void MySettings::UpdateSettings() {
+  Data["Language"] = utf8(Language);
+  Data["FirstStart"] = FirstStart;
+  Data["SettingsSaveAtExit"] = SettingsSaveAtExit;
+  Data["Metric"] = Metric;
+  Data["LastCheckForUpdate"] = utf8(LastCheckForUpdate);
+  Data["UpdateCheckPeriod"] = UpdateCheckPeriod;
+  Data["MessageCHMshown"] = MessageCHMshown;
+  Data["CHMviewerPresent"] = CHMviewerPresent;
+  Data["D1"] = inputNumber(D1);
+  Data["D2"] = inputNumber(D2);
+  Data["Height"] = inputNumber(Height);
+  Data["Length"] = inputNumber(Length);
+  Data["Thickness"] = inputNumber(Thickness);
+  Data["dZ"] = inputNumber(dZ);
+  Data["Emod"] = inputNumber(Emod);
+  Data["MaxStress"] = inputNumber(MaxStress);
+  Data["SelectedMaterial"] = SelectedMaterial;
+  Data["WindowLeft"] = WindowLeft;
+  Data["WindowTop"] = WindowTop;
+}

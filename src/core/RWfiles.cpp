@@ -1,0 +1,210 @@
+#include "core/RWfiles.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "core/FileDialogBackend.h"
+#include "core/Globals.h"
+#include "core/MyFileTypes.h"
+#include "core/MyMessageBox.h"
+#include "platform/TextCatalogue.h"
+#include "platform/TextDecoding.h"
+
+QString RWfiles::sFilePath;
+
+namespace {
+
+QString readWhole(const QString& path, int& progress, int readingStage) {
+  // Only regular files: opening a pipe or a device would block or never end.
+  if (!QFileInfo(path).isFile()) {
+    throw Globals::IOException(QStringLiteral("%1 is not a regular file").arg(path).toStdString());
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw Globals::IOException(QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString()).toStdString());
+  }
+  progress = readingStage;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    throw Globals::IOException(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()).toStdString());
+  }
+  // A file written by another program (a list edited in a spreadsheet, say)
+  // may be in a legacy 8-bit encoding, in UTF-16, or in both UTF-8 and
+  // Latin-1 line by line; the decoding keeps every letter of each line.
+  return TextDecoding::decodeFile(bytes);
+}
+
+// Writes through a temporary file that replaces the target only when the
+// whole text is on disk.
+void writeWhole(const QString& path, const QByteArray& bytes, int& progress, int writingStage) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    throw Globals::IOException(
+        QStringLiteral("%1 could not be created: %2").arg(path, file.errorString()).toStdString());
+  }
+  progress = writingStage;
+  // Flushed here because QSaveFile::commit() of Qt 6.4 ignores an error of
+  // its final flush and would put a cut-off file in place of the old one.
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    throw Globals::IOException(QStringLiteral("%1 could not be written: %2").arg(path, reason).toStdString());
+  }
+  if (!file.commit()) {
+    throw Globals::IOException(
+        QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()).toStdString());
+  }
+}
+
+}  // namespace
+
+QString RWfiles::kSaveFlexure(const QString& lang) {
+  return ORVALIN_TR("RWfiles.kSaveFlexure", "Save a Flexure Hinge", lang);
+}
+QString RWfiles::kSave(const QString& lang) { return ORVALIN_TR("RWfiles.kSave", "Save", lang); }
+QString RWfiles::kOpenSavedFlexure(const QString& lang) {
+  return ORVALIN_TR("RWfiles.kOpenSavedFlexure", "Open a Saved Flexure Hinge", lang);
+}
+QString RWfiles::kOpen(const QString& lang) { return ORVALIN_TR("RWfiles.kOpen", "Open", lang); }
+QString RWfiles::kCancel(const QString& lang) { return ORVALIN_TR("RWfiles.kCancel", "Cancel", lang); }
+QString RWfiles::kNothingSaved(const QString& lang) {
+  return ORVALIN_TR("RWfiles.kNothingSaved", "Nothing saved.", lang);
+}
+
+QString RWfiles::ReadFile(const QString& fileName) {
+  return Globals::Handled<QString>(QStringLiteral("RWfiles.ReadFile"), [&](int& progress) -> QString {
+    progress = 10;
+    // After a failed location (already reported) there is nothing to read;
+    // never fall back to the working directory.
+    if (sFilePath.isEmpty()) return QString();
+    const QDir folder(sFilePath);
+    progress = 20;
+    const QString path = folder.filePath(fileName);
+    if (!QFileInfo::exists(path)) return QString();
+    return readWhole(path, progress, 30);
+  });
+}
+
+bool RWfiles::SaveFile(const QString& text, const QString& fileName) {
+  return Globals::Handled<bool>(
+      QStringLiteral("RWfiles.SaveFile"),
+      [&](int& progress) {
+        if (sFilePath.isEmpty()) {
+          throw Globals::IOException(
+              QStringLiteral("the settings folder is unknown; %1 was not written").arg(fileName).toStdString());
+        }
+        const QDir folder(sFilePath);
+        progress = 10;
+        writeWhole(folder.filePath(fileName), text.toUtf8(), progress, 30);
+        return true;
+      },
+      false);
+}
+
+bool RWfiles::SaveFile(const QString& text, const std::optional<QFileInfo>& file, const QString& language) {
+  return Globals::Handled<bool>(
+      QStringLiteral("RWfiles.SaveFile"),
+      [&](int& progress) {
+        if (!file) {
+          MyMessageBox box;
+          box.ShowMsg(kNothingSaved(language), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+          return false;
+        }
+        writeWhole(file->absoluteFilePath(), text.toUtf8(), progress, 20);
+        return true;
+      },
+      false);
+}
+
+bool RWfiles::SaveData(const QByteArray& data, const QFileInfo& file) {
+  return Globals::Handled<bool>(
+      QStringLiteral("RWfiles.SaveFile"),
+      [&](int& progress) {
+        writeWhole(file.absoluteFilePath(), data, progress, 20);
+        return true;
+      },
+      false);
+}
+
+std::optional<QFileInfo> RWfiles::SaveDialog(const QString& kind, const QString& language) {
+  return Globals::Handled<std::optional<QFileInfo>>(
+      QStringLiteral("RWfiles.SaveDialog"), [&](int& progress) -> std::optional<QFileInfo> {
+        FileDialogRequest request;
+        request.mode = FileDialogRequest::Mode::Save;
+        request.title = kSaveFlexure(language);
+        request.acceptCaption = kSave(language);
+        request.cancelCaption = kCancel(language);
+        request.suggestedName = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" - ...");
+        if (kind == QLatin1String("json")) {
+          request.fileTypes = {MyFileTypes::json()};
+        } else if (kind == QLatin1String("rtf")) {
+          request.fileTypes = {MyFileTypes::ApplicationMsword(), MyFileTypes::OpenDocumentText(),
+                               MyFileTypes::Rtf()};
+        }
+        progress = 20;
+        const std::optional<QString> chosen = FileDialogBackend::show(request);
+        if (!chosen) return std::nullopt;
+        return QFileInfo(*chosen);
+      });
+}
+
+QString RWfiles::OpenDialog(const QString& language) {
+  return Globals::Handled<QString>(QStringLiteral("RWfiles.OpenDialog"), [&](int& progress) -> QString {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.title = kOpenSavedFlexure(language);
+    request.acceptCaption = kOpen(language);
+    request.cancelCaption = kCancel(language);
+    request.suggestedName = QStringLiteral("*.json");
+    request.fileTypes = {MyFileTypes::json()};
+    progress = 20;
+    const std::optional<QString> chosen = FileDialogBackend::show(request);
+    progress = 30;
+    if (!chosen) return QString();
+    return readWhole(*chosen, progress, 40);
+  });
+}
+
+std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 maxBytes, bool* unreadable) {
+  bool failed = false;
+  std::optional<QString> text = Globals::Handled<std::optional<QString>>(
+      QStringLiteral("RWfiles.OpenDialog"), [&](int& progress) -> std::optional<QString> {
+        FileDialogRequest request;
+        request.mode = FileDialogRequest::Mode::Open;
+        request.title = kOpenSavedFlexure(language);
+        request.acceptCaption = kOpen(language);
+        request.cancelCaption = kCancel(language);
+        request.suggestedName = QStringLiteral("*.json");
+        request.fileTypes = {MyFileTypes::json()};
+        progress = 20;
+        const std::optional<QString> chosen = FileDialogBackend::show(request);
+        progress = 30;
+        if (!chosen) return std::nullopt;
+        // A pipe would block the program, a device or a huge file would fill
+        // its memory: only a regular file of a plausible size is read.
+        const QFileInfo info(*chosen);
+        failed = true;
+        if (!info.isFile() || info.size() > maxBytes) return std::nullopt;
+        std::optional<QString> read = readWhole(*chosen, progress, 40);
+        failed = false;
+        return read;
+      });
+  if (unreadable) *unreadable = failed;
+  return text;
+}
+
+void RWfiles::MoveFileOld(const QString& sourceFolder, const QString& destinationFolder, const QString& fileName) {
+  Globals::HandledVoid(QStringLiteral("RWfiles.MoveFileOld"), [&](int& progress) {
+    const QString source = sourceFolder + fileName;
+    progress = 10;
+    const QString destination = destinationFolder + fileName;
+    progress = 20;
+    if (!QFileInfo::exists(source)) return;
+    if (!QFile::rename(source, destination)) {
+      throw Globals::IOException(
+          QStringLiteral("%1 could not be moved to %2").arg(source, destination).toStdString());
+    }
+  });
+}

@@ -1,0 +1,123 @@
+#include "widgets/DialogBackends.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "core/Globals.h"
+
+namespace {
+
+// Escape and the close box only dismiss the box. QMessageBox on its own would
+// make its single button, or the rejecting button, answer them: a one-button
+// box would then report its action button, and Escape on a don't-show-again
+// message would press "Don't show again".
+class DismissableMessageBox : public QMessageBox {
+ public:
+  bool dismissed() const { return dismissed_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) {
+      dismiss();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    event->accept();
+    dismiss();
+  }
+
+ private:
+  void dismiss() {
+    dismissed_ = true;
+    QDialog::done(QDialog::Rejected);
+  }
+  bool dismissed_ = false;
+};
+
+QMessageBox::Icon qtIcon(int kind) {
+  switch (kind) {
+    case 1: return QMessageBox::Warning;
+    case 2: return QMessageBox::Critical;
+    case 3: return QMessageBox::Question;
+    case -1: return QMessageBox::NoIcon;
+    default: return QMessageBox::Information;
+  }
+}
+QString suffixOf(const FileType& type) {
+  QString suffix = type.Extension;
+  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  return suffix;
+}
+}  // namespace
+
+namespace MessageDialogBackend {
+
+MessageDialogAnswer showWithQMessageBox(const MessageDialogRequest& request) {
+  DismissableMessageBox box;
+  box.setWindowTitle(QStringLiteral("Orvalin"));
+  // The messages break their lines with CR, which a label does not.
+  box.setText(Globals::LineBreaksForDisplay(request.message));
+  box.setIcon(qtIcon(request.iconKind));
+  QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
+  QPushButton* second = nullptr;
+  if (request.secondVisible) {
+    second = box.addButton(request.secondCaption, QMessageBox::RejectRole);
+  }
+  box.setDefaultButton(action);
+  box.exec();
+  if (box.dismissed()) return MessageDialogAnswer::Dismissed;
+  QAbstractButton* clicked = box.clickedButton();
+  if (clicked == action) return MessageDialogAnswer::ActionButton;
+  if (second && clicked == second) return MessageDialogAnswer::SecondButton;
+  return MessageDialogAnswer::Dismissed;
+}
+
+}  // namespace MessageDialogBackend
+
+namespace FileDialogBackend {
+
+void configure(QFileDialog& dialog, const FileDialogRequest& request) {
+  const bool save = request.mode == FileDialogRequest::Mode::Save;
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setWindowTitle(request.title);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setLabelText(QFileDialog::Accept, request.acceptCaption);
+  dialog.setLabelText(QFileDialog::Reject, request.cancelCaption);
+  QStringList filters;
+  for (const FileType& type : request.fileTypes) filters.append(type.nameFilter());
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+  }
+  if (save && !request.fileTypes.isEmpty()) {
+    // A typed name without extension gets the one of the selected type.
+    dialog.setDefaultSuffix(suffixOf(request.fileTypes.first()));
+    const QList<FileType> types = request.fileTypes;
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, types](const QString& filter) {
+      for (const FileType& type : types) {
+        if (type.nameFilter() == filter) dialog.setDefaultSuffix(suffixOf(type));
+      }
+    });
+  }
+  dialog.selectFile(request.suggestedName);
+  dialog.move(request.position);
+}
+
+std::optional<QString> showWithQFileDialog(const FileDialogRequest& request) {
+  QFileDialog dialog(nullptr);
+  configure(dialog, request);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+  return chosen.first();
+}
+
+}  // namespace FileDialogBackend

@@ -1,0 +1,437 @@
+#include "widgets/MyDesktopListBox.h"
+
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <numeric>
+
+#include "widgets/Appearance.h"
+
+// ---------------------------------------------------------------------------
+// The rows behind the view: texts, the numbers some cells carry, and the
+// per-column settings of the box.
+class MyDesktopListBox::Model : public QAbstractTableModel {
+ public:
+  struct Row {
+    QStringList texts;
+    std::vector<std::optional<double>> numbers;
+    qint64 tag = -1;
+  };
+
+  explicit Model(QObject* parent) : QAbstractTableModel(parent) { setColumns(1); }
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= int(rows.size()) || index.column() >= columns) return {};
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::ToolTipRole:
+        return rows[size_t(index.row())].texts.value(index.column());
+      case Qt::TextAlignmentRole:
+        return QVariant::fromValue(alignments.value(index.column()) | Qt::AlignVCenter);
+      default:
+        return {};
+    }
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columns) return {};
+    if (role == Qt::DisplayRole) return headings.value(section);
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    return {};
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+  }
+
+  // The view's own sort requests (sortByColumn) go through the box so the
+  // comparison hook is always used.
+  void sort(int, Qt::SortOrder) override {}
+
+  void setColumns(int count) {
+    count = std::max(count, 1);
+    beginResetModel();
+    columns = count;
+    for (Row& row : rows) fit(row);
+    while (headings.size() < columns) headings.append(QString());
+    headings.resize(columns);
+    alignments.resize(columns, Qt::AlignLeft);
+    directions.resize(columns, Qt::AscendingOrder);
+    endResetModel();
+  }
+
+  void fit(Row& row) const {
+    while (row.texts.size() < columns) row.texts.append(QString());
+    row.texts.resize(columns);
+    row.numbers.resize(size_t(columns));
+  }
+
+  void clear() {
+    if (rows.empty()) return;
+    beginRemoveRows({}, 0, int(rows.size()) - 1);
+    rows.clear();
+    endRemoveRows();
+  }
+
+  void removeRowAt(int row) {
+    if (row < 0 || row >= int(rows.size())) return;
+    beginRemoveRows({}, row, row);
+    rows.erase(rows.begin() + row);
+    endRemoveRows();
+  }
+
+  int append(const QStringList& cells) {
+    Row row{cells, {}, -1};
+    fit(row);
+    const int at = int(rows.size());
+    beginInsertRows({}, at, at);
+    rows.push_back(std::move(row));
+    endInsertRows();
+    return at;
+  }
+
+  void replaceAll(std::vector<Row> newRows) {
+    beginResetModel();
+    rows = std::move(newRows);
+    for (Row& row : rows) fit(row);
+    endResetModel();
+  }
+
+  bool valid(int row, int column) const { return row >= 0 && row < int(rows.size()) && column >= 0 && column < columns; }
+
+  void cellChanged(int row, int column) {
+    const QModelIndex at = index(row, column);
+    Q_EMIT dataChanged(at, at);
+  }
+
+  // Stable sort of the rows; the comparison sees the rows as they stand
+  // before the sort, and persistent indexes (the selection) follow their rows.
+  void sortRows(int column, Qt::SortOrder order, const std::function<int(int, int)>& compare) {
+    const int n = int(rows.size());
+    if (n < 2) return;
+    std::vector<int> sequence(static_cast<size_t>(n));
+    std::iota(sequence.begin(), sequence.end(), 0);
+    std::stable_sort(sequence.begin(), sequence.end(), [&](int a, int b) {
+      const int r = compare(a, b);
+      return order == Qt::AscendingOrder ? r < 0 : r > 0;
+    });
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> newRowOf(static_cast<size_t>(n));
+    std::vector<Row> sorted;
+    sorted.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+      newRowOf[size_t(sequence[size_t(i)])] = i;
+      sorted.push_back(std::move(rows[size_t(sequence[size_t(i)])]));
+    }
+    rows = std::move(sorted);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& idx : before) {
+      after.append(index(newRowOf[size_t(idx.row())], idx.column()));
+    }
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    (void)column;
+  }
+
+  int columns = 0;
+  std::vector<Row> rows;
+  QStringList headings;
+  QList<Qt::Alignment> alignments;
+  QList<Qt::SortOrder> directions;
+};
+
+// ---------------------------------------------------------------------------
+// Header that lets the box paint the background of each heading.
+class MyDesktopListBox::Header : public QHeaderView {
+ public:
+  explicit Header(MyDesktopListBox* box) : QHeaderView(Qt::Horizontal, box), box_(box) {
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setStretchLastSection(true);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int section) const override {
+    if (!rect.isValid()) return;
+    painter->save();
+    if (!box_->Event_PaintHeaderBackground(*painter, rect, section)) {
+      painter->restore();
+      QHeaderView::paintSection(painter, rect, section);
+      return;
+    }
+    const bool dark = Appearance::IsDarkMode();
+    // A thin line between headings and under the header.
+    painter->setPen(dark ? QColor(60, 60, 60) : QColor(170, 170, 170));
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.rect = rect;
+    opt.section = section;
+    opt.text = model() ? model()->headerData(section, orientation(), Qt::DisplayRole).toString() : QString();
+    opt.textAlignment = defaultAlignment();
+    opt.palette.setColor(QPalette::ButtonText, dark ? Qt::white : Qt::black);
+    opt.sortIndicator = QStyleOptionHeader::None;
+    if (isSortIndicatorShown() && sortIndicatorSection() == section) {
+      opt.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                      : QStyleOptionHeader::SortUp;
+    }
+    opt.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this);
+    style()->drawControl(QStyle::CE_HeaderLabel, &opt, painter, this);
+    if (opt.sortIndicator != QStyleOptionHeader::None) {
+      opt.rect = style()->subElementRect(QStyle::SE_HeaderArrow, &opt, this);
+      style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &opt, painter, this);
+    }
+    painter->restore();
+  }
+
+ private:
+  MyDesktopListBox* box_;
+};
+
+// ---------------------------------------------------------------------------
+// Cell painting: plain text through the cell hook.
+class MyDesktopListBox::Delegate : public QStyledItemDelegate {
+ public:
+  explicit Delegate(MyDesktopListBox* box) : QStyledItemDelegate(box), box_(box) {}
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    box_->Event_PaintCellText(option->font, index.row(), index.column());
+  }
+
+ private:
+  MyDesktopListBox* box_;
+};
+
+// ---------------------------------------------------------------------------
+
+MyDesktopListBox::MyDesktopListBox(QWidget* parent)
+    : QTreeView(parent), model_(new Model(this)), header_(new Header(this)) {
+  setHeader(header_);
+  setModel(model_);
+  setItemDelegate(new Delegate(this));
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setUniformRowHeights(true);
+  setAllColumnsShowFocus(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The box sorts through Sort() and its comparison hook, never through the
+  // view's own sorting (which would also make the headings unclickable).
+  header_->setSortIndicatorShown(false);
+  header_->setSectionsClickable(true);
+  connect(header_, &QHeaderView::sectionClicked, this, &MyDesktopListBox::headerClicked);
+  // Removing or replacing rows can drop the selection without a selection
+  // change signal; the box reports every change of its selected row.
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &MyDesktopListBox::notifyListIndex);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &MyDesktopListBox::notifyListIndex);
+  connect(model_, &QAbstractItemModel::modelReset, this, &MyDesktopListBox::notifyListIndex);
+}
+
+MyDesktopListBox::~MyDesktopListBox() = default;
+
+int MyDesktopListBox::ColumnCount() const { return model_->columns; }
+
+void MyDesktopListBox::setColumnCount(int count) {
+  model_->setColumns(count);
+  if (sortingColumn_ >= model_->columns) sortingColumn_ = -1;
+}
+
+QString MyDesktopListBox::HeaderText() const { return model_->headings.join(QLatin1Char('\t')); }
+
+void MyDesktopListBox::setHeaderText(const QString& headings) {
+  const QStringList parts = headings.split(QLatin1Char('\t'));
+  for (int c = 0; c < model_->columns; ++c) model_->headings[c] = parts.value(c);
+  Q_EMIT model_->headerDataChanged(Qt::Horizontal, 0, model_->columns - 1);
+}
+
+int MyDesktopListBox::RowCount() const { return int(model_->rows.size()); }
+
+void MyDesktopListBox::RemoveAllRows() { model_->clear(); }
+
+void MyDesktopListBox::RemoveRow(int row) { model_->removeRowAt(row); }
+
+int MyDesktopListBox::AddRow(const QStringList& cells) { return model_->append(cells); }
+
+QString MyDesktopListBox::CellText(int row, int column) const {
+  if (!model_->valid(row, column)) return {};
+  return model_->rows[size_t(row)].texts[column];
+}
+
+void MyDesktopListBox::setCellText(int row, int column, const QString& text) {
+  if (!model_->valid(row, column)) return;
+  Model::Row& r = model_->rows[size_t(row)];
+  r.texts[column] = text;
+  r.numbers[size_t(column)].reset();
+  model_->cellChanged(row, column);
+}
+
+std::optional<double> MyDesktopListBox::CellNumber(int row, int column) const {
+  if (!model_->valid(row, column)) return std::nullopt;
+  return model_->rows[size_t(row)].numbers[size_t(column)];
+}
+
+void MyDesktopListBox::setCellNumber(int row, int column, double value) {
+  if (!model_->valid(row, column)) return;
+  model_->rows[size_t(row)].numbers[size_t(column)] = value;
+}
+
+qint64 MyDesktopListBox::RowTag(int row) const {
+  if (!model_->valid(row, 0)) return -1;
+  return model_->rows[size_t(row)].tag;
+}
+
+void MyDesktopListBox::setRowTag(int row, qint64 tag) {
+  if (!model_->valid(row, 0)) return;
+  model_->rows[size_t(row)].tag = tag;
+}
+
+int MyDesktopListBox::RowWithTag(qint64 tag) const {
+  if (tag < 0) return -1;
+  for (size_t row = 0; row < model_->rows.size(); ++row) {
+    if (model_->rows[row].tag == tag) return int(row);
+  }
+  return -1;
+}
+
+QString MyDesktopListBox::Text() const {
+  QStringList lines;
+  lines.reserve(qsizetype(model_->rows.size()));
+  for (const Model::Row& row : model_->rows) lines.append(row.texts.join(QLatin1Char('\t')));
+  return lines.join(QLatin1Char('\n'));
+}
+
+void MyDesktopListBox::setText(const QString& text) {
+  QString all = text;
+  all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (all.endsWith(QLatin1Char('\n'))) all.chop(1);
+  std::vector<Model::Row> rows;
+  if (!all.isEmpty()) {
+    for (const QString& line : all.split(QLatin1Char('\n'))) rows.push_back({line.split(QLatin1Char('\t')), {}, -1});
+  }
+  model_->replaceAll(std::move(rows));
+}
+
+Qt::Alignment MyDesktopListBox::ColumnAlignment(int column) const {
+  return model_->alignments.value(column, Qt::AlignLeft);
+}
+
+void MyDesktopListBox::setColumnAlignment(int column, Qt::Alignment alignment) {
+  if (column < 0 || column >= model_->columns) return;
+  model_->alignments[column] = alignment & Qt::AlignHorizontal_Mask;
+  if (!model_->rows.empty()) {
+    Q_EMIT model_->dataChanged(model_->index(0, column), model_->index(int(model_->rows.size()) - 1, column));
+  }
+}
+
+int MyDesktopListBox::ListIndex() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void MyDesktopListBox::setListIndex(int row) {
+  if (row < 0 || row >= RowCount()) {
+    selectionModel()->clearSelection();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    return;
+  }
+  const QModelIndex at = model_->index(row, 0);
+  selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(at);
+}
+
+Qt::SortOrder MyDesktopListBox::ColumnSortDirection(int column) const {
+  return model_->directions.value(column, Qt::AscendingOrder);
+}
+
+void MyDesktopListBox::setColumnSortDirection(int column, Qt::SortOrder order) {
+  if (column < 0 || column >= model_->columns) return;
+  model_->directions[column] = order;
+  if (column == sortingColumn_) header_->setSortIndicator(column, order);
+}
+
+int MyDesktopListBox::SortingColumn() const { return sortingColumn_; }
+
+void MyDesktopListBox::setSortingColumn(int column) {
+  sortingColumn_ = (column >= 0 && column < model_->columns) ? column : -1;
+  header_->setSortIndicatorShown(sortingColumn_ >= 0);
+  if (sortingColumn_ >= 0) header_->setSortIndicator(sortingColumn_, ColumnSortDirection(sortingColumn_));
+}
+
+void MyDesktopListBox::Sort() {
+  const int column = sortingColumn_;
+  if (column < 0 || column >= model_->columns) return;
+  model_->sortRows(column, ColumnSortDirection(column), [&](int a, int b) {
+    int result = 0;
+    if (compareRows_ && compareRows_(a, b, column, result)) return result < 0 ? -1 : (result > 0 ? 1 : 0);
+    return QString::compare(model_->rows[size_t(a)].texts[column], model_->rows[size_t(b)].texts[column],
+                            Qt::CaseInsensitive);
+  });
+}
+
+void MyDesktopListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QTreeView::drawRow(painter, option, index);
+  if (!gridHorizontal_ && !gridVertical_) return;
+  // Drawn after the row, so the lines also cross the selection and the
+  // focus frame: each cell gets its bottom and right edge.
+  painter->save();
+  painter->setPen(GridLineColour(Appearance::IsDarkMode()));
+  const QRect row = option.rect;
+  if (gridHorizontal_) painter->drawLine(row.left(), row.bottom(), row.right(), row.bottom());
+  if (gridVertical_) {
+    for (int column = 0; column < header_->count(); ++column) {
+      if (header_->isSectionHidden(column)) continue;
+      const int right = header_->sectionViewportPosition(column) + header_->sectionSize(column) - 1;
+      painter->drawLine(right, row.top(), right, row.bottom());
+    }
+  }
+  painter->restore();
+}
+
+void MyDesktopListBox::setGridLines(bool horizontal, bool vertical) {
+  gridHorizontal_ = horizontal;
+  gridVertical_ = vertical;
+  viewport()->update();
+}
+
+void MyDesktopListBox::setCompareRowsHandler(CompareRowsFunction handler) { compareRows_ = std::move(handler); }
+
+bool MyDesktopListBox::Event_PaintHeaderBackground(QPainter& g, const QRect& area, int) {
+  g.fillRect(area, HeaderBackground(Appearance::IsDarkMode()));
+  return true;
+}
+
+bool MyDesktopListBox::Event_PaintCellText(QFont& font, int, int) {
+  font.setBold(false);
+  return false;
+}
+
+void MyDesktopListBox::notifyListIndex() {
+  const int now = ListIndex();
+  if (now == lastListIndex_) return;
+  lastListIndex_ = now;
+  Q_EMIT ListIndexChanged(now);
+}
+
+void MyDesktopListBox::headerClicked(int section) {
+  if (section < 0 || section >= model_->columns) return;
+  if (section == sortingColumn_) {
+    setColumnSortDirection(section, ColumnSortDirection(section) == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                       : Qt::AscendingOrder);
+  }
+  setSortingColumn(section);
+  Sort();
+}

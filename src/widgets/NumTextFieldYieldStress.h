@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "widgets/NumTextField.h"
+
+// Input field of the maximum static stress: "MPa" (metric) or "psi" (any
+// other unit).
+class NumTextFieldYieldStress : public NumTextField {
+  Q_OBJECT
+ public:
+  explicit NumTextFieldYieldStress(QWidget* parent = nullptr);
+
+  QString Unit;  // "MPa", else psi
+
+  // The text read in the current locale, in pascals; unreadable text reads
+  // as 0.
+  double MetricSIvalue() const;
+
+ private:
+  double ConvertInputToMetric() const;
+};

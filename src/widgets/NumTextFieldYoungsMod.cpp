@@ -1,0 +1,28 @@
+#include "widgets/NumTextFieldYoungsMod.h"
+
+#include "core/MyMessageBox.h"
+#include "model/Units.h"
+#include "platform/NumberFormat.h"
+#include "platform/TextCatalogue.h"
+
+NumTextFieldYoungsMod::NumTextFieldYoungsMod(QWidget* parent) : NumTextField(parent) {}
+
+QString NumTextFieldYoungsMod::kToBig(const QString& lang) {
+  return ORVALIN_TR("NumTextFieldYoungsMod.kToBig", "Young's modulus is too big!", lang);
+}
+
+qint64 NumTextFieldYoungsMod::MetricSIvalue() const {
+  // A pasted or loaded text can be far out of range; that must not be
+  // undefined behaviour.
+  return NumberFormat::truncateToInt64(ConvertInputToMetric());
+}
+
+double NumTextFieldYoungsMod::ConvertInputToMetric() const {
+  // ksi for any unit but GPa.
+  const std::optional<double> pascals =
+      Units::YoungsModulusToPascal(NumberFormat::parse(text()), Unit == QLatin1String("GPa"));
+  if (pascals) return *pascals;
+  MyMessageBox box;
+  box.ShowMsg(kToBig(QString()), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+  return 0;
+}
