@@ -23,6 +23,7 @@
 #include "widgets/Appearance.h"
 #include "widgets/MyDesktopListBox.h"
 #include "core/MySettings.h"
+#include "core/MaterialListStore.h"
 #include "materials/MaterialList.h"
 #include "platform/NumberFormat.h"
 
@@ -164,18 +165,8 @@ QString MyBaseWindow::GetMaterials() {
 void MyBaseWindow::LoadMaterialsFromDisk() {
   Globals::HandledVoid(QStringLiteral("MyBaseWindow.LoadMaterialsFromDisk"), [&](int&) {
     if (!RWfiles) throw Globals::NilObjectException("LoadMaterialsFromDisk: no file access");
-    QString text = RWfiles->ReadFile(MatListFileName());
-    // A missing or empty file means the built-in list; it is only shown,
-    // never written, so the user's file is never replaced by it.
-    if (text.isEmpty()) text = MaterialList::DefaultListFor(Language);
-    MatData = text;
+    MatData = MaterialListStore::Load(*RWfiles, Language);
   });
-}
-
-void MyBaseWindow::CleanupMatData() {
-  bool changed = false;
-  MatData = MaterialList::Cleanup(MatData, &changed);
-  if (changed) MatlistIsUpdated = true;
 }
 
 void MyBaseWindow::AddImperialProperties(MyDesktopListBox* box) {
@@ -183,42 +174,13 @@ void MyBaseWindow::AddImperialProperties(MyDesktopListBox* box) {
     if (Material.size() < 2) return;
     if (!box) throw Globals::NilObjectException("AddImperialProperties: no list box");
     box->RemoveAllRows();
-    progress = 10;
-    for (qsizetype i = 1; i < Material.size(); ++i) {
-      progress = 20;
-      const qsizetype fields = MaterialList::SplitFields(Material[i]).size();
-      // Unreadable lines (too few fields, a value that is no finite number)
-      // cannot be completed: they stay in the file as they are and the fill
-      // skips them.
-      if ((fields == 4 || fields == 5) && MaterialList::IsReadableLine(Material[i])) AddImperialPropLine(i);
-    }
+    progress = 20;
+    MatStore.CompleteImperial();
     SaveMatListIfUpdated();
   });
 }
 
-void MyBaseWindow::AddImperialPropLine(qint64 index) {
-  MaterialLine = MaterialList::SplitFields(Material[index]);
-  CreateNewMatLine();
-  Material[index] = MaterialLine.join(QLatin1Char(','));
-  MatlistIsUpdated = true;
-}
-
-void MyBaseWindow::CreateNewMatLine() { MaterialList::CompleteFields(MaterialLine); }
-
-void MyBaseWindow::SaveMatListIfUpdated() {
-  if (!MatlistIsUpdated) return;
-  // A list with lines that could not be read was not read whole: what could
-  // be read is shown, but the file keeps every byte it had.
-  if (!mSkippedLines.isEmpty()) {
-    MatlistIsUpdated = false;
-    return;
-  }
-  MatData = MaterialList::JoinLines(Material);
-  MatlistIsUpdated = false;
-  if (!RWfiles) throw Globals::NilObjectException("SaveMatListIfUpdated: no file access");
-  // A failed write is reported by the file access; the old file stays whole.
-  RWfiles->SaveFile(MatData, MatListFileName());
-}
+void MyBaseWindow::SaveMatListIfUpdated() { MatStore.WriteBackIfUpdated(RWfiles.get(), MatData); }
 
 // ---------------------------------------------------------------------------
 // Material list display
@@ -226,15 +188,7 @@ void MyBaseWindow::SaveMatListIfUpdated() {
 void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
   Globals::HandledVoid(QStringLiteral("MyBaseWindow.FillMatlist"), [&](int&) {
     if (!box) throw Globals::NilObjectException("FillMatlist: no list box");
-    // The write-back flag belongs to this fill alone: a later fill must
-    // never write a list (such as a built-in one) that it did not change.
-    MatlistIsUpdated = false;
-    mSkippedLines.clear();
-    CleanupMatData();
-    Material = MaterialList::SplitLines(MatData);
-    for (qsizetype i = 1; i < Material.size(); ++i) {
-      if (!MaterialList::IsReadableLine(Material[i])) SkipLine(i);
-    }
+    MatStore.Begin(MatData);
     AddImperialProperties(box);
     if (Material.isEmpty()) {
       MatlistIsUpdated = false;
@@ -247,7 +201,7 @@ void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
       Fill4ColumnMatlist(box);
     }
     SaveMatListIfUpdated();
-    ReportSkippedLines(mSkippedLines);
+    ReportSkippedLines(MatStore.SkippedLines);
   });
 }
 
@@ -256,8 +210,8 @@ void MyBaseWindow::Fill4ColumnMatlist(MyDesktopListBox* box) {
   const int k = isMetric ? 2 : 4;
   for (qsizetype i = 1; i < Material.size(); ++i) {
     const QStringList fields = MaterialList::SplitFields(Material[i]);
-    if (IsSkipped(i) || fields.size() < k + 2) {
-      SkipLine(i);
+    if (MatStore.IsSkipped(i) || fields.size() < k + 2) {
+      MatStore.Skip(i);
       continue;
     }
     const int row = box->AddRow({fields[0], fields[1], USnum2LocaleNumString(fields[k]),
@@ -272,8 +226,8 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
   if (!box) throw Globals::NilObjectException("Fill6ColumnMatlist: no list box");
   for (qsizetype i = 1; i < Material.size(); ++i) {
     const QStringList fields = MaterialList::SplitFields(Material[i]);
-    if (IsSkipped(i) || fields.size() < MaterialList::kFullFields) {
-      SkipLine(i);
+    if (MatStore.IsSkipped(i) || fields.size() < MaterialList::kFullFields) {
+      MatStore.Skip(i);
       continue;
     }
     QStringList cells{fields[0], fields[1]};
@@ -282,18 +236,6 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
     box->setRowTag(row, i - 1);
     for (int f = 2; f < 6; ++f) box->setCellNumber(row, f, MaterialList::ReadNumber(fields[f]));
   }
-}
-
-// The skipped line numbers are kept in ascending order, so a file of many
-// thousand unreadable lines is looked up quickly.
-bool MyBaseWindow::IsSkipped(qsizetype index) const {
-  return std::binary_search(mSkippedLines.cbegin(), mSkippedLines.cend(), int(index) + 1);
-}
-
-void MyBaseWindow::SkipLine(qsizetype index) {
-  const int lineNumber = int(index) + 1;
-  const auto at = std::lower_bound(mSkippedLines.begin(), mSkippedLines.end(), lineNumber);
-  if (at == mSkippedLines.end() || *at != lineNumber) mSkippedLines.insert(at, lineNumber);
 }
 
 void MyBaseWindow::ReportSkippedLines(const QList<int>& lineNumbers) {

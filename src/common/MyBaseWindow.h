@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/MyMessageBox.h"
+#include "core/MaterialListStore.h"
 #include "core/RWfiles.h"
 #include "platform/TextCatalogue.h"
 
@@ -74,7 +75,7 @@ class MyBaseWindow {
   static QColor DarkBackground() { return QColor(32, 95, 200); }
 
   // Name of the material list file in the settings folder.
-  static QString MatListFileName() { return QStringLiteral("MatList.csv"); }
+  static QString MatListFileName() { return MaterialListStore::FileName(); }
 
   // Shared captions.
   static QString kGrpMat(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kGrpMat", "Material properties", lang); }
@@ -128,13 +129,17 @@ class MyBaseWindow {
   // This window's message box.
   std::shared_ptr<MyMessageBox> MsgBox;
 
+  // This window's fill of the material list (load, clean-up, completion,
+  // write-back); the two names below are its lines and its write-back flag.
+  MaterialListStore MatStore;
+
   // The material list split into lines at this window's last fill; index 0
   // is the header line.
-  QStringList Material;
+  QStringList& Material = MatStore.Lines;
 
   // Set while one fill has cleaned or completed the list; cleared when the
   // fill starts and after the list was written back.
-  bool MatlistIsUpdated = false;
+  bool& MatlistIsUpdated = MatStore.Updated;
 
   // The whole material list text, one for all windows; "" = not loaded.
   static QString MatData;
@@ -196,19 +201,8 @@ class MyBaseWindow {
   void ConnectSortListBox(MyDesktopListBox* box);
 
  private:
-  void CleanupMatData();
   void LoadMaterialsFromDisk();
   void AddImperialProperties(MyDesktopListBox* box);
   void SaveMatListIfUpdated();
-  void CreateNewMatLine();
-  void AddImperialPropLine(qint64 index);
   void ReportSkippedLines(const QList<int>& lineNumbers);
-  // Notes line `index` of Material as one the fill cannot show.
-  void SkipLine(qsizetype index);
-  bool IsSkipped(qsizetype index) const;
-
-  // The fields of the line being completed.
-  QStringList MaterialLine;
-  // Line numbers (ascending) the current fill could not show.
-  QList<int> mSkippedLines;
 };

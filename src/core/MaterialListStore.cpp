@@ -1,0 +1,66 @@
+#include "core/MaterialListStore.h"
+
+#include <algorithm>
+
+#include "core/Globals.h"
+#include "core/RWfiles.h"
+#include "materials/MaterialList.h"
+
+QString MaterialListStore::Load(::RWfiles& files, const QString& language) {
+  const QString text = files.ReadFile(FileName());
+  return text.isEmpty() ? MaterialList::DefaultListFor(language) : text;
+}
+
+void MaterialListStore::Begin(QString& text) {
+  // The write-back flag belongs to this fill alone: a later fill must never
+  // write a list (such as a built-in one) that it did not change.
+  Updated = false;
+  SkippedLines.clear();
+  bool changed = false;
+  text = MaterialList::Cleanup(text, &changed);
+  if (changed) Updated = true;
+  Lines = MaterialList::SplitLines(text);
+  for (qsizetype i = 1; i < Lines.size(); ++i) {
+    if (!MaterialList::IsReadableLine(Lines[i])) Skip(i);
+  }
+}
+
+void MaterialListStore::CompleteImperial() {
+  for (qsizetype i = 1; i < Lines.size(); ++i) {
+    QStringList fields = MaterialList::SplitFields(Lines[i]);
+    // Unreadable lines (too few fields, a value that is no finite number)
+    // cannot be completed: they stay in the file as they are and the fill
+    // skips them.
+    if ((fields.size() == 4 || fields.size() == 5) && MaterialList::IsReadableLine(Lines[i])) {
+      MaterialList::CompleteFields(fields);
+      Lines[i] = fields.join(QLatin1Char(','));
+      Updated = true;
+    }
+  }
+}
+
+void MaterialListStore::WriteBackIfUpdated(::RWfiles* files, QString& text) {
+  if (!Updated) return;
+  // A list with lines that could not be read was not read whole: what could
+  // be read is shown, but the file keeps every byte it had.
+  if (!SkippedLines.isEmpty()) {
+    Updated = false;
+    return;
+  }
+  text = MaterialList::JoinLines(Lines);
+  Updated = false;
+  if (!files) throw Globals::NilObjectException("SaveMatListIfUpdated: no file access");
+  files->SaveFile(text, FileName());
+}
+
+// The skipped line numbers are kept in ascending order, so a file of many
+// thousand unreadable lines is looked up quickly.
+bool MaterialListStore::IsSkipped(qsizetype index) const {
+  return std::binary_search(SkippedLines.cbegin(), SkippedLines.cend(), int(index) + 1);
+}
+
+void MaterialListStore::Skip(qsizetype index) {
+  const int lineNumber = int(index) + 1;
+  const auto at = std::lower_bound(SkippedLines.begin(), SkippedLines.end(), lineNumber);
+  if (at == SkippedLines.end() || *at != lineNumber) SkippedLines.insert(at, lineNumber);
+}

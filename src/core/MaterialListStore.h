@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class RWfiles;
+
+// The material list file and one fill of it, without any window: loading
+// (the built-in list when the file is missing or empty), clean-up, completion
+// of the imperial values, and write-back of a list that this fill changed and
+// read whole. The windows show what a fill holds (MyBaseWindow::FillMatlist).
+class MaterialListStore {
+ public:
+  // Name of the material list file in the settings folder.
+  static QString FileName() { return QStringLiteral("MatList.csv"); }
+
+  // The list text: the file read through `files`; a missing or empty file
+  // gives the built-in list of `language`. It is only shown, never written,
+  // so the user's file is never replaced by it.
+  static QString Load(::RWfiles& files, const QString& language);
+
+  // Starts a fill of `text`: cleans it (`text` becomes the cleaned text),
+  // splits it into Lines and notes every line that cannot be read.
+  void Begin(QString& text);
+
+  // Completes the imperial values of every readable line of four or five
+  // fields; Updated tells whether any line was completed.
+  void CompleteImperial();
+
+  // When this fill changed the list and every line could be read, joins
+  // Lines into `text` and writes it through `files` (a failed write is
+  // reported there and the old file stays whole). Updated is cleared in
+  // every case. Raises when a write is due but there is no file access.
+  void WriteBackIfUpdated(::RWfiles* files, QString& text);
+
+  // Notes line `index` of Lines as one the fill cannot show.
+  void Skip(qsizetype index);
+  bool IsSkipped(qsizetype index) const;
+
+  // The list split into lines at the last fill; index 0 is the header line.
+  QStringList Lines;
+  // Set while the fill has cleaned or completed the list; cleared when the
+  // fill starts and after the list was written back.
+  bool Updated = false;
+  // Line numbers (1-based, ascending) the fill could not show.
+  QList<int> SkippedLines;
+};
