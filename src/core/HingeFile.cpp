@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/MySettings.h"
-#include "materials/MaterialList.h"
+#include "model/Units.h"
 
 namespace HingeFile {
 
@@ -88,7 +88,7 @@ Values Read(const QString& text) {
 
 double MillimetresToMils(double mm) { return mm / kMillimetresPerMil; }
 double MilsToMillimetres(double mil) { return mil * kMillimetresPerMil; }
-double MetricToImperialMaterial(double value) { return value * MaterialList::kImperialFactor; }
-double ImperialToMetricMaterial(double value) { return value / MaterialList::kImperialFactor; }
+double MetricToImperialMaterial(double value) { return value * Units::ImperialMaterialFactor(); }
+double ImperialToMetricMaterial(double value) { return value / Units::ImperialMaterialFactor(); }
 
 }  // namespace HingeFile

@@ -25,18 +25,16 @@
 #include "widgets/ResultTextFieldForce.h"
 #include "widgets/ResultTextFieldRotation.h"
 #include "widgets/ResultTextFieldStiffness.h"
+#include "model/Units.h"
+#include "widgets/FormColours.h"
 #include "widgets/ResultTextFieldStress.h"
 
 namespace {
 
-QColor rgb(unsigned value) { return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
+using namespace FormColours;
 
-const QColor kInputBackground = rgb(0xFFFFFF);
-const QColor kResultBackground = rgb(0xFFFFE1);
-const QColor kBlack = rgb(0x000000);
-const QColor kNearBlack = rgb(0x010101);  // result texts and some unit labels
-const QColor kWarningRed = rgb(0xFF0000);
-const QColor kCalculateBackground = rgb(0xFFB27D);
+// The form is built in metric units; a unit switch relabels it afterwards.
+QString metricLabel(Units::Quantity quantity) { return Units::Label(quantity, true); }
 
 // A value field's background and text colours, in one palette change (each
 // change is passed on to the field and its parts).
@@ -156,8 +154,8 @@ void OrvalinMain::_CreateControls0() {
   cmdMaterial->setAutoDefault(false);
   place(cmdMaterial, mForm, 472, 186, 110, 26);
 
-  lblGpa = label(grpMaterial, "lblGpa", -1, 204, 188, 30, 20, QStringLiteral("GPa"), left, kBlack);
-  lblMpa[0] = label(grpMaterial, "lblMpa", 0, 420, 188, 30, 20, QStringLiteral("MPa"), left, kBlack);
+  lblGpa = label(grpMaterial, "lblGpa", -1, 204, 188, 30, 20, metricLabel(Units::Quantity::YoungsModulus), left, kBlack);
+  lblMpa[0] = label(grpMaterial, "lblMpa", 0, 420, 188, 30, 20, metricLabel(Units::Quantity::Stress), left, kBlack);
   lblEmod = label(grpMaterial, "lblEmod", -1, 12, 188, 110, 20, kYoungsMod(lang), right, kBlack);
   lblMaxS = label(grpMaterial, "lblMaxS", -1, 235, 188, 103, 20, kMaxStress(lang), right, kBlack);
 
@@ -196,19 +194,19 @@ void OrvalinMain::_CreateControls0() {
   place(grpStiffness, mForm, 20, 458, 560, 117);
 
   QWidget* const s = grpStiffness;
-  lblNm_rad[0] = label(s, "lblNm_rad", 0, 470, 481, 60, 20, QStringLiteral("Nm/rad"), left, kNearBlack);
-  lblNm_rad[1] = label(s, "lblNm_rad", 1, 470, 511, 60, 20, QStringLiteral("Nm/rad"), left, kNearBlack);
-  lblNm_rad[2] = label(s, "lblNm_rad", 2, 470, 541, 60, 20, QStringLiteral("Nm/rad"), left, kNearBlack);
+  lblNm_rad[0] = label(s, "lblNm_rad", 0, 470, 481, 60, 20, metricLabel(Units::Quantity::RotationalStiffness), left, kNearBlack);
+  lblNm_rad[1] = label(s, "lblNm_rad", 1, 470, 511, 60, 20, metricLabel(Units::Quantity::RotationalStiffness), left, kNearBlack);
+  lblNm_rad[2] = label(s, "lblNm_rad", 2, 470, 541, 60, 20, metricLabel(Units::Quantity::RotationalStiffness), left, kNearBlack);
   lblCzz = label(s, "lblCzz", -1, 354, 541, 27, 20, QStringLiteral("Czz"), left, kBlack);
   lblCyy = label(s, "lblCyy", -1, 354, 511, 27, 20, QStringLiteral("Cyy"), left, kBlack);
   lblCxx = label(s, "lblCxx", -1, 354, 481, 27, 20, QStringLiteral("Cxx"), left, kBlack);
-  lblN_m[2] = label(s, "lblN_m", 2, 140, 541, 40, 20, QStringLiteral("N/m"), left, kBlack);
-  lblN_m[1] = label(s, "lblN_m", 1, 140, 511, 40, 20, QStringLiteral("N/m"), left, kBlack);
-  lblN_m[0] = label(s, "lblN_m", 0, 140, 481, 40, 20, QStringLiteral("N/m"), left, kBlack);
+  lblN_m[2] = label(s, "lblN_m", 2, 140, 541, 40, 20, metricLabel(Units::Quantity::LinearStiffness), left, kBlack);
+  lblN_m[1] = label(s, "lblN_m", 1, 140, 511, 40, 20, metricLabel(Units::Quantity::LinearStiffness), left, kBlack);
+  lblN_m[0] = label(s, "lblN_m", 0, 140, 481, 40, 20, metricLabel(Units::Quantity::LinearStiffness), left, kBlack);
   lblCz = label(s, "lblCz", -1, 30, 541, 27, 20, QStringLiteral("Cz"), left, kBlack);
   lblCy = label(s, "lblCy", -1, 30, 511, 27, 20, QStringLiteral("Cy"), left, kBlack);
   lblCx = label(s, "lblCx", -1, 30, 481, 27, 20, QStringLiteral("Cx"), left, kBlack);
-  lblN_m[3] = label(s, "lblN_m", 3, 305, 481, 40, 20, QStringLiteral("N/m"), left, kNearBlack);
+  lblN_m[3] = label(s, "lblN_m", 3, 305, 481, 40, 20, metricLabel(Units::Quantity::LinearStiffness), left, kNearBlack);
   lblCs = label(s, "lblCs", -1, 195, 481, 27, 20, QStringLiteral("Cs"), left, kBlack);
   ResultCs = result(new ResultTextFieldStiffness(s), "ResultCs", 215, 480);
   ResultCz = result(new ResultTextFieldStiffness(s), "ResultCz", 50, 540);
@@ -232,9 +230,9 @@ void OrvalinMain::_CreateControls0() {
   ResultForce = result(new ResultTextFieldForce(r), "ResultForce", 71, 583);
   ResultForce->setUnitLabel(QString());
   ResultStress = result(new ResultTextFieldStress(r), "ResultStress", 263, 583);
-  lblMpa[1] = label(r, "lblMpa", 1, 353, 584, 30, 20, QStringLiteral("MPa"), left, kBlack);
+  lblMpa[1] = label(r, "lblMpa", 1, 353, 584, 30, 20, metricLabel(Units::Quantity::Stress), left, kBlack);
   lblN = label(r, "lblN", -1, 161, 584, 28, 20, QStringLiteral("LBf"), left, kBlack);
-  lblmrad = label(r, "lblmrad", -1, 542, 584, 45, 20, QStringLiteral("mrad"), left, kBlack);
+  lblmrad = label(r, "lblmrad", -1, 542, 584, 45, 20, metricLabel(Units::Quantity::Rotation), left, kBlack);
   lblRotation = label(r, "lblRotation", -1, 381, 584, 65, 20, kRotation(QString()), right, kBlack);
   ResultRotation = result(new ResultTextFieldRotation(r), "ResultRotation", 452, 583);
 
@@ -296,12 +294,12 @@ void OrvalinMain::_CreateControls1() {
   lblD2 = label(d, "lblD2", -1, 333, 320, 27, QStringLiteral("D2"));
   lblH = label(d, "lblH", -1, 333, 350, 27, QStringLiteral("h"));
   lblDZ = label(d, "lblDZ", -1, 461, 350, 27, QStringLiteral("dZ"));
-  lblMM[1] = label(d, "lblMM", 1, 408, 320, 30, QStringLiteral("mm"));
-  lblMM[0] = label(d, "lblMM", 0, 408, 290, 30, QStringLiteral("mm"));
-  lblMM[2] = label(d, "lblMM", 2, 408, 350, 30, QStringLiteral("mm"));
-  lblMM[4] = label(d, "lblMM", 4, 536, 320, 30, QStringLiteral("mm"));
-  lblMM[3] = label(d, "lblMM", 3, 536, 290, 30, QStringLiteral("mm"));
-  lblMM[5] = label(d, "lblMM", 5, 536, 350, 30, QStringLiteral("mm"));
+  lblMM[1] = label(d, "lblMM", 1, 408, 320, 30, metricLabel(Units::Quantity::Length));
+  lblMM[0] = label(d, "lblMM", 0, 408, 290, 30, metricLabel(Units::Quantity::Length));
+  lblMM[2] = label(d, "lblMM", 2, 408, 350, 30, metricLabel(Units::Quantity::Length));
+  lblMM[4] = label(d, "lblMM", 4, 536, 320, 30, metricLabel(Units::Quantity::Length));
+  lblMM[3] = label(d, "lblMM", 3, 536, 290, 30, metricLabel(Units::Quantity::Length));
+  lblMM[5] = label(d, "lblMM", 5, 536, 350, 30, metricLabel(Units::Quantity::Length));
   txtD1 = dimension("txtD1", 353, 290);
   txtD2 = dimension("txtD2", 353, 322);
   txtH = dimension("txtH", 353, 352);

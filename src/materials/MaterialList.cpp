@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/Units.h"
 #include "platform/NumberFormat.h"
 
 namespace MaterialList {
@@ -77,7 +78,7 @@ QString JoinLines(const QStringList& lines) { return lines.join(QLatin1Char('\n'
 QStringList SplitFields(const QString& line) { return line.split(QLatin1Char(',')); }
 
 std::optional<QString> ImperialValue(const QString& metricField) {
-  const double product = ReadNumber(metricField) * kImperialFactor;
+  const double product = ReadNumber(metricField) * Units::ImperialMaterialFactor();
   // 2^63 is exact in a double; every finite product below it in size fits.
   constexpr double limit = 9223372036854775808.0;
   if (!std::isfinite(product) || product >= limit || product < -limit) return std::nullopt;

@@ -15,9 +15,6 @@
 // none after the last; fields after the sixth are kept but never shown.
 namespace MaterialList {
 
-// GPa to ksi and MPa to psi.
-inline constexpr double kImperialFactor = 145.03773773020924;
-
 // A data line needs the name, code and both metric values to be used.
 inline constexpr int kMinimumFields = 4;
 inline constexpr int kFullFields = 6;
@@ -56,7 +53,7 @@ bool IsReadableLine(const QString& line);
 bool CompleteFields(QStringList& fields);
 
 // The whole-number imperial text of a metric value: the value read as a
-// number times kImperialFactor, truncated toward zero; none when the value is
+// number times Units::ImperialMaterialFactor(), truncated toward zero; none when the value is
 // not finite or the product does not fit a 64-bit integer.
 std::optional<QString> ImperialValue(const QString& metricField);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/Units.h"
 #include "platform/NumberFormat.h"
 
 namespace ResultDisplay {
@@ -41,19 +42,22 @@ const char* tablePattern(Kind kind, qint64 exponent) {
 double UnitConversionFactor(Kind kind, const QString& unit) {
   switch (kind) {
     case Kind::Stiffness:
-      if (unit == QLatin1String("N/m")) return 1.0;
-      if (unit == QLatin1String("Nm/rad")) return 1.0;
-      if (unit == QLatin1String("Lbf/ft")) return 14.593902937206362;
-      if (unit == QLatin1String("Lbf.ft/rad")) return 1.3558179483314003;
+      for (const Units::Quantity q : {Units::Quantity::LinearStiffness, Units::Quantity::RotationalStiffness}) {
+        for (const bool metric : {true, false}) {
+          if (unit == Units::Label(q, metric)) return Units::Factor(q, metric);
+        }
+      }
       return 0;  // an unknown unit: the quotient becomes infinite (NaN for 0)
     case Kind::Force:
-      return unit == QLatin1String("N") ? 1.0 : 4.4482216152605;
+      return Units::Factor(Units::Quantity::Force, unit == Units::Label(Units::Quantity::Force, true));
     case Kind::Stress:
-      return unit == QLatin1String("MPa") ? 1000000.0 : 6894.75729316836;
+      return Units::Factor(Units::Quantity::Stress, unit == Units::Label(Units::Quantity::Stress, true));
     case Kind::Rotation:
+      // The rotation field may also show the finer units, which belong to
+      // no unit system.
       if (unit == QLatin1String("nrad")) return 1e-09;
       if (unit == QLatin1String("urad")) return 1e-06;
-      if (unit == QLatin1String("mrad")) return 0.001;
+      if (unit == Units::Label(Units::Quantity::Rotation, true)) return Units::Factor(Units::Quantity::Rotation, true);
       return 1.0;
   }
   return 1.0;

@@ -70,6 +70,6 @@ double theHinge::Stress() const {
 
 double theHinge::Angle() const {
   // Strictly above 0.5; a NaN ratio is not above it and goes on to asin(NaN).
-  if (dZL() > 0.5) return std::sqrt(-1.0);
+  if (DeflectionTooLarge()) return std::sqrt(-1.0);
   return std::asin(dZ / L);
 }

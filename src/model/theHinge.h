@@ -32,6 +32,15 @@ class theHinge {
   double Stress() const;  // Pa, in the web at the deflection dZ
   double Angle() const;   // rad; NaN when dZ/L is above 0.5
 
+  // The design limits. The formulas hold only for a thin web (h/D up to
+  // 0.5) and a deflection of at most half the lever (dZ/L up to 0.5); the
+  // stress must not exceed the material's maximum. A NaN ratio or stress is
+  // not above its limit.
+  static constexpr double kRatioLimit = 0.5;
+  bool WebTooThick() const { return HD1D2() > kRatioLimit; }
+  bool DeflectionTooLarge() const { return dZL() > kRatioLimit; }
+  bool StressAboveMaximum(double maxStress) const { return Stress() > maxStress; }
+
  private:
   friend struct theHingeProbe;  // tests read the private intermediates
 

@@ -1,5 +1,6 @@
 #include "widgets/NumTextFieldDimension.h"
 
+#include "model/Units.h"
 #include "platform/NumberFormat.h"
 
 NumTextFieldDimension::NumTextFieldDimension(QWidget* parent) : NumTextField(parent) {}
@@ -7,7 +8,6 @@ NumTextFieldDimension::NumTextFieldDimension(QWidget* parent) : NumTextField(par
 double NumTextFieldDimension::MetricSIvalue() const { return ConvertInputToMetric(); }
 
 double NumTextFieldDimension::ConvertInputToMetric() const {
-  const double x = NumberFormat::parse(text());
-  if (Unit == QLatin1String("mm")) return 0.001 * x;
-  return 2.54e-05 * x;  // mil, also for any other unit
+  // mil for any unit but mm.
+  return Units::ToSI(Units::Quantity::Length, Unit, NumberFormat::parse(text()));
 }

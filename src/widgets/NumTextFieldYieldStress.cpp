@@ -1,5 +1,6 @@
 #include "widgets/NumTextFieldYieldStress.h"
 
+#include "model/Units.h"
 #include "platform/NumberFormat.h"
 
 NumTextFieldYieldStress::NumTextFieldYieldStress(QWidget* parent) : NumTextField(parent) {}
@@ -7,7 +8,6 @@ NumTextFieldYieldStress::NumTextFieldYieldStress(QWidget* parent) : NumTextField
 double NumTextFieldYieldStress::MetricSIvalue() const { return ConvertInputToMetric(); }
 
 double NumTextFieldYieldStress::ConvertInputToMetric() const {
-  const double x = NumberFormat::parse(text());
-  if (Unit == QLatin1String("MPa")) return 1000000.0 * x;
-  return 6894.75729316836 * x;  // psi, also for any other unit
+  // psi for any unit but MPa.
+  return Units::ToSI(Units::Quantity::Stress, Unit, NumberFormat::parse(text()));
 }

@@ -25,13 +25,14 @@
 #include "widgets/ResultTextFieldStiffness.h"
 #include "widgets/ResultTextFieldStress.h"
 #include "model/theHinge.h"
+#include "widgets/FormColours.h"
 
 namespace {
 
-const QColor kValidBackground(0xFF, 0xFF, 0xE1);
-const QColor kInvalidBackground(0xFF, 0xCC, 0xCC);
-const QColor kLimitText(0xFF, 0x00, 0x00);
-const QColor kNormalText(0x00, 0x00, 0x00);
+const QColor& kValidBackground = FormColours::kResultBackground;
+const QColor& kInvalidBackground = FormColours::kInvalidBackground;
+const QColor& kLimitText = FormColours::kWarningRed;
+const QColor& kNormalText = FormColours::kBlack;
 
 }  // namespace
 
@@ -156,7 +157,7 @@ void OrvalinMain::ShowResults() {
 
 bool OrvalinMain::isValidResults() const {
   if (!GatSchar) return true;
-  if (GatSchar->HD1D2() > 0.5) return false;
+  if (GatSchar->WebTooThick()) return false;
   // Inputs such as a negative diameter give results that are no finite
   // number (NaN or infinity); such a design is outside the formulas' range
   // as much as a thick web is, whatever its ratio says.
@@ -185,14 +186,14 @@ void OrvalinMain::SetResultColors() {
 }
 
 void OrvalinMain::SetMaxRotationColors() {
-  const QColor colour = Hinge().dZL() > 0.5 ? kLimitText : kNormalText;
+  const QColor colour = Hinge().DeflectionTooLarge() ? kLimitText : kNormalText;
   SetColour(txtL, QPalette::Text, colour);
   SetColour(txtDZ, QPalette::Text, colour);
 }
 
 void OrvalinMain::SetMaxStressColor() {
   const double maxStress = txtMaxS->MetricSIvalue();
-  const QColor colour = Hinge().Stress() > maxStress ? kLimitText : kNormalText;
+  const QColor colour = Hinge().StressAboveMaximum(maxStress) ? kLimitText : kNormalText;
   SetColour(txtMaxS, QPalette::Text, colour);
 }
 

@@ -10,6 +10,7 @@
 #include "widgets/MyDesktopListBox.h"
 #include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
+#include "model/Units.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
@@ -28,21 +29,13 @@ void OrvalinMain::ApplyUnitLabels() {
 }
 
 void OrvalinMain::ApplyResultUnits() {
-  if (isMetric) {
-    UnitDimension = QStringLiteral("mm");
-    UnitLinearStiffness = QStringLiteral("N/m");
-    UnitRotationStiffness = QStringLiteral("Nm/rad");
-    UnitStress = QStringLiteral("MPa");
-    UnitForce = QStringLiteral("N");
-    UnitYoungsMod = QStringLiteral("GPa");
-  } else {
-    UnitDimension = QStringLiteral("mil");
-    UnitLinearStiffness = QStringLiteral("Lbf/ft");
-    UnitRotationStiffness = QStringLiteral("Lbf.ft/rad");
-    UnitStress = QStringLiteral("psi");
-    UnitForce = QStringLiteral("Lbf");
-    UnitYoungsMod = QStringLiteral("ksi");
-  }
+  using Units::Quantity;
+  UnitDimension = Units::Label(Quantity::Length, isMetric);
+  UnitLinearStiffness = Units::Label(Quantity::LinearStiffness, isMetric);
+  UnitRotationStiffness = Units::Label(Quantity::RotationalStiffness, isMetric);
+  UnitStress = Units::Label(Quantity::Stress, isMetric);
+  UnitForce = Units::Label(Quantity::Force, isMetric);
+  UnitYoungsMod = Units::Label(Quantity::YoungsModulus, isMetric);
 }
 
 void OrvalinMain::ApplyInputFieldUnits() {
@@ -66,7 +59,7 @@ void OrvalinMain::ApplyResultFieldUnits() {
   for (ResultTextFieldStiffness* field : {ResultCxx, ResultCyy, ResultCzz}) field->Unit = UnitRotationStiffness;
   ResultForce->Unit = UnitForce;
   ResultStress->Unit = UnitStress;
-  ResultRotation->Unit = QStringLiteral("mrad");
+  ResultRotation->Unit = Units::Label(Units::Quantity::Rotation, isMetric);
   if (AllPrefs == nullptr) throw Globals::NilObjectException("The main window has no settings");
   ResultForce->isUnitSystemSI = AllPrefs->Metric;
 }
