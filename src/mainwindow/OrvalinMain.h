@@ -10,6 +10,7 @@
 
 #include "common/MyBaseWindow.h"
 #include "model/HingeInputSource.h"
+#include "model/Units.h"
 
 class QAction;
 class QGroupBox;
@@ -18,6 +19,9 @@ class QPushButton;
 class QToolButton;
 class MainMenuBar;
 class MyDesktopListBox;
+class MySettings;
+class NumTextField;
+class ResultTextField;
 class NumTextFieldDimension;
 class NumTextFieldYieldStress;
 class NumTextFieldYoungsMod;
@@ -398,6 +402,23 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   static void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
 
   QWidget* mForm = nullptr;
+
+  // The eight inputs and the ten results, each once, for the steps that
+  // treat them all alike (opening, closing, Clear Input, calculation,
+  // colours, unit switch). Filled when the controls are created.
+  struct InputRow {
+    NumTextField* field;
+    QString MySettings::*setting;  // the stored number, "." decimal
+    Units::Quantity quantity;
+  };
+  struct ResultRow {
+    ResultTextField* field;
+    double (theHinge::*value)() const;
+    Units::Quantity quantity;
+  };
+  std::array<InputRow, 8> mInputRows{};
+  std::array<ResultRow, 10> mResultRows{};
+  void CollectRows();
   bool mOpened = false;
 
   QString UnitDimension = QStringLiteral("mm");

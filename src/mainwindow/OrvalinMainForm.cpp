@@ -25,7 +25,9 @@
 #include "widgets/ResultTextFieldForce.h"
 #include "widgets/ResultTextFieldRotation.h"
 #include "widgets/ResultTextFieldStiffness.h"
+#include "core/MySettings.h"
 #include "model/Units.h"
+#include "model/theHinge.h"
 #include "widgets/FormColours.h"
 #include "widgets/ResultTextFieldStress.h"
 
@@ -91,6 +93,29 @@ void OrvalinMain::CreateControls() {
   _CreateControls2();
   BindEvents();
   SetTabOrder();
+  CollectRows();
+}
+
+void OrvalinMain::CollectRows() {
+  using Units::Quantity;
+  mInputRows = {{{txtD1, &MySettings::D1, Quantity::Length},
+                 {txtD2, &MySettings::D2, Quantity::Length},
+                 {txtDZ, &MySettings::dZ, Quantity::Length},
+                 {txtH, &MySettings::Height, Quantity::Length},
+                 {txtL, &MySettings::Length, Quantity::Length},
+                 {txtT, &MySettings::Thickness, Quantity::Length},
+                 {txtEmod, &MySettings::Emod, Quantity::YoungsModulus},
+                 {txtMaxS, &MySettings::MaxStress, Quantity::Stress}}};
+  mResultRows = {{{ResultCx, &theHinge::Cx, Quantity::LinearStiffness},
+                  {ResultCy, &theHinge::Cy, Quantity::LinearStiffness},
+                  {ResultCz, &theHinge::Cz, Quantity::LinearStiffness},
+                  {ResultCs, &theHinge::Cs, Quantity::LinearStiffness},
+                  {ResultCxx, &theHinge::Cxx, Quantity::RotationalStiffness},
+                  {ResultCyy, &theHinge::Cyy, Quantity::RotationalStiffness},
+                  {ResultCzz, &theHinge::Czz, Quantity::RotationalStiffness},
+                  {ResultForce, &theHinge::Force, Quantity::Force},
+                  {ResultStress, &theHinge::Stress, Quantity::Stress},
+                  {ResultRotation, &theHinge::Angle, Quantity::Rotation}}};
 }
 
 namespace {

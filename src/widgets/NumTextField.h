@@ -30,6 +30,10 @@ class NumTextField : public QLineEdit {
  public:
   explicit NumTextField(QWidget* parent = nullptr);
 
+  // The unit the field's text is in: the metric label of its quantity (mm,
+  // GPa, MPa), else the imperial one.
+  QString Unit;
+
   // The key filter for one typed key, given as its text (the editing keys as
   // the control characters 1 Home, 4 End, 8 Backspace, 9 Tab, 28 Left,
   // 29 Right, 127 Delete). True means the key is swallowed.

@@ -11,7 +11,6 @@ class NumTextFieldYieldStress : public NumTextField {
  public:
   explicit NumTextFieldYieldStress(QWidget* parent = nullptr);
 
-  QString Unit;  // "MPa", else psi
 
   // The text read in the current locale, in pascals; unreadable text reads
   // as 0.

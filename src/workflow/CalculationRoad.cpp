@@ -137,17 +137,8 @@ void OrvalinMain::ShowResults() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.ShowResults"), [&](int&) {
     theHinge& hinge = Hinge();
     hinge.GetDimensionsAndMaterial(*this);
-    ResultCx->ShowResult(hinge.Cx());
-    ResultCy->ShowResult(hinge.Cy());
-    ResultCz->ShowResult(hinge.Cz());
-    ResultCs->ShowResult(hinge.Cs());
-    ResultCxx->ShowResult(hinge.Cxx());
-    ResultCyy->ShowResult(hinge.Cyy());
-    ResultCzz->ShowResult(hinge.Czz());
-    ResultForce->ShowResult(hinge.Force());
+    for (const ResultRow& row : mResultRows) row.field->ShowResult((hinge.*row.value)());
     lblN->setText(ResultForce->UnitLabel());
-    ResultStress->ShowResult(hinge.Stress());
-    ResultRotation->ShowResult(hinge.Angle());
     SetResultColors();
     SetMaxRotationColors();
     SetMaxStressColor();
@@ -176,12 +167,8 @@ void OrvalinMain::SetResultColors() {
     colour = kInvalidBackground;
   }
   // The rotation field keeps its own background.
-  for (QWidget* field : {static_cast<QWidget*>(ResultCx), static_cast<QWidget*>(ResultCy),
-                         static_cast<QWidget*>(ResultCz), static_cast<QWidget*>(ResultCs),
-                         static_cast<QWidget*>(ResultCxx), static_cast<QWidget*>(ResultCyy),
-                         static_cast<QWidget*>(ResultCzz), static_cast<QWidget*>(ResultForce),
-                         static_cast<QWidget*>(ResultStress)}) {
-    SetColour(field, QPalette::Base, colour);
+  for (const ResultRow& row : mResultRows) {
+    if (row.field != ResultRotation) SetColour(row.field, QPalette::Base, colour);
   }
 }
 
@@ -200,12 +187,7 @@ void OrvalinMain::SetMaxStressColor() {
 // ---- Clear Input ----
 
 void OrvalinMain::cmdClearAllInput_Pressed() {
-  for (QLineEdit* field : {static_cast<QLineEdit*>(txtD1), static_cast<QLineEdit*>(txtD2),
-                           static_cast<QLineEdit*>(txtH), static_cast<QLineEdit*>(txtT),
-                           static_cast<QLineEdit*>(txtL), static_cast<QLineEdit*>(txtDZ),
-                           static_cast<QLineEdit*>(txtEmod), static_cast<QLineEdit*>(txtMaxS)}) {
-    field->setText(QString());
-  }
+  for (const InputRow& row : mInputRows) row.field->setText(QString());
   lstMat->setListIndex(-1);
   cmdCalculate->setEnabled(false);
 }

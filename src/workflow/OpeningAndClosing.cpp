@@ -156,14 +156,7 @@ void OrvalinMain::ApplyUserSettings() {
 
 void OrvalinMain::ApplySavedInputValues() {
   // Stored with "." as decimal separator, shown in the current locale.
-  txtD1->setText(USnum2LocaleNumString(AllPrefs->D1));
-  txtD2->setText(USnum2LocaleNumString(AllPrefs->D2));
-  txtDZ->setText(USnum2LocaleNumString(AllPrefs->dZ));
-  txtH->setText(USnum2LocaleNumString(AllPrefs->Height));
-  txtL->setText(USnum2LocaleNumString(AllPrefs->Length));
-  txtT->setText(USnum2LocaleNumString(AllPrefs->Thickness));
-  txtEmod->setText(USnum2LocaleNumString(AllPrefs->Emod));
-  txtMaxS->setText(USnum2LocaleNumString(AllPrefs->MaxStress));
+  for (const InputRow& row : mInputRows) row.field->setText(USnum2LocaleNumString(AllPrefs->*row.setting));
 }
 
 // ---- closing ----
@@ -224,14 +217,7 @@ void OrvalinMain::SetInputAsAllPrefs() {
   const int row = lstMat->ListIndex();
   AllPrefs->SelectedMaterial = row < 0 ? -1 : lstMat->RowTag(row);
   // Typed in the current locale; an input left as shown keeps its stored text.
-  MySettings::SetInputFromFieldText(AllPrefs->Emod, txtEmod->text());
-  MySettings::SetInputFromFieldText(AllPrefs->MaxStress, txtMaxS->text());
-  MySettings::SetInputFromFieldText(AllPrefs->D1, txtD1->text());
-  MySettings::SetInputFromFieldText(AllPrefs->D2, txtD2->text());
-  MySettings::SetInputFromFieldText(AllPrefs->dZ, txtDZ->text());
-  MySettings::SetInputFromFieldText(AllPrefs->Height, txtH->text());
-  MySettings::SetInputFromFieldText(AllPrefs->Length, txtL->text());
-  MySettings::SetInputFromFieldText(AllPrefs->Thickness, txtT->text());
+  for (const InputRow& row : mInputRows) MySettings::SetInputFromFieldText(AllPrefs->*row.setting, row.field->text());
 }
 
 void OrvalinMain::cmdExit_Pressed() { close(); }

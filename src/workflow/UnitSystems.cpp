@@ -39,9 +39,7 @@ void OrvalinMain::ApplyResultUnits() {
 }
 
 void OrvalinMain::ApplyInputFieldUnits() {
-  for (NumTextFieldDimension* field : {txtD1, txtD2, txtH, txtL, txtT, txtDZ}) field->Unit = UnitDimension;
-  txtEmod->Unit = UnitYoungsMod;
-  txtMaxS->Unit = UnitStress;
+  for (const InputRow& row : mInputRows) row.field->Unit = Units::Label(row.quantity, isMetric);
   lblMpa[0]->setText(UnitStress);
   lblMpa[1]->setText(UnitStress);
   lblGpa->setText(UnitYoungsMod);
@@ -55,11 +53,7 @@ void OrvalinMain::ApplyResultFieldUnits() {
     lblNm_rad[i]->setText(UnitRotationStiffness);
   }
   lblN_m[3]->setText(UnitLinearStiffness);
-  for (ResultTextFieldStiffness* field : {ResultCx, ResultCy, ResultCz, ResultCs}) field->Unit = UnitLinearStiffness;
-  for (ResultTextFieldStiffness* field : {ResultCxx, ResultCyy, ResultCzz}) field->Unit = UnitRotationStiffness;
-  ResultForce->Unit = UnitForce;
-  ResultStress->Unit = UnitStress;
-  ResultRotation->Unit = Units::Label(Units::Quantity::Rotation, isMetric);
+  for (const ResultRow& row : mResultRows) row.field->Unit = Units::Label(row.quantity, isMetric);
   if (AllPrefs == nullptr) throw Globals::NilObjectException("The main window has no settings");
   ResultForce->isUnitSystemSI = AllPrefs->Metric;
 }
