@@ -40,6 +40,9 @@ MySettings::DisplaySizeSource& displaySizeSource() {
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
+bool flagOf(const char* text) { return qstrcmp(text, "true") == 0; }
+qint64 integerOf(const char* text) { return QByteArray(text).toLongLong(); }
+
 // A stored input text ("." as decimal separator) as a number; *ok false when
 // it holds none (or one beyond the range of a double).
 double storedNumber(const QString& text, bool* ok) {
@@ -207,25 +210,14 @@ MySettings& MySettings::getInstance() {
 
 void MySettings::assignInitialValues() {
   Data = Document::object();
-  Language = QStringLiteral("en");
-  FirstStart = true;
-  SettingsSaveAtExit = true;
-  Metric = true;
-  D1 = QStringLiteral("7");
-  D2 = QStringLiteral("7");
-  Height = QStringLiteral("0.5");
-  Length = QStringLiteral("30");
-  Thickness = QStringLiteral("20");
-  dZ = QStringLiteral("0.25");
-  Emod = QStringLiteral("200");
-  MaxStress = QStringLiteral("1360");
-  SelectedMaterial = 1;
-  WindowLeft = 100;
-  WindowTop = 100;
-  MessageCHMshown = false;
-  CHMviewerPresent = false;
-  LastCheckForUpdate.clear();
-  UpdateCheckPeriod = 7;
+  for (const KeyRow& row : keyTable()) {
+    switch (row.kind) {
+      case KeyRow::Text:
+      case KeyRow::Number: this->*row.text = QString::fromLatin1(row.initial); break;
+      case KeyRow::Flag: this->*row.flag = flagOf(row.initial); break;
+      case KeyRow::Integer: this->*row.integer = integerOf(row.initial); break;
+    }
+  }
 }
 
 void MySettings::resetForTesting() {
@@ -358,15 +350,51 @@ bool MySettings::SaveSettingsText(::RWfiles& files, const QString& text) {
   return files.SaveFile(text, kSettingsFileName());
 }
 
+bool MySettings::WriteSettings(::RWfiles& files) {
+  UpdateSettings();
+  return SaveSettingsText(files, DataText());
+}
+
 bool MySettings::WriteSettingsFile() {
   return Globals::Handled<bool>(
       QStringLiteral("MySettings.WriteSettingsFile"),
       [&](int&) {
-        UpdateSettings();
         RWfiles files;
-        return SaveSettingsText(files, DataText());
+        return WriteSettings(files);
       },
       false);
+}
+
+// ---- the keys ----
+
+// Every key of the settings file once: its field, the value a new settings
+// object starts with, and the value read when the file lacks the key (or
+// holds another type); no missing value means it is worked out when read.
+// UpdateSettings writes the keys in this order.
+const std::vector<MySettings::KeyRow>& MySettings::keyTable() {
+  using M = MySettings;
+  static const std::vector<KeyRow> rows = {
+      {"Language", KeyRow::Text, &M::Language, nullptr, nullptr, "en", "en"},
+      {"FirstStart", KeyRow::Flag, nullptr, &M::FirstStart, nullptr, "true", "true"},
+      {"SettingsSaveAtExit", KeyRow::Flag, nullptr, &M::SettingsSaveAtExit, nullptr, "true", "false"},
+      {"Metric", KeyRow::Flag, nullptr, &M::Metric, nullptr, "true", "true"},
+      {"LastCheckForUpdate", KeyRow::Text, &M::LastCheckForUpdate, nullptr, nullptr, "", nullptr},
+      {"UpdateCheckPeriod", KeyRow::Integer, nullptr, nullptr, &M::UpdateCheckPeriod, "7", "30"},
+      {"MessageCHMshown", KeyRow::Flag, nullptr, &M::MessageCHMshown, nullptr, "false", "false"},
+      {"CHMviewerPresent", KeyRow::Flag, nullptr, &M::CHMviewerPresent, nullptr, "false", "false"},
+      {"D1", KeyRow::Number, &M::D1, nullptr, nullptr, "7", "0"},
+      {"D2", KeyRow::Number, &M::D2, nullptr, nullptr, "7", "0"},
+      {"Height", KeyRow::Number, &M::Height, nullptr, nullptr, "0.5", "0"},
+      {"Length", KeyRow::Number, &M::Length, nullptr, nullptr, "30", "0"},
+      {"Thickness", KeyRow::Number, &M::Thickness, nullptr, nullptr, "20", "0"},
+      {"dZ", KeyRow::Number, &M::dZ, nullptr, nullptr, "0.25", "0"},
+      {"Emod", KeyRow::Number, &M::Emod, nullptr, nullptr, "200", "0"},
+      {"MaxStress", KeyRow::Number, &M::MaxStress, nullptr, nullptr, "1360", "0"},
+      {"SelectedMaterial", KeyRow::Integer, nullptr, nullptr, &M::SelectedMaterial, "1", "-1"},
+      {"WindowLeft", KeyRow::Integer, nullptr, nullptr, &M::WindowLeft, "100", nullptr},
+      {"WindowTop", KeyRow::Integer, nullptr, nullptr, &M::WindowTop, "100", nullptr},
+  };
+  return rows;
 }
 
 // ---- locating the settings folder ----
@@ -443,10 +471,7 @@ void MySettings::Initialize() {
     keepUnreadableFile(path, error.what());  // throws
   }
   Data = std::move(loaded);
-  SetGeneral();
-  SetDimensions();
-  SetMaterialProperties();
-  SetwindowPosition();
+  ReadKeys();
   // Choices made in the first-start dialog could not be saved over a file
   // that must stay as it is.
   if (!mMustNotReplaceReason.isEmpty()) FirstStart = false;
@@ -482,33 +507,28 @@ void MySettings::keepUnreadableFile(const QString& path, const std::string& faul
   throw JSONException(QDir::toNativeSeparators(path).toStdString() + ": " + fault);
 }
 
-void MySettings::SetGeneral() {
-  FirstStart = lookupBool(Data, "FirstStart", true);
-  Metric = lookupBool(Data, "Metric", true);
-  SettingsSaveAtExit = lookupBool(Data, "SettingsSaveAtExit", false);
-  Language = lookupText(Data, "Language", QStringLiteral("en"));
-  MessageCHMshown = lookupBool(Data, "MessageCHMshown", false);
-  CHMviewerPresent = lookupBool(Data, "CHMviewerPresent", false);
-  LastCheckForUpdate =
-      lookupText(Data, "LastCheckForUpdate", QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-  UpdateCheckPeriod = lookupInteger(Data, "UpdateCheckPeriod", 30);
+void MySettings::ReadKeys() {
+  for (const KeyRow& row : keyTable()) {
+    switch (row.kind) {
+      case KeyRow::Text: this->*row.text = lookupText(Data, row.key, missingText(row)); break;
+      case KeyRow::Number: this->*row.text = lookupNumberText(Data, row.key, missingText(row)); break;
+      case KeyRow::Flag: this->*row.flag = lookupBool(Data, row.key, flagOf(row.missing)); break;
+      case KeyRow::Integer: this->*row.integer = lookupInteger(Data, row.key, missingInteger(row)); break;
+    }
+  }
 }
 
-void MySettings::SetDimensions() {
-  const QString zero = QStringLiteral("0");
-  D1 = lookupNumberText(Data, "D1", zero);
-  D2 = lookupNumberText(Data, "D2", zero);
-  Height = lookupNumberText(Data, "Height", zero);
-  Length = lookupNumberText(Data, "Length", zero);
-  Thickness = lookupNumberText(Data, "Thickness", zero);
-  dZ = lookupNumberText(Data, "dZ", zero);
+// The defaults that depend on the day and the display.
+QString MySettings::missingText(const KeyRow& row) {
+  if (row.missing) return QString::fromLatin1(row.missing);
+  return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));  // LastCheckForUpdate
 }
 
-void MySettings::SetMaterialProperties() {
-  const QString zero = QStringLiteral("0");
-  Emod = lookupNumberText(Data, "Emod", zero);
-  MaxStress = lookupNumberText(Data, "MaxStress", zero);
-  SelectedMaterial = lookupInteger(Data, "SelectedMaterial", -1);
+qint64 MySettings::missingInteger(const KeyRow& row) {
+  if (row.missing) return integerOf(row.missing);
+  // The window's place: centred on the first display, at least 10 pixels in.
+  const qint64 place = row.integer == &MySettings::WindowLeft ? WindowCenterHorz() - 275 : WindowCenterVert() - 325;
+  return place > 0 ? place : 10;
 }
 
 namespace {
@@ -524,33 +544,15 @@ qint64 MySettings::WindowCenterHorz() { return firstDisplaySize().width() / 2; }
 
 qint64 MySettings::WindowCenterVert() { return firstDisplaySize().height() / 2; }
 
-void MySettings::SetwindowPosition() {
-  const qint64 left = WindowCenterHorz() - 275;
-  const qint64 top = WindowCenterVert() - 325;
-  WindowLeft = lookupInteger(Data, "WindowLeft", left > 0 ? left : 10);
-  WindowTop = lookupInteger(Data, "WindowTop", top > 0 ? top : 10);
-}
-
 // ---- writing ----
 
 void MySettings::UpdateSettings() {
-  Data["Language"] = utf8(Language);
-  Data["FirstStart"] = FirstStart;
-  Data["SettingsSaveAtExit"] = SettingsSaveAtExit;
-  Data["Metric"] = Metric;
-  Data["LastCheckForUpdate"] = utf8(LastCheckForUpdate);
-  Data["UpdateCheckPeriod"] = UpdateCheckPeriod;
-  Data["MessageCHMshown"] = MessageCHMshown;
-  Data["CHMviewerPresent"] = CHMviewerPresent;
-  Data["D1"] = inputNumber(D1);
-  Data["D2"] = inputNumber(D2);
-  Data["Height"] = inputNumber(Height);
-  Data["Length"] = inputNumber(Length);
-  Data["Thickness"] = inputNumber(Thickness);
-  Data["dZ"] = inputNumber(dZ);
-  Data["Emod"] = inputNumber(Emod);
-  Data["MaxStress"] = inputNumber(MaxStress);
-  Data["SelectedMaterial"] = SelectedMaterial;
-  Data["WindowLeft"] = WindowLeft;
-  Data["WindowTop"] = WindowTop;
+  for (const KeyRow& row : keyTable()) {
+    switch (row.kind) {
+      case KeyRow::Text: Data[row.key] = utf8(this->*row.text); break;
+      case KeyRow::Number: Data[row.key] = inputNumber(this->*row.text); break;
+      case KeyRow::Flag: Data[row.key] = this->*row.flag; break;
+      case KeyRow::Integer: Data[row.key] = this->*row.integer; break;
+    }
+  }
 }

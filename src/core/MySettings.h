@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class RWfiles;
 
@@ -89,8 +90,14 @@ class MySettings {
   // keep it aside, nothing is written and a message (in `Language`) says why.
   bool SaveSettingsText(::RWfiles& files, const QString& text);
 
-  // UpdateSettings, then writes DataText() as "Orvalin.ini" in the settings
-  // folder; false (after a report) when the write failed or was refused.
+  // The one way the settings file is written from the fields: UpdateSettings,
+  // then SaveSettingsText of DataText() through `files`; false after a
+  // reported failure or refusal. The first-start dialog and the tests call
+  // it; the main window's closing prepares its text under its own error
+  // location (OrvalinMain::NewSettingsData) and ends in SaveSettingsText.
+  bool WriteSettings(::RWfiles& files);
+
+  // WriteSettings through a file access of its own, with errors reported.
   bool WriteSettingsFile();
 
   static QString kSettingsFileName() { return QStringLiteral("Orvalin.ini"); }
@@ -100,27 +107,29 @@ class MySettings {
   static QString kSettingsNotSaved(const QString& lang);
 
   // ---- the settings document ----
+  // The fields of the keys; their initial values, and the values read when
+  // the file lacks a key, are in one table (keyTable in MySettings.cpp).
   Document Data = Document::object();
 
-  QString Language = QStringLiteral("en");
-  bool FirstStart = true;
-  bool SettingsSaveAtExit = true;
-  bool Metric = true;
-  QString D1 = QStringLiteral("7");
-  QString D2 = QStringLiteral("7");
-  QString Height = QStringLiteral("0.5");
-  QString Length = QStringLiteral("30");
-  QString Thickness = QStringLiteral("20");
-  QString dZ = QStringLiteral("0.25");
-  QString Emod = QStringLiteral("200");
-  QString MaxStress = QStringLiteral("1360");
-  qint64 SelectedMaterial = 1;
-  qint64 WindowLeft = 100;
-  qint64 WindowTop = 100;
+  QString Language;
+  bool FirstStart = false;
+  bool SettingsSaveAtExit = false;
+  bool Metric = false;
+  QString D1;
+  QString D2;
+  QString Height;
+  QString Length;
+  QString Thickness;
+  QString dZ;
+  QString Emod;
+  QString MaxStress;
+  qint64 SelectedMaterial = 0;
+  qint64 WindowLeft = 0;
+  qint64 WindowTop = 0;
   bool MessageCHMshown = false;
   bool CHMviewerPresent = false;
   QString LastCheckForUpdate;
-  qint64 UpdateCheckPeriod = 7;
+  qint64 UpdateCheckPeriod = 0;
 
   // Folder that holds the program (set by every Initialize).
   static QString AppPath;
@@ -151,17 +160,28 @@ class MySettings {
   static void setDisplaySizeSource(DisplaySizeSource source);
 
  private:
-  MySettings() = default;
+  MySettings() { assignInitialValues(); }
+
+  // One key of the settings file (see keyTable).
+  struct KeyRow {
+    const char* key;
+    enum Kind { Text, Number, Flag, Integer } kind;
+    QString MySettings::*text;  // Text, Number (digits with "." as decimal separator)
+    bool MySettings::*flag;
+    qint64 MySettings::*integer;
+    const char* initial;
+    const char* missing;  // nullptr: worked out when read
+  };
+  static const std::vector<KeyRow>& keyTable();
+  void ReadKeys();
+  static QString missingText(const KeyRow& row);
+  qint64 missingInteger(const KeyRow& row);
 
   QString IniFileLocation();
   QString FullFilePathPort();
   QString FullFilePathNonP();
   void CreateNonPortableFolder();
   void SetAppPath();
-  void SetGeneral();
-  void SetDimensions();
-  void SetMaterialProperties();
-  void SetwindowPosition();
   qint64 WindowCenterHorz();
   qint64 WindowCenterVert();
   void assignInitialValues();

@@ -324,10 +324,8 @@ void FirstTimeWindow::Event_Closing() {
     SetGeneralItems();
     if (QAction* item = SettingsSaveAtExit()) item->setChecked(mChkSaveSettingsAtExit->isChecked());
     SetUnitSystem();
-    AllPrefs->UpdateSettings();
-    const QString text = AllPrefs->DataText();
-    // SaveFile writes atomically and reports a failure itself.
-    mSettingsWritten = AllPrefs->SaveSettingsText(*RWfiles, text);
+    // Written atomically; a failure is reported by the file access.
+    mSettingsWritten = AllPrefs->WriteSettings(*RWfiles);
     progress = 40;
   });
 }
