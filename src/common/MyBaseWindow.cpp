@@ -56,7 +56,12 @@ bool keepsOwnFont(const QWidget* w) {
 
 }  // namespace
 
-MyBaseWindow::MyBaseWindow() = default;
+// Every window holds its services from the start, so none of its steps
+// meets a window without settings, message box or file access.
+MyBaseWindow::MyBaseWindow()
+    : RWfiles(std::make_shared<::RWfiles>()),
+      AllPrefs(&MySettings::getInstance()),
+      MsgBox(std::make_shared<MyMessageBox>()) {}
 MyBaseWindow::~MyBaseWindow() = default;
 
 void MyBaseWindow::resetSharedStateForTesting() {

@@ -55,7 +55,8 @@ class MyBaseWindow {
   // another system code, or "" for the system language); one for all windows.
   static QString Language;
 
-  // This window's file access (named files live in RWfiles::sFilePath).
+  // This window's file access (named files live in RWfiles::sFilePath); set
+  // when the window is constructed.
   std::shared_ptr<::RWfiles> RWfiles;
 
   // Puts the values shared by all windows back to their start state
@@ -123,10 +124,11 @@ class MyBaseWindow {
   // The editor applied changes to the material list file; never cleared.
   static bool ChangesAreMade;
 
-  // The settings singleton held by this window (not owned).
+  // The settings singleton held by this window (not owned); set when the
+  // window is constructed.
   MySettings* AllPrefs = nullptr;
 
-  // This window's message box.
+  // This window's message box; set when the window is constructed.
   std::shared_ptr<MyMessageBox> MsgBox;
 
   // This window's fill of the material list (load, clean-up, completion,

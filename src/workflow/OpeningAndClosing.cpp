@@ -97,11 +97,8 @@ void OrvalinMain::Event_Opening() {
 void OrvalinMain::InitSettings() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.InitSettings"), [&](int& progress) {
     progress = 0;
-    AllPrefs = &MySettings::getInstance();
-    MsgBox = std::make_shared<MyMessageBox>();
     GatSchar.reset();
     Hinge();
-    RWfiles = std::make_shared<::RWfiles>();
     CreateHelpLauncher();
     AllPrefs->Initialize();
 
@@ -184,7 +181,7 @@ void OrvalinMain::SaveConfiguration() {
     progress = 0;
     // A window that never ran its opening has read no settings: writing its
     // untouched values would replace the user's file with them.
-    if (AllPrefs == nullptr) return;
+    if (!isOpened()) return;
     const QString text = NewSettingsData();
     // After a reported error there is no complete text: the file on disk
     // stays as it was rather than being replaced by an empty one.
