@@ -13,6 +13,7 @@
 #include "core/MaterialListStore.h"
 #include "core/RWfiles.h"
 #include "platform/TextCatalogue.h"
+#include "widgets/FormColours.h"
 
 class MySettings;
 class ShowHelp;
@@ -72,8 +73,8 @@ class MyBaseWindow {
   static void setDarkModeQueryForTesting(std::function<bool()> query);
 
   // Window background as designed, and in dark mode.
-  static QColor DesignedBackground() { return QColor(160, 190, 240); }
-  static QColor DarkBackground() { return QColor(32, 95, 200); }
+  static QColor DesignedBackground() { return FormColours::kWindowBackground; }
+  static QColor DarkBackground() { return FormColours::kDarkWindowBackground; }
 
   // Name of the material list file in the settings folder.
   static QString MatListFileName() { return MaterialListStore::FileName(); }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "common/MyBaseWindow.h"
+#include "widgets/FormColours.h"
 
 class QKeyEvent;
 class QPushButton;
@@ -34,9 +35,9 @@ class QuickHelp : public QWidget, public MyBaseWindow {
 
   static QString kQuickHelpTxt(const QString& lang);
 
-  static QColor AreaBackground() { return QColor(240, 240, 240); }
-  static QColor DarkAreaBackground() { return QColor(5, 5, 5); }
-  static QColor DarkAreaText() { return QColor(240, 240, 240); }
+  static QColor AreaBackground() { return FormColours::kTextAreaBackground; }
+  static QColor DarkAreaBackground() { return FormColours::kDarkTextAreaBackground; }
+  static QColor DarkAreaText() { return FormColours::kDarkTextAreaText; }
 
  protected:
   void Layout();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/MyBaseWindow.h"
+#include "widgets/FormColours.h"
 #include "platform/StyledText.h"
 #include "platform/TextCatalogue.h"
 
@@ -66,9 +67,9 @@ class RtfTextWindow : public QDialog, public MyBaseWindow {
   }
 
   // The text area's colours.
-  static QColor AreaBackground() { return QColor(240, 240, 240); }
-  static QColor DarkAreaBackground() { return QColor(5, 5, 5); }
-  static QColor DarkAreaText() { return QColor(240, 240, 240); }
+  static QColor AreaBackground() { return FormColours::kTextAreaBackground; }
+  static QColor DarkAreaBackground() { return FormColours::kDarkTextAreaBackground; }
+  static QColor DarkAreaText() { return FormColours::kDarkTextAreaText; }
 
  protected:
   void Layout();
