@@ -58,8 +58,25 @@ bool keepsOwnFont(const QWidget* w) {
 
 }  // namespace
 
-MyBaseWindow::MyBaseWindow() = default;
-MyBaseWindow::~MyBaseWindow() = default;
+namespace {
+// The windows alive now, in the order they were made.
+QList<MyBaseWindow*>& openWindows() {
+  static QList<MyBaseWindow*> windows;
+  return windows;
+}
+}  // namespace
+
+MyBaseWindow::MyBaseWindow() { openWindows().append(this); }
+MyBaseWindow::~MyBaseWindow() { openWindows().removeAll(this); }
+
+void MyBaseWindow::RelabelOtherWindows(const MyBaseWindow* chooser) {
+  // A window may close while another relabels (an error report, say):
+  // walk a copy and skip the ones that are gone.
+  const QList<MyBaseWindow*> windows = openWindows();
+  for (MyBaseWindow* window : windows) {
+    if (window != chooser && openWindows().contains(window)) window->LanguageChanged();
+  }
+}
 
 void MyBaseWindow::resetSharedStateForTesting() {
   Language.clear();

@@ -54,6 +54,15 @@ class MyBaseWindow {
   // another system code, or "" for the system language); one for all windows.
   static QString Language;
 
+  // A switch of language: the window that made it (the main window) has
+  // relabelled itself; every other open window puts its texts into the
+  // current language now, through LanguageChanged.
+  static void RelabelOtherWindows(const MyBaseWindow* chooser);
+
+  // Puts this window's texts into the current language; a window whose
+  // texts are all set when it opens does nothing.
+  virtual void LanguageChanged() {}
+
   // This window's file access (named files live in RWfiles::sFilePath).
   std::shared_ptr<::RWfiles> RWfiles;
 

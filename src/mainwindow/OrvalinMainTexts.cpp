@@ -167,7 +167,11 @@ bool OrvalinMain::ChooseLanguage(const QString& code) {
   // Before the opening the window holds no settings object yet; only the
   // class-wide code changes then.
   if (AllPrefs != nullptr) AllPrefs->Language = code;
+  // A message opened from now on speaks the new language, its own buttons
+  // too, like every window opened from now on.
+  if (MsgBox) MsgBox->Language = code;
   SetLanguage();
+  RelabelOtherWindows(this);
   return true;
 }
 

@@ -189,9 +189,13 @@ void QuickHelp::Event_Opening() {
     SetDarkMode(this);
     CenterWindowToParent(OrvalinMain::instance(), this);
     SetFontNameAndSize(mTxaQuickHelp);
-    mTxaQuickHelp->setPlainText(displayText(kQuickHelpTxt(Language)));
-    setWindowTitle(kQuickHelp(Language));
+    LanguageChanged();
   });
+}
+
+void QuickHelp::LanguageChanged() {
+  mTxaQuickHelp->setPlainText(displayText(kQuickHelpTxt(Language)));
+  setWindowTitle(kQuickHelp(Language));
 }
 
 void QuickHelp::cmdOK_Pressed() { close(); }

@@ -39,6 +39,10 @@ class RtfTextWindow : public QDialog, public MyBaseWindow {
 
   QWidget* asWidget() override { return this; }
 
+  // Title and buttons follow a switch of language; the document keeps the
+  // words it was made with.
+  void LanguageChanged() override { SetLanguage(); }
+
   QTextEdit* txaRtf() const { return mTxaRtf; }
   QPushButton* cmdCancel() const { return mCmdCancel; }
   QPushButton* cmdSave() const { return mCmdSave; }
