@@ -76,6 +76,14 @@ TEST_F(LanguageSwitchTest, WindowsAndMessagesOpenedAfterASwitchUseTheNewLanguage
     EXPECT_EQ(document.windowTitle(), RtfTextWindow::kWindowTitle(de));
     EXPECT_EQ(document.cmdSave()->text(), RtfTextWindow::kSave(de));
     EXPECT_EQ(document.cmdCancel()->text(), MyBaseWindow::kCancel(de));
+    // The window is modal, so only the program could switch now; its title
+    // and buttons would follow, the document keeps its words.
+    const QString text = document.txaRtf()->toPlainText();
+    w.menuItem(QStringLiteral("SettingsFrench"))->trigger();
+    EXPECT_EQ(document.windowTitle(), RtfTextWindow::kWindowTitle(QStringLiteral("fr")));
+    EXPECT_EQ(document.cmdSave()->text(), RtfTextWindow::kSave(QStringLiteral("fr")));
+    EXPECT_EQ(document.txaRtf()->toPlainText(), text);
+    w.menuItem(QStringLiteral("SettingsGerman"))->trigger();
   });
   w.menuItem(QStringLiteral("MakeDocument"))->trigger();
   EXPECT_TRUE(opened);
