@@ -246,7 +246,7 @@
     <message>
         <source>Espagnol</source>
         <comment>kEspagnol</comment>
-        <translation>Espagnol</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>File</source>
