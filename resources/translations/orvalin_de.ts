@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>EditMaterial</name>
+    <message>
+        <source>Add</source>
+        <comment>kAdd</comment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the new material to the list.</source>
+        <comment>kAddTooltip</comment>
+        <translation>Das neue Material der Liste hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <comment>kApply</comment>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply all changes</source>
+        <comment>kTooltipApply</comment>
+        <translation>Alle Änderungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply all changes?</source>
+        <comment>kApplyAllChanges</comment>
+        <translation>Alle Änderungen übernehmen?</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>kChange</comment>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Change the selected material with the updated values.</source>
+        <comment>kChangeTooltip</comment>
+        <translation>Das ausgewählte Material mit den neuen Werten ändern.</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <comment>kClearWholeList</comment>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Clear the current list and load the default material list.</source>
+        <comment>kDefaultListTooltip</comment>
+        <translation>Die aktuelle Liste leeren und die Standard-Materialliste laden.</translation>
+    </message>
+    <message>
+        <source>Clear the whole list.</source>
+        <comment>kClearListTooltip</comment>
+        <translation>Die ganze Liste leeren.</translation>
+    </message>
+    <message>
+        <source>Default List</source>
+        <comment>kLoadDefaultList</comment>
+        <translation>Standardliste</translation>
+    </message>
+    <message>
+        <source>Edit Material List</source>
+        <comment>kEditMatList</comment>
+        <translation>Materialliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Material List</source>
+        <comment>kWindowTitle</comment>
+        <translation>Materialliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Empty the whole list?</source>
+        <comment>kEmptyTheList</comment>
+        <translation>Die ganze Liste leeren?</translation>
+    </message>
+    <message>
+        <source>Enter Imperial values. Metric (SI) values are calculated<byte value="xd"/>automatically and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.</source>
+        <comment>kTiptextImp</comment>
+        <translation>Geben Sie imperiale Werte ein. Metrische (SI) Werte werden<byte value="xd"/>automatisch berechnet und können anschließend geändert werden.<byte value="xd"/><byte value="xd"/>Änderungen werden erst nach einem Klick<byte value="xd"/>auf Übernehmen wirksam.</translation>
+    </message>
+    <message>
+        <source>Enter metric (SI) values. Imperial values are calculated automatically<byte value="xd"/>and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.<byte value="xd"/></source>
+        <comment>kTiptextSI</comment>
+        <translation>Geben Sie metrische (SI) Werte ein. Imperiale Werte werden automatisch berechnet<byte value="xd"/>und können anschließend geändert werden.<byte value="xd"/><byte value="xd"/>Änderungen werden erst nach einem Klick<byte value="xd"/>auf Übernehmen wirksam.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Material is added to the list. Changes take<byte value="xd"/>effect after clicking the Apply button.</source>
+        <comment>kMatAddedToListbox</comment>
+        <translation>Das Material wurde der Liste hinzugefügt. Änderungen<byte value="xd"/>werden erst nach einem Klick auf Übernehmen wirksam.</translation>
+    </message>
+    <message>
+        <source>Modified! Changes take effect<byte value="xd"/>after clicking the Apply button.</source>
+        <comment>kChangesWereMade</comment>
+        <translation>Geändert! Änderungen werden nach einem<byte value="xd"/>Klick auf Übernehmen wirksam.</translation>
+    </message>
+    <message>
+        <source>Name,Code,Youngs modulus [Gpa],Maximum static stress [MPa],Youngs modulus [ksi],Maximum static stress [psi],Do not remove this line!</source>
+        <comment>kFirstMaterialLine</comment>
+        <translation>Name,Code,Elastizitätsmodul [GPa],Maximale statische Spannung [MPa],Elastizitätsmodul [ksi],Maximale statische Spannung [psi],Diese Zeile nicht entfernen!</translation>
+    </message>
+    <message>
+        <source>Nothing added or changed: Young&apos;s modulus and maximum<byte value="xd"/>stress must be numbers of 0 or more.</source>
+        <comment>kNumbersRequired</comment>
+        <translation>Nichts hinzugefügt oder geändert: Elastizitätsmodul und maximale<byte value="xd"/>Spannung müssen Zahlen von 0 oder mehr sein.</translation>
+    </message>
+    <message>
+        <source>Nothing added, all fields must be filled.</source>
+        <comment>kNotEnoughInput</comment>
+        <translation>Nichts hinzugefügt, alle Felder müssen ausgefüllt sein.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>kRemove</comment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected line from the list.</source>
+        <comment>kRemoveTooltip</comment>
+        <translation>Die ausgewählte Zeile aus der Liste entfernen.</translation>
+    </message>
+    <message>
+        <source>Removed! Changes take effect<byte value="xd"/>after clicking the Apply button.</source>
+        <comment>kMatRemoved</comment>
+        <translation>Entfernt! Änderungen werden nach einem<byte value="xd"/>Klick auf Übernehmen wirksam.</translation>
+    </message>
+    <message>
+        <source>Replace the current list<byte value="xd"/>with the default one?</source>
+        <comment>kDefaultList</comment>
+        <translation>Die aktuelle Liste durch<byte value="xd"/>die Standardliste ersetzen?</translation>
+    </message>
+    <message>
+        <source>Selection of a material in the list is<byte value="xd"/>required before it can be changed.</source>
+        <comment>kNothingSelectedToChange</comment>
+        <translation>Wählen Sie zuerst ein Material in der Liste aus,<byte value="xd"/>um es zu ändern.</translation>
+    </message>
+    <message>
+        <source>Selection of a material in the list is<byte value="xd"/>required before it can be removed.</source>
+        <comment>kNothingSelected</comment>
+        <translation>Wählen Sie zuerst ein Material in der Liste aus,<byte value="xd"/>um es zu entfernen.</translation>
+    </message>
+    <message>
+        <source>The changes were made.</source>
+        <comment>kChangesWereApplied</comment>
+        <translation>Die Änderungen wurden übernommen.</translation>
+    </message>
+    <message>
+        <source>The material is not added, it is already present in the list.</source>
+        <comment>kLineExists</comment>
+        <translation>Das Material wurde nicht hinzugefügt, es steht bereits in der Liste.</translation>
+    </message>
+    <message>
+        <source>This material is already present in the list or<byte value="xd"/>is not modified. The list is not updated.</source>
+        <comment>kNoChangesMade</comment>
+        <translation>Dieses Material steht bereits in der Liste oder<byte value="xd"/>wurde nicht geändert. Die Liste bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <comment>kTip</comment>
+        <translation>Tipp</translation>
+    </message>
+</context>
+<context>
     <name>FirstTimeWindow</name>
     <message>
         <source>First Time Settings</source>
@@ -244,7 +402,7 @@
         <translation>Spenden ...</translation>
     </message>
     <message>
-        <source>Espagnol</source>
+        <source>Español</source>
         <comment>kEspagnol</comment>
         <translation>Español</translation>
     </message>
@@ -359,6 +517,11 @@
         <translation>Spannung</translation>
     </message>
     <message>
+        <source>The value of %1 in this flexure hinge file is not valid.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileBadValue</comment>
+        <translation>Der Wert von %1 in dieser Festkörpergelenk-Datei ist ungültig.<byte value="xd"/>Es wurde nichts geladen.</translation>
+    </message>
+    <message>
         <source>There is a new version available. Go to the download page?</source>
         <comment>kNewVersionGoToTheDownloadPage</comment>
         <translation>Eine neue Version ist verfügbar. Zur Download-Seite wechseln?</translation>
@@ -367,6 +530,16 @@
         <source>Thickness</source>
         <comment>kThickness</comment>
         <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>This file could not be read as a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileUnreadable</comment>
+        <translation>Diese Datei konnte nicht als Festkörpergelenk-Datei gelesen werden.<byte value="xd"/>Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>This file is not a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kNotAHingeFile</comment>
+        <translation>Diese Datei ist keine Festkörpergelenk-Datei.<byte value="xd"/>Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Update Check</source>

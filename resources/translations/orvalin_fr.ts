@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>EditMaterial</name>
+    <message>
+        <source>Add</source>
+        <comment>kAdd</comment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add the new material to the list.</source>
+        <comment>kAddTooltip</comment>
+        <translation>Ajouter le nouveau matériau à la liste.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <comment>kApply</comment>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Apply all changes</source>
+        <comment>kTooltipApply</comment>
+        <translation>Appliquer toutes les modifications</translation>
+    </message>
+    <message>
+        <source>Apply all changes?</source>
+        <comment>kApplyAllChanges</comment>
+        <translation>Appliquer toutes les modifications ?</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>kChange</comment>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Change the selected material with the updated values.</source>
+        <comment>kChangeTooltip</comment>
+        <translation>Modifier le matériau sélectionné avec les nouvelles valeurs.</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <comment>kClearWholeList</comment>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Clear the current list and load the default material list.</source>
+        <comment>kDefaultListTooltip</comment>
+        <translation>Vider la liste actuelle et charger la liste de matériaux par défaut.</translation>
+    </message>
+    <message>
+        <source>Clear the whole list.</source>
+        <comment>kClearListTooltip</comment>
+        <translation>Vider toute la liste.</translation>
+    </message>
+    <message>
+        <source>Default List</source>
+        <comment>kLoadDefaultList</comment>
+        <translation>Liste par défaut</translation>
+    </message>
+    <message>
+        <source>Edit Material List</source>
+        <comment>kEditMatList</comment>
+        <translation>Modifier la liste des matériaux</translation>
+    </message>
+    <message>
+        <source>Edit Material List</source>
+        <comment>kWindowTitle</comment>
+        <translation>Modifier la liste des matériaux</translation>
+    </message>
+    <message>
+        <source>Empty the whole list?</source>
+        <comment>kEmptyTheList</comment>
+        <translation>Vider toute la liste ?</translation>
+    </message>
+    <message>
+        <source>Enter Imperial values. Metric (SI) values are calculated<byte value="xd"/>automatically and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.</source>
+        <comment>kTiptextImp</comment>
+        <translation>Saisissez des valeurs impériales. Les valeurs métriques (SI) sont<byte value="xd"/>calculées automatiquement et peuvent être modifiées ensuite.<byte value="xd"/><byte value="xd"/>Les modifications ne prennent effet qu&apos;après un clic<byte value="xd"/>sur le bouton Appliquer.</translation>
+    </message>
+    <message>
+        <source>Enter metric (SI) values. Imperial values are calculated automatically<byte value="xd"/>and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.<byte value="xd"/></source>
+        <comment>kTiptextSI</comment>
+        <translation>Saisissez des valeurs métriques (SI). Les valeurs impériales sont calculées automatiquement<byte value="xd"/>et peuvent être modifiées ensuite.<byte value="xd"/><byte value="xd"/>Les modifications ne prennent effet qu&apos;après un clic<byte value="xd"/>sur le bouton Appliquer.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Material is added to the list. Changes take<byte value="xd"/>effect after clicking the Apply button.</source>
+        <comment>kMatAddedToListbox</comment>
+        <translation>Le matériau a été ajouté à la liste. Les modifications<byte value="xd"/>prennent effet après un clic sur Appliquer.</translation>
+    </message>
+    <message>
+        <source>Modified! Changes take effect<byte value="xd"/>after clicking the Apply button.</source>
+        <comment>kChangesWereMade</comment>
+        <translation>Modifié ! Les modifications prennent effet<byte value="xd"/>après un clic sur Appliquer.</translation>
+    </message>
+    <message>
+        <source>Name,Code,Youngs modulus [Gpa],Maximum static stress [MPa],Youngs modulus [ksi],Maximum static stress [psi],Do not remove this line!</source>
+        <comment>kFirstMaterialLine</comment>
+        <translation>Nom,Code,Module de Young [GPa],Contrainte statique maximale [MPa],Module de Young [ksi],Contrainte statique maximale [psi],Ne pas supprimer cette ligne !</translation>
+    </message>
+    <message>
+        <source>Nothing added or changed: Young&apos;s modulus and maximum<byte value="xd"/>stress must be numbers of 0 or more.</source>
+        <comment>kNumbersRequired</comment>
+        <translation>Rien n&apos;a été ajouté ni modifié : le module de Young et la contrainte<byte value="xd"/>maximale doivent être des nombres supérieurs ou égaux à 0.</translation>
+    </message>
+    <message>
+        <source>Nothing added, all fields must be filled.</source>
+        <comment>kNotEnoughInput</comment>
+        <translation>Rien n&apos;a été ajouté, tous les champs doivent être remplis.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>kRemove</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove the selected line from the list.</source>
+        <comment>kRemoveTooltip</comment>
+        <translation>Supprimer la ligne sélectionnée de la liste.</translation>
+    </message>
+    <message>
+        <source>Removed! Changes take effect<byte value="xd"/>after clicking the Apply button.</source>
+        <comment>kMatRemoved</comment>
+        <translation>Supprimé ! Les modifications prennent effet<byte value="xd"/>après un clic sur Appliquer.</translation>
+    </message>
+    <message>
+        <source>Replace the current list<byte value="xd"/>with the default one?</source>
+        <comment>kDefaultList</comment>
+        <translation>Remplacer la liste actuelle<byte value="xd"/>par la liste par défaut ?</translation>
+    </message>
+    <message>
+        <source>Selection of a material in the list is<byte value="xd"/>required before it can be changed.</source>
+        <comment>kNothingSelectedToChange</comment>
+        <translation>Sélectionnez d&apos;abord un matériau dans la liste<byte value="xd"/>pour pouvoir le modifier.</translation>
+    </message>
+    <message>
+        <source>Selection of a material in the list is<byte value="xd"/>required before it can be removed.</source>
+        <comment>kNothingSelected</comment>
+        <translation>Sélectionnez d&apos;abord un matériau dans la liste<byte value="xd"/>pour pouvoir le supprimer.</translation>
+    </message>
+    <message>
+        <source>The changes were made.</source>
+        <comment>kChangesWereApplied</comment>
+        <translation>Les modifications ont été appliquées.</translation>
+    </message>
+    <message>
+        <source>The material is not added, it is already present in the list.</source>
+        <comment>kLineExists</comment>
+        <translation>Le matériau n&apos;a pas été ajouté, il figure déjà dans la liste.</translation>
+    </message>
+    <message>
+        <source>This material is already present in the list or<byte value="xd"/>is not modified. The list is not updated.</source>
+        <comment>kNoChangesMade</comment>
+        <translation>Ce matériau figure déjà dans la liste ou<byte value="xd"/>n&apos;a pas été modifié. La liste n&apos;est pas mise à jour.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <comment>kTip</comment>
+        <translation>Astuce</translation>
+    </message>
+</context>
+<context>
     <name>FirstTimeWindow</name>
     <message>
         <source>First Time Settings</source>
@@ -244,7 +402,7 @@
         <translation>Faire un don ...</translation>
     </message>
     <message>
-        <source>Espagnol</source>
+        <source>Español</source>
         <comment>kEspagnol</comment>
         <translation>Español</translation>
     </message>
@@ -359,6 +517,11 @@
         <translation>Contrainte</translation>
     </message>
     <message>
+        <source>The value of %1 in this flexure hinge file is not valid.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileBadValue</comment>
+        <translation>La valeur de %1 dans ce fichier de charnière flexible n&apos;est pas valide.<byte value="xd"/>Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
         <source>There is a new version available. Go to the download page?</source>
         <comment>kNewVersionGoToTheDownloadPage</comment>
         <translation>Une nouvelle version est disponible. Aller à la page de téléchargement ?</translation>
@@ -367,6 +530,16 @@
         <source>Thickness</source>
         <comment>kThickness</comment>
         <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>This file could not be read as a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileUnreadable</comment>
+        <translation>Ce fichier n&apos;a pas pu être lu comme fichier de charnière flexible.<byte value="xd"/>Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>This file is not a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kNotAHingeFile</comment>
+        <translation>Ce fichier n&apos;est pas un fichier de charnière flexible.<byte value="xd"/>Rien n&apos;a été chargé.</translation>
     </message>
     <message>
         <source>Update Check</source>

@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>EditMaterial</name>
+    <message>
+        <source>Add</source>
+        <comment>kAdd</comment>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Add the new material to the list.</source>
+        <comment>kAddTooltip</comment>
+        <translation>Het nieuwe materiaal aan de lijst toevoegen.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <comment>kApply</comment>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Apply all changes</source>
+        <comment>kTooltipApply</comment>
+        <translation>Alle wijzigingen toepassen</translation>
+    </message>
+    <message>
+        <source>Apply all changes?</source>
+        <comment>kApplyAllChanges</comment>
+        <translation>Alle wijzigingen toepassen?</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>kChange</comment>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Change the selected material with the updated values.</source>
+        <comment>kChangeTooltip</comment>
+        <translation>Het geselecteerde materiaal wijzigen met de nieuwe waarden.</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <comment>kClearWholeList</comment>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>Clear the current list and load the default material list.</source>
+        <comment>kDefaultListTooltip</comment>
+        <translation>De huidige lijst wissen en de standaardmateriaallijst laden.</translation>
+    </message>
+    <message>
+        <source>Clear the whole list.</source>
+        <comment>kClearListTooltip</comment>
+        <translation>De hele lijst wissen.</translation>
+    </message>
+    <message>
+        <source>Default List</source>
+        <comment>kLoadDefaultList</comment>
+        <translation>Standaardlijst</translation>
+    </message>
+    <message>
+        <source>Edit Material List</source>
+        <comment>kEditMatList</comment>
+        <translation>Materiaallijst bewerken</translation>
+    </message>
+    <message>
+        <source>Edit Material List</source>
+        <comment>kWindowTitle</comment>
+        <translation>Materiaallijst bewerken</translation>
+    </message>
+    <message>
+        <source>Empty the whole list?</source>
+        <comment>kEmptyTheList</comment>
+        <translation>De hele lijst leegmaken?</translation>
+    </message>
+    <message>
+        <source>Enter Imperial values. Metric (SI) values are calculated<byte value="xd"/>automatically and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.</source>
+        <comment>kTiptextImp</comment>
+        <translation>Voer imperiale waarden in. Metrische (SI) waarden worden<byte value="xd"/>automatisch berekend en kunnen daarna worden aangepast.<byte value="xd"/><byte value="xd"/>Wijzigingen worden pas doorgevoerd na een klik<byte value="xd"/>op de knop Toepassen.</translation>
+    </message>
+    <message>
+        <source>Enter metric (SI) values. Imperial values are calculated automatically<byte value="xd"/>and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.<byte value="xd"/></source>
+        <comment>kTiptextSI</comment>
+        <translation>Voer metrische (SI) waarden in. Imperiale waarden worden automatisch berekend<byte value="xd"/>en kunnen daarna worden aangepast.<byte value="xd"/><byte value="xd"/>Wijzigingen worden pas doorgevoerd na een klik<byte value="xd"/>op de knop Toepassen.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Material is added to the list. Changes take<byte value="xd"/>effect after clicking the Apply button.</source>
+        <comment>kMatAddedToListbox</comment>
+        <translation>Het materiaal is aan de lijst toegevoegd. Wijzigingen<byte value="xd"/>worden pas van kracht na een klik op Toepassen.</translation>
+    </message>
+    <message>
+        <source>Modified! Changes take effect<byte value="xd"/>after clicking the Apply button.</source>
+        <comment>kChangesWereMade</comment>
+        <translation>Gewijzigd! Wijzigingen worden van kracht<byte value="xd"/>na een klik op Toepassen.</translation>
+    </message>
+    <message>
+        <source>Name,Code,Youngs modulus [Gpa],Maximum static stress [MPa],Youngs modulus [ksi],Maximum static stress [psi],Do not remove this line!</source>
+        <comment>kFirstMaterialLine</comment>
+        <translation>Naam,Code,Elasticiteitsmodulus [GPa],Maximale statische spanning [MPa],Elasticiteitsmodulus [ksi],Maximale statische spanning [psi],Verwijder deze regel niet!</translation>
+    </message>
+    <message>
+        <source>Nothing added or changed: Young&apos;s modulus and maximum<byte value="xd"/>stress must be numbers of 0 or more.</source>
+        <comment>kNumbersRequired</comment>
+        <translation>Niets toegevoegd of gewijzigd: elasticiteitsmodulus en maximale<byte value="xd"/>spanning moeten getallen van 0 of meer zijn.</translation>
+    </message>
+    <message>
+        <source>Nothing added, all fields must be filled.</source>
+        <comment>kNotEnoughInput</comment>
+        <translation>Niets toegevoegd, alle velden moeten ingevuld zijn.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>kRemove</comment>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove the selected line from the list.</source>
+        <comment>kRemoveTooltip</comment>
+        <translation>De geselecteerde regel uit de lijst verwijderen.</translation>
+    </message>
+    <message>
+        <source>Removed! Changes take effect<byte value="xd"/>after clicking the Apply button.</source>
+        <comment>kMatRemoved</comment>
+        <translation>Verwijderd! Wijzigingen worden van kracht<byte value="xd"/>na een klik op Toepassen.</translation>
+    </message>
+    <message>
+        <source>Replace the current list<byte value="xd"/>with the default one?</source>
+        <comment>kDefaultList</comment>
+        <translation>De huidige lijst vervangen<byte value="xd"/>door de standaardlijst?</translation>
+    </message>
+    <message>
+        <source>Selection of a material in the list is<byte value="xd"/>required before it can be changed.</source>
+        <comment>kNothingSelectedToChange</comment>
+        <translation>Selecteer eerst een materiaal in de lijst<byte value="xd"/>om het te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Selection of a material in the list is<byte value="xd"/>required before it can be removed.</source>
+        <comment>kNothingSelected</comment>
+        <translation>Selecteer eerst een materiaal in de lijst<byte value="xd"/>om het te verwijderen.</translation>
+    </message>
+    <message>
+        <source>The changes were made.</source>
+        <comment>kChangesWereApplied</comment>
+        <translation>De wijzigingen zijn doorgevoerd.</translation>
+    </message>
+    <message>
+        <source>The material is not added, it is already present in the list.</source>
+        <comment>kLineExists</comment>
+        <translation>Het materiaal is niet toegevoegd, het staat al in de lijst.</translation>
+    </message>
+    <message>
+        <source>This material is already present in the list or<byte value="xd"/>is not modified. The list is not updated.</source>
+        <comment>kNoChangesMade</comment>
+        <translation>Dit materiaal staat al in de lijst of<byte value="xd"/>is niet gewijzigd. De lijst is niet bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <comment>kTip</comment>
+        <translation>Tip</translation>
+    </message>
+</context>
+<context>
     <name>FirstTimeWindow</name>
     <message>
         <source>First Time Settings</source>
@@ -244,7 +402,7 @@
         <translation>Doneren ...</translation>
     </message>
     <message>
-        <source>Espagnol</source>
+        <source>Español</source>
         <comment>kEspagnol</comment>
         <translation>Español</translation>
     </message>
@@ -359,6 +517,11 @@
         <translation>Spanning</translation>
     </message>
     <message>
+        <source>The value of %1 in this flexure hinge file is not valid.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileBadValue</comment>
+        <translation>De waarde van %1 in dit buigscharnierbestand is ongeldig.<byte value="xd"/>Er is niets geladen.</translation>
+    </message>
+    <message>
         <source>There is a new version available. Go to the download page?</source>
         <comment>kNewVersionGoToTheDownloadPage</comment>
         <translation>Er is een nieuwe versie beschikbaar. Naar de downloadpagina gaan?</translation>
@@ -367,6 +530,16 @@
         <source>Thickness</source>
         <comment>kThickness</comment>
         <translation>Dikte</translation>
+    </message>
+    <message>
+        <source>This file could not be read as a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileUnreadable</comment>
+        <translation>Dit bestand kon niet als buigscharnierbestand worden gelezen.<byte value="xd"/>Er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>This file is not a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kNotAHingeFile</comment>
+        <translation>Dit bestand is geen buigscharnierbestand.<byte value="xd"/>Er is niets geladen.</translation>
     </message>
     <message>
         <source>Update Check</source>

@@ -90,7 +90,7 @@ QString OrvalinMain::kDesign(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Design: ", "kDesign"), lang);
 }
 QString OrvalinMain::kEspagnol(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Espagnol", "kEspagnol"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Español", "kEspagnol"), lang);
 }
 QString OrvalinMain::kWebAddress(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "https://www.orvalin.example/", "kWebAddress"), lang);

@@ -39,7 +39,7 @@ struct Wording {
 };
 
 const Wording kWordings[] = {
-    {"en", "Stiffness", "Calculate", "File", "Rotation", "Espagnol", "Only valid if:\n0 < h/D < 0.5"},
+    {"en", "Stiffness", "Calculate", "File", "Rotation", "Español", "Only valid if:\n0 < h/D < 0.5"},
     {"nl", "Stijfheid", "Berekenen", "Bestand", "Rotatie", "Español", "Geldig als:\n0 < h/D < 0.5"},
     {"de", "Steifigkeit", "Berechnen", "Datei", "Drehung", "Español", "Gültig, wenn:\n0 < h/D < 0.5"},
     {"fr", "Rigidité", "Calculer", "Fichier", "Rotation", "Español", "Valable si :\n0 < h/D < 0.5"},
@@ -103,10 +103,10 @@ TEST_F(OrvalinMainTextsTest, SetLanguageRelabelsControlsAndMenus) {
 }
 
 // Each language is named in its own words in every language's menu (the
-// English menu keeps its "Espagnol").
+// English menu too).
 TEST_F(OrvalinMainTextsTest, LanguagesAreNamedInTheirOwnWords) {
   OrvalinMain w;
-  for (const char* code : {"nl", "de", "fr", "es"}) {
+  for (const char* code : {"en", "nl", "de", "fr", "es"}) {
     SCOPED_TRACE(code);
     MyBaseWindow::Language = QString::fromLatin1(code);
     w.SetLanguage();
@@ -204,7 +204,7 @@ TEST_F(OrvalinMainTextsTest, EveryConstantHasAllFourTranslations) {
       {&OrvalinMain::kHeight, "kHeight", ""},
       {&OrvalinMain::kMakeDocument, "kMakeDocument", ""},
       {&OrvalinMain::kDesign, "kDesign", ""},
-      {&OrvalinMain::kEspagnol, "kEspagnol", ""},
+      {&OrvalinMain::kEspagnol, "kEspagnol", "nl de fr es"},
       {&OrvalinMain::kWebAddress, "kWebAddress", "nl de fr es"},
       {&OrvalinMain::kLoadExample, "kLoadExample", ""},
       {&OrvalinMain::kLoadExampleToolTip, "kLoadExampleToolTip", ""},
