@@ -1,6 +1,6 @@
 // The material editor's localised constants. The English texts are the
-// program's own; the other four languages live in the catalogues (table
-// resources/translations/tables/editor.tsv).
+// program's own; the other four languages live in the catalogues
+// (resources/translations/orvalin_<lang>.ts).
 
 #include "editor/EditMaterial.h"
 #include "platform/TextCatalogue.h"
