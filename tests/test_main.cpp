@@ -8,6 +8,7 @@
 #include "common/FileDialogBackend.h"
 #include "common/FirstTimeWindow.h"
 #include "common/MessageDialogBackend.h"
+#include "editor/EditMaterial.h"
 #include "help/UpdateCheck.h"
 #include "platform/LocalFileOpener.h"
 #include "platform/SystemEnvironment.h"
@@ -30,6 +31,7 @@ class NoModalDialogs : public testing::EmptyTestEventListener {
     });
     FirstTimeWindow::setDriverForTesting(
         [](FirstTimeWindow&) { ADD_FAILURE() << "unanswered first-start dialog"; });
+    EditMaterial::setDriverForTesting([](EditMaterial&) { ADD_FAILURE() << "unanswered material editor"; });
     LocalFileOpener::setStarterForTesting([](const QString& program, const QStringList& arguments, const auto&) {
       ADD_FAILURE() << "unrecorded opener: " << program.toStdString() << " " << arguments.join(' ').toStdString();
     });

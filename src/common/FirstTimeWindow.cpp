@@ -90,13 +90,6 @@ FirstTimeWindow::Driver& testDriver() {
   return driver;
 }
 
-// The program's own texts break lines with CR; a label breaks them at LF.
-QString displayText(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
-}
-
 // The controls of the group box are placed in window coordinates; Qt places
 // a child relative to its container.
 constexpr int kGroupLeft = 10;
@@ -184,7 +177,7 @@ void FirstTimeWindow::_CreateControls0() {
   mCnvLang->setGeometry(inGroup(33, 160, 25, 25));
   mCnvLang->setBackdrop(ProjectPictures::us());
 
-  mLblInstruction = new QLabel(displayText(kInstruction(QString())), this);
+  mLblInstruction = new QLabel(Globals::LineBreaksForDisplay(kInstruction(QString())), this);
   mLblInstruction->setObjectName(QStringLiteral("lblInstruction"));
   mLblInstruction->setGeometry(19, 10, 438, 40);
   mLblInstruction->setWordWrap(true);
@@ -291,7 +284,7 @@ void FirstTimeWindow::SetLanguagePopupMenu(const QString& rowText) {
 
 void FirstTimeWindow::SetLanguageText(const QString& code) {
   mGrpPreferences->setTitle(kProposedSettings(code));
-  mLblInstruction->setText(displayText(kInstruction(code)));
+  mLblInstruction->setText(Globals::LineBreaksForDisplay(kInstruction(code)));
   mChkSaveSettingsAtExit->setText(kSaveConfigAtExit(code));
   SetLanguageOptUnits(code);
   setWindowTitle(kFirstTimeSettings(code));

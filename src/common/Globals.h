@@ -56,6 +56,14 @@ void toBold(const QString& text, QTextEdit* area);
 inline void Add(int& value, int amount) { value += amount; }
 inline QString kSlash() { return QStringLiteral("/"); }
 
+// The program's own texts break lines with a carriage return (CR LF counts
+// as one break); a label, and so a message box, breaks them at a line feed.
+inline QString LineBreaksForDisplay(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
 // Errors of kinds the standard library has no name for; the class name is
 // what the report shows.
 class NilObjectException : public std::runtime_error {

@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+#include "common/Globals.h"
+
 namespace {
 MessageDialogBackend::ShowFunction& replacement() {
   static MessageDialogBackend::ShowFunction function;
@@ -64,7 +66,8 @@ void setForTesting(ShowFunction function) { replacement() = std::move(function);
 MessageDialogAnswer showWithQMessageBox(const MessageDialogRequest& request) {
   DismissableMessageBox box;
   box.setWindowTitle(QStringLiteral("Orvalin"));
-  box.setText(request.message);
+  // The messages break their lines with CR, which a label does not.
+  box.setText(Globals::LineBreaksForDisplay(request.message));
   box.setIcon(qtIcon(request.iconKind));
   QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
   QPushButton* second = nullptr;

@@ -283,6 +283,7 @@ void MyBaseWindow::Fill4ColumnMatlist(MyDesktopListBox* box) {
     }
     const int row = box->AddRow({fields[0], fields[1], USnum2LocaleNumString(fields[k]),
                                  USnum2LocaleNumString(fields[k + 1])});
+    box->setRowTag(row, i - 1);  // the material's position among the file's data lines
     box->setCellNumber(row, 2, MaterialList::ReadNumber(fields[k]));
     box->setCellNumber(row, 3, MaterialList::ReadNumber(fields[k + 1]));
   }
@@ -299,6 +300,7 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
     QStringList cells{fields[0], fields[1]};
     for (int f = 2; f < 6; ++f) cells.append(USnum2LocaleNumString(fields[f]));
     const int row = box->AddRow(cells);
+    box->setRowTag(row, i - 1);
     for (int f = 2; f < 6; ++f) box->setCellNumber(row, f, MaterialList::ReadNumber(fields[f]));
   }
 }

@@ -16,6 +16,7 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
   struct Row {
     QStringList texts;
     std::vector<std::optional<double>> numbers;
+    qint64 tag = -1;
   };
 
   explicit Model(QObject* parent) : QAbstractTableModel(parent) { setColumns(1); }
@@ -85,7 +86,7 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
   }
 
   int append(const QStringList& cells) {
-    Row row{cells, {}};
+    Row row{cells, {}, -1};
     fit(row);
     const int at = int(rows.size());
     beginInsertRows({}, at, at);
@@ -287,6 +288,24 @@ void MyDesktopListBox::setCellNumber(int row, int column, double value) {
   model_->rows[size_t(row)].numbers[size_t(column)] = value;
 }
 
+qint64 MyDesktopListBox::RowTag(int row) const {
+  if (!model_->valid(row, 0)) return -1;
+  return model_->rows[size_t(row)].tag;
+}
+
+void MyDesktopListBox::setRowTag(int row, qint64 tag) {
+  if (!model_->valid(row, 0)) return;
+  model_->rows[size_t(row)].tag = tag;
+}
+
+int MyDesktopListBox::RowWithTag(qint64 tag) const {
+  if (tag < 0) return -1;
+  for (size_t row = 0; row < model_->rows.size(); ++row) {
+    if (model_->rows[row].tag == tag) return int(row);
+  }
+  return -1;
+}
+
 QString MyDesktopListBox::Text() const {
   QStringList lines;
   lines.reserve(qsizetype(model_->rows.size()));
@@ -301,7 +320,7 @@ void MyDesktopListBox::setText(const QString& text) {
   if (all.endsWith(QLatin1Char('\n'))) all.chop(1);
   std::vector<Model::Row> rows;
   if (!all.isEmpty()) {
-    for (const QString& line : all.split(QLatin1Char('\n'))) rows.push_back({line.split(QLatin1Char('\t')), {}});
+    for (const QString& line : all.split(QLatin1Char('\n'))) rows.push_back({line.split(QLatin1Char('\t')), {}, -1});
   }
   model_->replaceAll(std::move(rows));
 }

@@ -51,6 +51,13 @@ class MyDesktopListBox : public QTreeView {
   std::optional<double> CellNumber(int row, int column) const;
   void setCellNumber(int row, int column, double value);
 
+  // A number a row carries beside its cells (the material's position in
+  // its file, say), -1 when none was set; it stays with the row when the box
+  // sorts. RowWithTag gives the first row carrying `tag`, -1 when none does.
+  qint64 RowTag(int row) const;
+  void setRowTag(int row, qint64 tag);
+  int RowWithTag(qint64 tag) const;
+
   // The whole content: cells separated by tabs, rows by line feeds. Setting
   // it replaces every row (CR, LF and CRLF all end a row).
   QString Text() const;

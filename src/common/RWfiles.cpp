@@ -61,16 +61,22 @@ void writeWhole(const QString& path, const QByteArray& bytes, int& progress, int
 }  // namespace
 
 QString RWfiles::kSaveFlexure(const QString& lang) {
-  return ORVALIN_TR("RWfiles.kSaveFlexure", "Save a Flexure Hinge", lang);
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Save a Flexure Hinge", "kSaveFlexure"), lang);
 }
-QString RWfiles::kSave(const QString& lang) { return ORVALIN_TR("RWfiles.kSave", "Save", lang); }
+QString RWfiles::kSave(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Save", "kSave"), lang);
+}
 QString RWfiles::kOpenSavedFlexure(const QString& lang) {
-  return ORVALIN_TR("RWfiles.kOpenSavedFlexure", "Open a Saved Flexure Hinge", lang);
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Open a Saved Flexure Hinge", "kOpenSavedFlexure"), lang);
 }
-QString RWfiles::kOpen(const QString& lang) { return ORVALIN_TR("RWfiles.kOpen", "Open", lang); }
-QString RWfiles::kCancel(const QString& lang) { return ORVALIN_TR("RWfiles.kCancel", "Cancel", lang); }
+QString RWfiles::kOpen(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Open", "kOpen"), lang);
+}
+QString RWfiles::kCancel(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Cancel", "kCancel"), lang);
+}
 QString RWfiles::kNothingSaved(const QString& lang) {
-  return ORVALIN_TR("RWfiles.kNothingSaved", "Nothing saved.", lang);
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Nothing saved.", "kNothingSaved"), lang);
 }
 
 QString RWfiles::ReadFile(const QString& fileName) {
@@ -165,6 +171,34 @@ QString RWfiles::OpenDialog(const QString& language) {
     if (!chosen) return QString();
     return readWhole(*chosen, progress, 40);
   });
+}
+
+std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 maxBytes, bool* unreadable) {
+  bool failed = false;
+  std::optional<QString> text = Globals::Handled<std::optional<QString>>(
+      QStringLiteral("RWfiles.OpenDialog"), [&](int& progress) -> std::optional<QString> {
+        FileDialogRequest request;
+        request.mode = FileDialogRequest::Mode::Open;
+        request.title = kOpenSavedFlexure(language);
+        request.acceptCaption = kOpen(language);
+        request.cancelCaption = kCancel(language);
+        request.suggestedName = QStringLiteral("*.json");
+        request.fileTypes = {MyFileTypes::json()};
+        progress = 20;
+        const std::optional<QString> chosen = FileDialogBackend::show(request);
+        progress = 30;
+        if (!chosen) return std::nullopt;
+        // A pipe would block the program, a device or a huge file would fill
+        // its memory: only a regular file of a plausible size is read.
+        const QFileInfo info(*chosen);
+        failed = true;
+        if (!info.isFile() || info.size() > maxBytes) return std::nullopt;
+        std::optional<QString> read = readWhole(*chosen, progress, 40);
+        failed = false;
+        return read;
+      });
+  if (unreadable) *unreadable = failed;
+  return text;
 }
 
 void RWfiles::MoveFileOld(const QString& sourceFolder, const QString& destinationFolder, const QString& fileName) {

@@ -38,6 +38,13 @@ class RWfiles {
   // the user cancels.
   virtual QString OpenDialog(const QString& language);
 
+  // Open dialog for hinge files that tells a cancel from an empty file: the
+  // whole text of the chosen file, or none. None with *unreadable false: the
+  // user cancelled. None with *unreadable true: the chosen item is no
+  // regular file, is larger than maxBytes, or could not be read (a read
+  // error is reported); nothing of it was read.
+  virtual std::optional<QString> OpenDialogText(const QString& language, qint64 maxBytes, bool* unreadable);
+
   // Writes the named file in the settings folder atomically. Returns false
   // (after reporting) when the file could not be written or the settings
   // folder is unknown; the old file then stays as it was.

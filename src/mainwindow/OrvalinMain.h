@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QString>
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "common/MyBaseWindow.h"
@@ -140,6 +142,10 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   static QString kReleaseDate(const QString& lang);
   static QString kCopyright(const QString& lang);
   static QString kHomepage(const QString& lang);
+  // Refusals of a hinge file that cannot be loaded.
+  static QString kNotAHingeFile(const QString& lang);
+  static QString kHingeFileBadValue(const QString& lang);
+  static QString kHingeFileUnreadable(const QString& lang);
 
   // The design report of what the window shows now; "" when it could not be
   // built (the failure is reported).
@@ -343,7 +349,24 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   DesignReport::Texts ReportTexts() const;
 
   // ---- Material list of the main window (src/workflow/MaterialListbox.cpp) ----
+  // Reads the list file into the list and selects the stored material.
   void LoadMaterialsToListbox();
+  // The same, selecting the row rowToSelect gives.
+  void LoadMaterialsToListbox(const std::function<int()>& rowToSelect);
+  // The row of the first material in file order with that name and code,
+  // -1 when there is none.
+  int RowOfMaterial(const QString& name, const QString& code) const;
+
+  // ---- Example and hinge files (src/workflow/Examples.cpp, HingeFiles.cpp) ----
+  using ExampleValues = std::map<QString, double>;
+  static ExampleValues MetricExample();
+  static ExampleValues ImperialExample();
+  void LoadFlexureExample();
+  void SaveFlexure();
+  void LoadFlexure();
+  // The hinge file text of the current inputs and material, built from a
+  // copy of the settings document: the settings object stays as it was.
+  QString NewSettingsData(bool forHingeFile);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

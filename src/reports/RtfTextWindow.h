@@ -62,11 +62,17 @@ class RtfTextWindow : public QDialog, public MyBaseWindow {
   QByteArray documentData(const QString& fileName) const;
 
   static QString kWindowTitle(const QString& lang) {
-    return ORVALIN_TR("RtfTextWindow.kWindowTitle", "Save as document", lang);
+    return TextCatalogue::text(ORVALIN_TEXT("RtfTextWindow", "Save as document", "kWindowTitle"), lang);
   }
-  static QString kSave(const QString& lang) { return ORVALIN_TR("RtfTextWindow.kSave", "Save", lang); }
+  static QString kSave(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("RtfTextWindow", "Save", "kSave"), lang);
+  }
   static QString kSaveTooltip(const QString& lang) {
-    return ORVALIN_TR("RtfTextWindow.kSaveTooltip", "Save it as a document (.doc, .odt or .rtf)", lang);
+    return TextCatalogue::text(
+        ORVALIN_TEXT("RtfTextWindow",
+                     "Save it as a document (.doc, .odt or .rtf)",
+                     "kSaveTooltip"),
+        lang);
   }
 
   // The text area's colours.

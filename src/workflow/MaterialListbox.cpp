@@ -9,6 +9,15 @@
 #include "model/NumTextFieldYoungsMod.h"
 
 void OrvalinMain::LoadMaterialsToListbox() {
+  LoadMaterialsToListbox([this] {
+    if (AllPrefs == nullptr) throw Globals::NilObjectException("LoadMaterialsToListbox: the settings were never read");
+    // The stored row is the material's position in the file; a position the
+    // list does not have (a shorter list, a hand-edited file) selects nothing.
+    return lstMat->RowWithTag(AllPrefs->SelectedMaterial);
+  });
+}
+
+void OrvalinMain::LoadMaterialsToListbox(const std::function<int()>& rowToSelect) {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.LoadMaterialsToListbox"), [&](int& progress) {
     progress = 0;
     // Read anew every time: the editor may have changed the file.
@@ -18,15 +27,23 @@ void OrvalinMain::LoadMaterialsToListbox() {
     progress = 10;
     FillMatlist(lstMat);
     RightAlignMatListbox(lstMat, {2, 3});
+    // A list the user sorted stays sorted.
+    if (lstMat->SortingColumn() >= 0) lstMat->Sort();
 
     progress = 20;
-    if (AllPrefs == nullptr) throw Globals::NilObjectException("LoadMaterialsToListbox: the settings were never read");
-    // A stored row the list does not have (a shorter list, a hand-edited
-    // file) selects nothing.
-    const qint64 stored = AllPrefs->SelectedMaterial;
-    lstMat->setListIndex(stored >= 0 && stored < lstMat->RowCount() ? static_cast<int>(stored) : -1);
+    lstMat->setListIndex(rowToSelect());
     lstMat->setFocus();
   });
+}
+
+int OrvalinMain::RowOfMaterial(const QString& name, const QString& code) const {
+  // The first in file order, whatever order the list shows.
+  int found = -1;
+  for (int row = 0; row < lstMat->RowCount(); ++row) {
+    if (lstMat->CellText(row, 0) != name || lstMat->CellText(row, 1) != code) continue;
+    if (found < 0 || lstMat->RowTag(row) < lstMat->RowTag(found)) found = row;
+  }
+  return found;
 }
 
 void OrvalinMain::lstMat_SelectionChanged() {

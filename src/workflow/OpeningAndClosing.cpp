@@ -220,7 +220,9 @@ QString OrvalinMain::NewSettingsData() {
 
 void OrvalinMain::SetInputAsAllPrefs() {
   if (AllPrefs == nullptr) throw Globals::NilObjectException("SetInputAsAllPrefs: the settings were never read");
-  AllPrefs->SelectedMaterial = lstMat->ListIndex();
+  // The material's position in the file: the list may show another order.
+  const int row = lstMat->ListIndex();
+  AllPrefs->SelectedMaterial = row < 0 ? -1 : lstMat->RowTag(row);
   // Typed in the current locale; an input left as shown keeps its stored text.
   MySettings::SetInputFromFieldText(AllPrefs->Emod, txtEmod->text());
   MySettings::SetInputFromFieldText(AllPrefs->MaxStress, txtMaxS->text());

@@ -234,3 +234,21 @@ TEST(MessageDialogBackendTest, RealMessageBoxAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program's messages break their lines with CR, which a label ignores:
+// the box shows them as line feeds.
+TEST(MessageDialogBackendTest, RealMessageBoxBreaksLinesAtCarriageReturns) {
+  QString seenText;
+  whenBoxIsShown([&](QMessageBox* box) {
+    seenText = box->text();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  MessageDialogRequest request{QStringLiteral("Removed! Changes take effect\rafter\r\nApply.\r\rEnd"), 0,
+                               QStringLiteral("OK"), false, QString()};
+  MessageDialogBackend::showWithQMessageBox(request);
+  EXPECT_EQ(seenText, QStringLiteral("Removed! Changes take effect\nafter\nApply.\n\nEnd"));
+}
+
+}  // namespace

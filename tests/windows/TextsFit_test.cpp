@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -15,6 +16,7 @@
 #include "common/FirstTimeWindow.h"
 #include "common/MessageDialogBackend.h"
 #include "common/MyMessageBox.h"
+#include "editor/EditMaterial.h"
 #include "reports/QuickHelp.h"
 #include "reports/RtfTextWindow.h"
 #include "workflow/LifecycleFixture.h"
@@ -97,6 +99,18 @@ const struct {
        main.menuItem(QStringLiteral("MakeDocument"))->trigger();
        RtfTextWindow::setDriverForTesting({});
        EXPECT_TRUE(opened) << "the document window did not open";
+     }},
+    {"material editor",
+     [](TextsFitTest&, LifeWindow& main, const Check& check) {
+       bool opened = false;
+       EditMaterial::setDriverForTesting([&](EditMaterial& editor) {
+         opened = true;
+         QApplication::processEvents();
+         check(editor);
+       });
+       main.cmdMaterial->click();
+       EditMaterial::setDriverForTesting({});
+       EXPECT_TRUE(opened) << "the material editor did not open";
      }},
     {"message box", [](TextsFitTest& test, LifeWindow&, const Check& check) { test.withMessageBox(check); }},
 };

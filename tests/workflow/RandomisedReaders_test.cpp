@@ -1,9 +1,10 @@
 // Generated input for every reader of the user's files and numbers: settings
-// documents read through the real file road, material lists loaded into the
-// main window's list, number texts read in each locale and the input
-// fields' readings. Whatever comes in, the program does not crash, accepts
-// nothing that is not a finite number, never rewrites a file it did not read
-// whole, and reads back what it wrote as the same values.
+// documents read through the real file road, hinge files loaded and saved
+// through the main window, material lists loaded into its list, number
+// texts read in each locale and the input fields' readings. Whatever comes
+// in, the program does not crash, accepts nothing that is not a finite
+// number, never rewrites a file it did not read whole, and reads back what
+// it wrote as the same values.
 //
 // Each run takes a new seed (or the one in ORVALIN_RANDOM_SEED); a failure
 // names it, so the run can be repeated exactly. The rounds are few enough
@@ -13,21 +14,25 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
-#include <ostream>
 #include <QLocale>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
+#include "common/FileDialogBackend.h"
 #include "common/MyDesktopListBox.h"
 #include "materials/MaterialList.h"
 #include "model/NumTextFieldDimension.h"
@@ -149,6 +154,25 @@ class Random {
     }
     QByteArray bytes = QByteArray::fromStdString(text);
     if (chance(20)) damage(bytes);
+    return bytes;
+  }
+
+  // Bytes of a hinge file: a settings document that usually holds every
+  // hinge key with a plausible number, sometimes a bad one, sometimes damaged.
+  QByteArray hingeBytes() {
+    static const std::vector<std::string> keys = {"D1",     "D2",       "dZ",        "Height",
+                                                  "Length", "Thickness", "Emod",     "MaxStress"};
+    MySettings::Document doc = MySettings::Document::object();
+    doc["Metric"] = chance(90) ? MySettings::Document(chance(50)) : anyValue(1);
+    for (const std::string& key : keys) {
+      if (chance(5)) continue;
+      doc[key] = chance(90) ? MySettings::Document(static_cast<double>(below(100000)) / (1 + below(1000)))
+                            : anyValue(1);
+    }
+    doc["SelectedMaterial"] = chance(90) ? MySettings::Document(below(20) - 1) : anyValue(1);
+    if (chance(20)) doc[pick<std::string>({"Unknown", "Language", "WindowLeft"})] = anyValue(3);
+    QByteArray bytes = QByteArray::fromStdString(doc.dump(2));
+    if (chance(10)) damage(bytes);
     return bytes;
   }
 
@@ -333,10 +357,58 @@ TEST_F(RandomisedReadersTest, SettingsDocumentsThroughAStartAndAClose) {
   }
 }
 
-// Hinge files are settings documents read by their own reader; when it
-// exists, it gets a round here of its own with the same generator
-// (Random::settingsBytes): load the planted file, check the fields as above,
-// save, load again, same values.
+// Hinge files: generated documents with every hinge key most of the time.
+// A refused file changes no field; a taken one gives finite inputs; loading
+// never writes the file; what Save writes loads back as the same inputs.
+TEST_F(RandomisedReadersTest, HingeFiles) {
+  SCOPED_TRACE(seedNote());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString planted = folder.filePath(QStringLiteral("planted.json"));
+  const QString saved = folder.filePath(QStringLiteral("saved.json"));
+  std::optional<QString> chosen;
+  FileDialogBackend::setForTesting([&](const FileDialogRequest&) { return chosen; });
+  writeIni(storedSettings());
+  LifeWindow& w = open();
+  const auto inputs = [&w] {
+    QStringList texts;
+    for (const QLineEdit* f : std::initializer_list<const QLineEdit*>{w.txtD1, w.txtD2, w.txtH, w.txtL, w.txtT,
+                                                                      w.txtDZ, w.txtEmod, w.txtMaxS}) {
+      texts << f->text();
+    }
+    return texts;
+  };
+  int taken = 0;
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const QByteArray bytes = random->hingeBytes();
+    writeBytes(planted, bytes);
+    const QStringList before = inputs();
+    messages.clear();
+    chosen = planted;
+    w.menuItem(QStringLiteral("FileLoadConfig"))->trigger();
+    ASSERT_EQ(readBytes(planted), bytes);
+    if (!messages.empty()) {
+      ASSERT_EQ(inputs(), before) << "a refused file changed the inputs:\n" << bytes.toStdString();
+      continue;
+    }
+    ++taken;
+    for (const NumTextFieldDimension* field : {w.txtD1, w.txtD2, w.txtH, w.txtL, w.txtT, w.txtDZ}) {
+      ASSERT_TRUE(std::isfinite(field->MetricSIvalue())) << field->text().toStdString();
+    }
+    ASSERT_TRUE(std::isfinite(w.txtMaxS->MetricSIvalue())) << w.txtMaxS->text().toStdString();
+    const QStringList loaded = inputs();
+    chosen = saved;
+    w.menuItem(QStringLiteral("FileSaveConfig"))->trigger();
+    chosen = saved;
+    w.menuItem(QStringLiteral("FileLoadConfig"))->trigger();
+    ASSERT_TRUE(messages.empty()) << messages.front().toStdString();
+    ASSERT_EQ(inputs(), loaded) << bytes.toStdString() << "\n" << readBytes(saved).toStdString();
+  }
+  FileDialogBackend::setForTesting({});
+  EXPECT_GT(taken, 3);
+  EXPECT_TRUE(errorReports.empty()) << errorReports.front().toStdString();
+}
 
 TEST_F(RandomisedReadersTest, MaterialLists) {
   SCOPED_TRACE(seedNote());

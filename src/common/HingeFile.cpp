@@ -1,0 +1,94 @@
+#include "common/HingeFile.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+#include "common/MySettings.h"
+#include "materials/MaterialList.h"
+
+namespace HingeFile {
+
+Invalid::Invalid(const QString& key) : std::runtime_error("invalid hinge file value: " + key.toStdString()), key_(key) {}
+
+namespace {
+
+constexpr double kMillimetresPerMil = 0.0254;
+
+// A number of 0 or more, also when written as a text; anything else refuses
+// the file.
+double readNumber(const Document& value, const char* key) {
+  double number = std::numeric_limits<double>::quiet_NaN();
+  if (value.is_number()) {
+    number = value.get<double>();
+  } else if (value.is_string()) {
+    const QString text = QString::fromStdString(value.get<std::string>()).trimmed();
+    // The whole text must be the number: "7.5" yes, "7,5" or "7 mm" no.
+    bool ok = false;
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    number = plain.toDouble(text, &ok);
+    if (!ok) number = std::numeric_limits<double>::quiet_NaN();
+  }
+  if (!std::isfinite(number) || number < 0) throw Invalid(QString::fromLatin1(key));
+  return number;
+}
+
+qint64 readRow(const Document& value) {
+  double number = std::numeric_limits<double>::quiet_NaN();
+  if (value.is_number_integer()) {
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max())) {
+      throw Invalid(QStringLiteral("SelectedMaterial"));
+    }
+    return value.get<std::int64_t>();
+  }
+  if (value.is_number_float()) number = value.get<double>();
+  if (value.is_string()) {
+    bool ok = false;
+    const qint64 row = QString::fromStdString(value.get<std::string>()).trimmed().toLongLong(&ok);
+    if (ok) return row;
+  }
+  // A whole number written with a fraction part, within reach of a list.
+  if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15) return qint64(number);
+  throw Invalid(QStringLiteral("SelectedMaterial"));
+}
+
+}  // namespace
+
+Values Read(const QString& text) {
+  // A blank file is no hinge file; anything else is parsed as the settings
+  // are, with their limit on nesting.
+  if (text.trimmed().isEmpty()) throw Invalid(QString());
+  Document doc;
+  try {
+    doc = MySettings::ParseDocument(text);
+  } catch (const MySettings::JSONException&) {
+    throw Invalid(QString());
+  }
+  Values v;
+  const auto number = [&doc](const char* key, std::optional<double>& into) {
+    const auto it = doc.find(key);
+    if (it != doc.end()) into = readNumber(*it, key);
+  };
+  number("D1", v.D1);
+  number("D2", v.D2);
+  number("dZ", v.dZ);
+  number("Height", v.Height);
+  number("Length", v.Length);
+  number("Thickness", v.Thickness);
+  number("Emod", v.Emod);
+  number("MaxStress", v.MaxStress);
+  if (const auto it = doc.find("SelectedMaterial"); it != doc.end()) v.SelectedMaterial = readRow(*it);
+  if (const auto it = doc.find("Metric"); it != doc.end()) {
+    if (!it->is_boolean()) throw Invalid(QStringLiteral("Metric"));
+    v.Metric = it->get<bool>();
+  }
+  return v;
+}
+
+double MillimetresToMils(double mm) { return mm / kMillimetresPerMil; }
+double MilsToMillimetres(double mil) { return mil * kMillimetresPerMil; }
+double MetricToImperialMaterial(double value) { return value * MaterialList::kImperialFactor; }
+double ImperialToMetricMaterial(double value) { return value / MaterialList::kImperialFactor; }
+
+}  // namespace HingeFile

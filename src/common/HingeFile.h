@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+// A hinge file is the settings document saved under a name the user chooses:
+// every key of the settings, with the inputs of one hinge (the settings
+// store writes it). This module reads and checks its hinge keys without any
+// widget.
+namespace HingeFile {
+
+using Document = nlohmann::ordered_json;
+
+// A file is refused whole when any value it holds for a hinge key is
+// unusable; key() names the first such key ("" when the text is no JSON
+// object at all).
+class Invalid : public std::runtime_error {
+ public:
+  explicit Invalid(const QString& key);
+  const QString& key() const { return key_; }
+
+ private:
+  QString key_;
+};
+
+// The largest file taken for a hinge file; the settings document is a few
+// hundred bytes.
+inline constexpr qint64 kMaxFileSize = 1024 * 1024;
+
+// The hinge keys of a file, each present only when the file holds it.
+struct Values {
+  std::optional<double> D1, D2, dZ, Height, Length, Thickness, Emod, MaxStress;
+  std::optional<qint64> SelectedMaterial;
+  std::optional<bool> Metric;  // the unit system the values are written in
+};
+
+// Reads and checks the whole text: a JSON object (nested no deeper than a
+// settings document may be) whose hinge values are
+// numbers (or texts holding a number with "." as decimal separator), finite
+// and not negative, whose material row is a whole number and whose Metric
+// is true or false. Throws Invalid otherwise.
+Values Read(const QString& text);
+
+// Conversions between the unit systems of the values.
+double MillimetresToMils(double mm);
+double MilsToMillimetres(double mil);
+double MetricToImperialMaterial(double value);  // GPa to ksi, MPa to psi
+double ImperialToMetricMaterial(double value);  // ksi to GPa, psi to MPa
+
+}  // namespace HingeFile

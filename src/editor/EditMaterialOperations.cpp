@@ -1,0 +1,311 @@
+// What the material editor does with its list: selecting, adding, changing
+// and removing materials, the built-in and the empty list, the tip, the
+// live conversion between metric and imperial values, Cancel and Apply.
+
+#include <QLocale>
+#include <QPushButton>
+#include <cmath>
+
+#include "common/Globals.h"
+#include "common/MyDesktopListBox.h"
+#include "editor/EditMaterial.h"
+#include "editor/MaterialTextField.h"
+#include "materials/MaterialList.h"
+#include "model/NumTextField.h"
+#include "platform/NumberFormat.h"
+
+namespace {
+
+const QString kOK = QStringLiteral("OK");
+const QString kNote = QStringLiteral("NoteIcon");
+const QString kCaution = QStringLiteral("CautionIcon");
+const QString kQuestion = QStringLiteral("QuestionIcon");
+
+// Pascals per psi: GPa to ksi and MPa to psi are the same factor.
+constexpr double kPascalPerPsi = 6894.75729316836;
+constexpr double kMega = 1000000.0;
+
+// A field's number as the user wrote it in the current locale; nullopt when
+// it is not a finite number of 0 or more.
+std::optional<double> readValue(const QString& text) {
+  bool ok = false;
+  const double value = NumberFormat::parse(text.trimmed(), &ok);
+  if (!ok || !std::isfinite(value) || value < 0) return std::nullopt;
+  return value;
+}
+
+// A stored number with "." as decimal separator, in its shortest exact form.
+QString fileNumber(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
+
+}  // namespace
+
+// ---- selecting ----
+
+void EditMaterial::lstMat_SelectionChanged() {
+  Globals::HandledVoid(QStringLiteral("EditMaterial.lstMat.SelectionChanged"), [&](int&) {
+    const int row = lstMat->ListIndex();
+    if (lstMat->RowCount() < 1 || row < 0) return;
+    // The row's own texts, unfiltered and unconverted: selecting a row and
+    // changing one text keeps every other as it is.
+    txtName->setText(lstMat->CellText(row, 0));
+    txtCode->setText(lstMat->CellText(row, 1));
+    txtEmod->setText(lstMat->CellText(row, 2));
+    txtMaxS->setText(lstMat->CellText(row, 3));
+    txtEmodImp->setText(lstMat->CellText(row, 4));
+    txtMaxSImp->setText(lstMat->CellText(row, 5));
+    iSelectedRow = row;
+    cmdRemove->setEnabled(true);
+  });
+}
+
+bool EditMaterial::lstMat_RowComparison(int row1, int row2, int column, int& result) {
+  return SortListBox(lstMat, row1, row2, column, result);
+}
+
+// ---- live conversion ----
+
+void EditMaterial::Convert(NumTextField* from, NumTextField* to, bool toImperial, bool modulus) {
+  bool ok = false;
+  double value = NumberFormat::parse(from->text().trimmed(), &ok);
+  if (!ok) value = 0;
+  QString text;
+  if (toImperial) {
+    const double converted = std::round(value * kMega / kPascalPerPsi);
+    if (std::isfinite(converted)) text = NumberFormat::format(converted, QStringLiteral("0"), QLocale());
+  } else {
+    const double converted = value * kPascalPerPsi / kMega;
+    // A modulus in GPa needs its decimals (72 ksi is 0.5 GPa); a stress in
+    // MPa is whole.
+    if (std::isfinite(converted)) {
+      text = modulus ? NumberFormat::format(converted, QStringLiteral("0.##"), QLocale())
+                     : NumberFormat::format(std::round(converted), QStringLiteral("0"), QLocale());
+    }
+  }
+  to->setText(text);
+}
+
+void EditMaterial::txtEmod_TextChanged() {
+  if (isMetric) Convert(txtEmod, txtEmodImp, true, true);
+}
+
+void EditMaterial::txtMaxS_TextChanged() {
+  if (isMetric) Convert(txtMaxS, txtMaxSImp, true, false);
+}
+
+void EditMaterial::txtMaxSImp_TextChanged() {
+  if (!isMetric) Convert(txtMaxSImp, txtMaxS, false, false);
+}
+
+void EditMaterial::txtEmodImp_TextChanged() {
+  if (!isMetric) Convert(txtEmodImp, txtEmod, false, true);
+}
+
+// ---- Add and Change ----
+
+void EditMaterial::cmdAdd_Pressed() { ProcessInput(false); }
+
+void EditMaterial::cmdChange_Pressed() { ProcessInput(true); }
+
+void EditMaterial::ProcessInput(bool change) {
+  Globals::HandledVoid(QStringLiteral("EditMaterial.ProcessInput"), [&](int& progress) {
+    progress = 0;
+    // Change acts on the row selected at the moment of the press.
+    const int changedRow = change ? lstMat->ListIndex() : -1;
+    if (change && changedRow < 0) {
+      MsgBox->ShowMsg(kNothingSelectedToChange(Language), kCaution, kOK);
+      return;
+    }
+    if (!MakeNewMaterialLine(change)) return;
+    progress = 20;
+    if (DoubleEntryFound(change)) return;
+    progress = 40;
+    if (change) lstMat->RemoveRow(changedRow);
+    progress = 60;
+    const int row = lstMat->AddRow(sNewMatLine);
+    // The row carries its numbers, so sorting and Apply never read them back
+    // from a text written in the locale.
+    for (int column = 2; column < 6; ++column) {
+      if (const std::optional<double> value = readValue(sNewMatLine[column])) {
+        lstMat->setCellNumber(row, column, *value);
+      }
+    }
+    cmdApply->setEnabled(true);
+    SortListBox(lstMat);
+    NotifySuccess(change);
+    ResetFields();
+  });
+}
+
+bool EditMaterial::MakeNewMaterialLine(bool change) {
+  // Refusals always show; only the success notes can be silenced.
+  if (!AllinputFieldsAreFilled()) {
+    MsgBox->ShowMsg(change ? kNoChangesMade(Language) : kNotEnoughInput(Language), kCaution, kOK);
+    return false;
+  }
+  if (!NumbersAreValid()) {
+    MsgBox->ShowMsg(kNumbersRequired(Language), kCaution, kOK);
+    return false;
+  }
+  CreateNewMatLine();
+  return !sNewMatLine.isEmpty();
+}
+
+bool EditMaterial::AllinputFieldsAreFilled() const {
+  return !txtName->text().trimmed().isEmpty() && !txtCode->text().trimmed().isEmpty() && !txtEmod->text().isEmpty() &&
+         !txtMaxS->text().isEmpty() && !txtEmodImp->text().isEmpty() && !txtMaxSImp->text().isEmpty();
+}
+
+bool EditMaterial::NumbersAreValid() const {
+  for (const QLineEdit* field : {static_cast<QLineEdit*>(txtEmod), static_cast<QLineEdit*>(txtMaxS),
+                                 static_cast<QLineEdit*>(txtEmodImp), static_cast<QLineEdit*>(txtMaxSImp)}) {
+    if (!readValue(field->text())) return false;
+  }
+  return true;
+}
+
+QStringList EditMaterial::CreateNewMatLine() {
+  return Globals::Handled<QStringList>(QStringLiteral("EditMaterial.CreateNewMatLine"), [&](int&) {
+    // A name or code set from a row keeps its characters; what would break
+    // the file (a comma, a line break, a tab) never reaches it.
+    const auto safe = [](const QString& text) {
+      return MaterialTextField::Clean(text, QStringLiteral(",")).trimmed();
+    };
+    sNewMatLine = QStringList{safe(txtName->text()), safe(txtCode->text()), txtEmod->text().trimmed(),
+                              txtMaxS->text().trimmed(),   txtEmodImp->text().trimmed(), txtMaxSImp->text().trimmed()};
+    return sNewMatLine;
+  });
+}
+
+bool EditMaterial::DoubleEntryFound(bool change) {
+  if (!HasDoubleEntry(sNewMatLine.join(QLatin1Char(',')))) return false;
+  MsgBox->ShowMsg(change ? kNoChangesMade(Language) : kLineExists(Language), kCaution, kOK);
+  return true;
+}
+
+bool EditMaterial::HasDoubleEntry(const QString& line) const {
+  return Globals::Handled<bool>(
+      QStringLiteral("EditMaterial.HasDoubleEntry"),
+      [&](int&) {
+        for (int row = 0; row < lstMat->RowCount(); ++row) {
+          if (CurrentMaterialLine(row) == line) return true;
+        }
+        return false;
+      },
+      false);
+}
+
+QString EditMaterial::CurrentMaterialLine(int row) const {
+  return Globals::Handled<QString>(QStringLiteral("EditMaterial.CurrentMaterialLine"), [&](int&) {
+    QStringList cells;
+    for (int column = 0; column < 6; ++column) cells.append(lstMat->CellText(row, column));
+    return cells.join(QLatin1Char(','));
+  });
+}
+
+void EditMaterial::NotifySuccess(bool change) {
+  MsgBox->ShowMsg(change ? kChangesWereMade(Language) : kMatAddedToListbox(Language), kNote, kOK, this);
+}
+
+void EditMaterial::ResetFields() {
+  // Emptied as text the editor sets: no conversion writes a zero back.
+  for (QLineEdit* field : std::initializer_list<QLineEdit*>{txtName, txtCode, txtEmod, txtEmodImp, txtMaxS,
+                                                             txtMaxSImp}) {
+    field->setText(QString());
+  }
+  sNewMatLine.clear();
+}
+
+// ---- Remove, Default List, Clear List, Tip, Cancel ----
+
+void EditMaterial::cmdRemove_Pressed() {
+  Globals::HandledVoid(QStringLiteral("EditMaterial.cmdRemove.Pressed"), [&](int&) {
+    const int row = lstMat->ListIndex();
+    if (row < 0) {
+      MsgBox->ShowMsg(kNothingSelected(Language), kCaution, kOK);
+      return;
+    }
+    lstMat->RemoveRow(row);
+    cmdApply->setEnabled(true);
+    ResetFields();
+    MsgBox->ShowMsg(kMatRemoved(Language), kNote, kOK, this);
+  });
+}
+
+void EditMaterial::FillFromText(const QString& text) {
+  // The fill works on the shared list text; the editor lends it the text and
+  // puts the shared one back, so the main window's list stays as it is until
+  // Apply.
+  const QString shared = MatData;
+  MatData = text;
+  FillMatlist(lstMat);
+  MatData = shared;
+}
+
+void EditMaterial::cmdDefaultList_Pressed() {
+  if (MsgBox->ShowMsg(kDefaultList(Language), kQuestion, kOK, true, QString()) != QLatin1String("Yes")) return;
+  FillFromText(::MaterialList::DefaultListFor(Language));
+  mUnreadableLines.clear();  // the whole list is replaced
+  cmdApply->setEnabled(true);
+}
+
+void EditMaterial::cmdClearList_Pressed() {
+  if (MsgBox->ShowMsg(kEmptyTheList(Language), kQuestion, kOK, true, QString()) != QLatin1String("Yes")) return;
+  lstMat->RemoveAllRows();
+  mUnreadableLines.clear();  // the whole list is emptied
+  cmdApply->setEnabled(true);
+}
+
+void EditMaterial::cmdTip_Pressed() {
+  MsgBox->ShowMsg(isMetric ? kTiptextSI(Language) : kTiptextImp(Language), kNote, kOK);
+}
+
+void EditMaterial::cmdCancel_Pressed() { reject(); }
+
+// ---- Apply ----
+
+void EditMaterial::cmdApply_Pressed() { ApplyAllChanges(); }
+
+void EditMaterial::ApplyAllChanges() {
+  Globals::HandledVoid(QStringLiteral("EditMaterial.ApplyAllChanges"), [&](int& progress) {
+    progress = 0;
+    if (MsgBox->ShowMsg(kApplyAllChanges(Language), kQuestion, kOK, true, QString()) != QLatin1String("Yes")) return;
+    SortListBox(lstMat);
+    CreateMaterialListToBeSaved();
+    progress = 20;
+    // Written atomically. A failed write has been reported; the editor
+    // stays open with its edits and nothing counts as applied.
+    if (!RWfiles || !RWfiles->SaveFile(MaterialList, MatListFileName())) return;
+    progress = 30;
+    ChangesAreMade = true;
+    mApplied = true;
+    MsgBox->ShowMsg(kChangesWereApplied(Language), kNote, kOK, this);
+    accept();
+  });
+}
+
+void EditMaterial::CreateMaterialListToBeSaved() {
+  QStringList lines{kFirstMaterialLine(Language)};
+  for (int row = 0; row < lstMat->RowCount(); ++row) {
+    QStringList fields;
+    for (int column = 0; column < 2; ++column) {
+      fields.append(MaterialTextField::Clean(lstMat->CellText(row, column), QStringLiteral(",")));
+    }
+    for (int column = 2; column < 6; ++column) {
+      // The number the row carries; a cell without one is read as shown,
+      // with the locale's decimal separator.
+      std::optional<double> value = lstMat->CellNumber(row, column);
+      if (!value) {
+        QString text = lstMat->CellText(row, column);
+        text.replace(QLocale().decimalPoint(), QLatin1String("."));
+        value = ::MaterialList::ReadNumber(text);
+      }
+      fields.append(fileNumber(*value));
+    }
+    lines.append(fields.join(QLatin1Char(',')));
+  }
+  // Lines the editor could not read are the user's too: they stay in the
+  // file as they were, after the materials.
+  lines.append(mUnreadableLines);
+  // A list without materials still ends its header line.
+  MaterialList = lines.size() == 1 ? lines.first() + QLatin1Char('\n') : ::MaterialList::JoinLines(lines);
+}

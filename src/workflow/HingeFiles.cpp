@@ -1,0 +1,179 @@
+// Saving the current hinge as a file and loading one: File > Save Flexure
+// Hinge and File > Load Flexure Hinge. A hinge file is the settings document
+// with the inputs and the material of one hinge.
+
+#include <QLocale>
+
+#include "common/Globals.h"
+#include "common/HingeFile.h"
+#include "common/MyDesktopListBox.h"
+#include "common/MySettings.h"
+#include "mainwindow/OrvalinMain.h"
+#include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldYoungsMod.h"
+#include "platform/NumberFormat.h"
+#include "platform/TextCatalogue.h"
+
+QString OrvalinMain::kNotAHingeFile(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("OrvalinMain",
+                   "This file is not a flexure hinge file.\rNothing was loaded.",
+                   "kNotAHingeFile"),
+      lang);
+}
+QString OrvalinMain::kHingeFileBadValue(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("OrvalinMain",
+                   "The value of %1 in this flexure hinge file is not valid.\rNothing was loaded.",
+                   "kHingeFileBadValue"),
+      lang);
+}
+QString OrvalinMain::kHingeFileUnreadable(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("OrvalinMain",
+                   "This file could not be read as a flexure hinge file.\rNothing was loaded.",
+                   "kHingeFileUnreadable"),
+      lang);
+}
+
+namespace {
+
+// A value from a file as the fields show stored numbers.
+QString shown(double value) { return NumberFormat::format(value, QStringLiteral("0.#######"), QLocale()); }
+
+}  // namespace
+
+bool OrvalinMain::_FileSaveConfig_Action() {
+  SaveFlexure();
+  return true;
+}
+
+bool OrvalinMain::_FileLoadConfig_Action() {
+  LoadFlexure();
+  return true;
+}
+
+QString OrvalinMain::NewSettingsData(bool) {
+  return Globals::Handled<QString>(QStringLiteral("OrvalinMain.NewSettingsData"), [&](int&) {
+    if (AllPrefs == nullptr) throw Globals::NilObjectException("NewSettingsData: the settings were never read");
+    // The settings as closing would write them, with the current inputs and
+    // material, built on the settings object and then put back as they were:
+    // saving a hinge file never changes what the settings file will hold.
+    MySettings& s = *AllPrefs;
+    const MySettings::Document keptData = s.Data;
+    const QString kept[] = {s.D1, s.D2, s.dZ, s.Height, s.Length, s.Thickness, s.Emod, s.MaxStress};
+    const qint64 keptMaterial = s.SelectedMaterial;
+    const auto restore = [&] {
+      s.Data = keptData;
+      QString* fields[] = {&s.D1, &s.D2, &s.dZ, &s.Height, &s.Length, &s.Thickness, &s.Emod, &s.MaxStress};
+      for (int i = 0; i < 8; ++i) *fields[i] = kept[i];
+      s.SelectedMaterial = keptMaterial;
+    };
+    try {
+      // Inputs the user left as shown keep their stored numbers exactly.
+      SetInputAsAllPrefs();
+      s.UpdateSettings();
+      const QString text = MySettings::DocumentText(s.Data);
+      restore();
+      return text;
+    } catch (...) {
+      restore();
+      throw;
+    }
+  });
+}
+
+void OrvalinMain::SaveFlexure() {
+  Globals::HandledVoid(QStringLiteral("OrvalinMain.SaveFlexure"), [&](int& progress) {
+    progress = 0;
+    const QString text = NewSettingsData(true);
+    // After a reported error there is no complete text: nothing is saved
+    // rather than an empty file.
+    if (text.isEmpty()) return;
+    progress = 10;
+    if (!RWfiles || !MsgBox) throw Globals::NilObjectException("SaveFlexure: the window has no services");
+    const std::optional<QFileInfo> file = RWfiles->SaveDialog(QStringLiteral("json"), Language);
+    progress = 20;
+    if (!file) {
+      progress = 40;
+      MsgBox->ShowMsg(kNothingSaved(Language), QStringLiteral("NoteIcon"), QStringLiteral("OK"));
+      return;
+    }
+    progress = 30;
+    // Written atomically; a failure is reported by the file access.
+    RWfiles->SaveFile(text, file, Language);
+  });
+}
+
+void OrvalinMain::LoadFlexure() {
+  Globals::HandledVoid(QStringLiteral("OrvalinMain.LoadFlexure"), [&](int& progress) {
+    progress = 0;
+    if (!RWfiles || !MsgBox || AllPrefs == nullptr) {
+      throw Globals::NilObjectException("LoadFlexure: the window has no services");
+    }
+    const QString caution = QStringLiteral("CautionIcon");
+    const QString ok = QStringLiteral("OK");
+    bool unreadable = false;
+    const std::optional<QString> text = RWfiles->OpenDialogText(Language, HingeFile::kMaxFileSize, &unreadable);
+    if (!text) {
+      // A cancelled dialog changes nothing and says nothing.
+      if (unreadable) MsgBox->ShowMsg(kHingeFileUnreadable(Language), caution, ok);
+      return;
+    }
+    // The whole file is checked before anything is applied.
+    HingeFile::Values v;
+    try {
+      v = HingeFile::Read(*text);
+    } catch (const HingeFile::Invalid& invalid) {
+      MsgBox->ShowMsg(invalid.key().isEmpty() ? kNotAHingeFile(Language)
+                                              : kHingeFileBadValue(Language).arg(invalid.key()),
+                      caution, ok);
+      return;
+    }
+
+    progress = 10;
+    // Values written in the other unit system are converted into this one;
+    // a file that does not say is taken as it is.
+    const bool metric = AllPrefs->Metric;
+    const bool convert = v.Metric.has_value() && *v.Metric != metric;
+    const auto dimension = [&](const std::optional<double>& value, QLineEdit* field) {
+      // A key the file does not hold leaves its field as it is.
+      if (!value) return;
+      const double x = !convert ? *value
+                                : (metric ? HingeFile::MilsToMillimetres(*value) : HingeFile::MillimetresToMils(*value));
+      field->setText(shown(x));
+    };
+    dimension(v.D1, txtD1);
+    dimension(v.D2, txtD2);
+    dimension(v.dZ, txtDZ);
+    dimension(v.Height, txtH);
+    dimension(v.Length, txtL);
+    dimension(v.Thickness, txtT);
+
+    progress = 20;
+    if (v.SelectedMaterial) {
+      // The stored row is the material's position in the list file; one
+      // the list does not have selects none.
+      const int row = lstMat->RowWithTag(*v.SelectedMaterial);
+      if (row >= 0 && row == lstMat->ListIndex()) {
+        lstMat_SelectionChanged();
+      } else {
+        lstMat->setListIndex(row);
+      }
+    }
+    // A selected material shows the list's own values; without one the
+    // file's values apply.
+    if (lstMat->ListIndex() < 0) {
+      const auto material = [&](const std::optional<double>& value, QLineEdit* field) {
+        if (!value) return;
+        const double x = !convert ? *value
+                                  : (metric ? HingeFile::ImperialToMetricMaterial(*value)
+                                            : HingeFile::MetricToImperialMaterial(*value));
+        field->setText(shown(x));
+      };
+      material(v.Emod, txtEmod);
+      material(v.MaxStress, txtMaxS);
+    }
+  });
+}

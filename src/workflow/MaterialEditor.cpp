@@ -1,0 +1,32 @@
+// The main window's Material button: it opens the material editor and, when
+// the editor applied a new list, reloads the main list and selects the
+// material that was selected before.
+
+#include "common/Globals.h"
+#include "common/MyDesktopListBox.h"
+#include "editor/EditMaterial.h"
+#include "mainwindow/OrvalinMain.h"
+
+void OrvalinMain::cmdMaterial_Pressed() {
+  Globals::HandledVoid(QStringLiteral("OrvalinMain.cmdMaterial.Pressed"), [&](int& progress) {
+    progress = 0;
+    bDoCalculations = false;
+    const int row = lstMat->ListIndex();
+    const QString name = row < 0 ? QString() : lstMat->CellText(row, 0);
+    const QString code = row < 0 ? QString() : lstMat->CellText(row, 1);
+
+    EditMaterial* editor = EditMaterial::instance();
+    CenterWindowToParent(this, editor);
+    EditMaterial::Run(editor);
+
+    progress = 20;
+    activateWindow();
+    // Only an opening that applied a new list replaces the list and the
+    // material values the user is working with.
+    if (ChangesAreMade) {
+      progress = 40;
+      LoadMaterialsToListbox([&] { return row < 0 ? -1 : RowOfMaterial(name, code); });
+    }
+    bDoCalculations = true;
+  });
+}

@@ -1,0 +1,180 @@
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "EditorFixture.h"
+
+namespace editor {
+namespace {
+
+TEST_F(EditorTest, EveryOpeningIsANewWindowWithTheListNoSelectionNoFocusAndApplyDisabled) {
+  EditMaterial& first = open();
+  EXPECT_EQ(first.size(), QSize(EditMaterial::kWidth, EditMaterial::kHeight));
+  EXPECT_EQ(first.minimumSize(), QSize(740, 370));
+  EXPECT_FALSE(first.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(first.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(first.windowTitle(), QStringLiteral("Edit Material List"));
+  ASSERT_EQ(first.lstMat->ColumnCount(), 6);
+  ASSERT_EQ(first.lstMat->RowCount(), 16);  // the built-in list, as no file exists
+  EXPECT_EQ(first.lstMat->CellText(0, 4), QStringLiteral("10200"));
+  EXPECT_EQ(first.lstMat->HeaderText(),
+            QStringLiteral("Name\tCode\tYoung's M.\tYield S.\tYoung's M.\tYield S."));
+  for (int column : {2, 3, 4, 5}) {
+    EXPECT_EQ(first.lstMat->ColumnAlignment(column) & Qt::AlignHorizontal_Mask, Qt::AlignRight) << column;
+  }
+  EXPECT_EQ(first.lstMat->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(first.lstMat->ListIndex(), -1);
+  EXPECT_FALSE(first.cmdApply->isEnabled());
+  EXPECT_TRUE(first.txtName->text().isEmpty());
+  EXPECT_FALSE(listBytes().size()) << "opening alone writes no list file";
+  const QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == nullptr || focus == &first) << focus->objectName().toStdString();
+
+  // Typed and selected things die with the window.
+  first.lstMat->setListIndex(3);
+  first.txtName->setText(QStringLiteral("typed"));
+  Shared::changesAreMade() = true;
+  EditMaterial::setDriverForTesting([](EditMaterial&) {});
+  EditMaterial::Run(&first);
+  EXPECT_TRUE(editor.isNull());
+
+  EditMaterial& second = open();
+  EXPECT_NE(&second, nullptr);
+  EXPECT_EQ(second.lstMat->ListIndex(), -1);
+  EXPECT_TRUE(second.txtName->text().isEmpty());
+  EXPECT_FALSE(second.cmdApply->isEnabled());
+}
+
+TEST_F(EditorTest, TheFlagOfAppliedChangesIsClearedAtEveryOpening) {
+  Shared::changesAreMade() = true;
+  open();
+  EXPECT_FALSE(Shared::changesAreMade());
+}
+
+TEST_F(EditorTest, TheTabOrderPutsTheImperialStressBeforeItsModulus) {
+  EditMaterial& e = open();
+  e.cmdApply->setEnabled(true);
+  const QList<QWidget*> expected = {e.lstMat,    e.cmdCancel, e.txtName,   e.txtCode,   e.txtEmod,
+                                    e.txtMaxS,   e.txtMaxSImp, e.txtEmodImp, e.cmdAdd,  e.cmdChange,
+                                    e.cmdRemove, e.cmdApply,  e.cmdDefaultList, e.cmdTip, e.cmdClearList};
+  QList<QWidget*> chain;
+  for (QWidget* w = e.lstMat; chain.size() < expected.size(); w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) chain.append(w);
+  }
+  EXPECT_EQ(chain, expected);
+}
+
+// Window coordinates of a control.
+QRect inWindow(const QWidget* w, const QWidget* window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+
+TEST_F(EditorTest, ControlsKeepTheirEdgesAndNeverOverlapAtAnySize) {
+  EditMaterial& e = open();
+  EXPECT_EQ(inWindow(e.txtEmodImp, &e), QRect(640, 255, 70, 22));
+  EXPECT_EQ(inWindow(e.lstMat, &e), QRect(18, 35, 730, 141));
+  const QList<QWidget*> topLevel = {e.grpMaterial, e.cmdCancel, e.lblName, e.lblCode, e.txtName,
+                                    e.txtCode,     e.grpSIunits, e.grpImp,  e.cmdAdd,  e.cmdChange,
+                                    e.cmdRemove,   e.cmdApply,  e.cmdDefaultList, e.cmdTip, e.cmdClearList};
+  for (const QSize size : {QSize(740, 370), QSize(766, 376), QSize(1200, 376), QSize(766, 700), QSize(1500, 900)}) {
+    e.resize(size);
+    ASSERT_EQ(e.size(), size);
+    for (int i = 0; i < topLevel.size(); ++i) {
+      const QRect a = inWindow(topLevel[i], &e);
+      EXPECT_TRUE(e.rect().contains(a)) << topLevel[i]->objectName().toStdString() << " at " << size.width();
+      for (int j = i + 1; j < topLevel.size(); ++j) {
+        EXPECT_FALSE(a.intersects(inWindow(topLevel[j], &e)))
+            << topLevel[i]->objectName().toStdString() << " / " << topLevel[j]->objectName().toStdString() << " at "
+            << size.width() << "x" << size.height();
+      }
+    }
+  }
+  // Wider: the list, the material group and the five list buttons stretch;
+  // Cancel, Apply, the code and the imperial group follow the right edge.
+  e.resize(866, 476);
+  EXPECT_EQ(inWindow(e.lstMat, &e), QRect(18, 35, 830, 141));
+  EXPECT_EQ(inWindow(e.cmdAdd, &e), QRect(308, 196, 250, 26));
+  EXPECT_EQ(inWindow(e.cmdCancel, &e), QRect(727, 340, 130, 26));
+  EXPECT_EQ(inWindow(e.txtCode, &e), QRect(679, 196, 177, 22));
+  EXPECT_EQ(inWindow(e.txtEmodImp, &e), QRect(740, 255, 70, 22));
+  EXPECT_EQ(inWindow(e.txtEmod, &e), QRect(149, 255, 60, 22));
+  // Smaller than the minimum is refused.
+  e.resize(500, 200);
+  EXPECT_EQ(e.size(), QSize(740, 370));
+}
+
+TEST_F(EditorTest, DarkModeDarkensOnlyTheBackground) {
+  MyBaseWindow::setDarkModeQueryForTesting([] { return true; });
+  EditMaterial& e = open();
+  EXPECT_EQ(e.palette().color(QPalette::Window), MyBaseWindow::DarkBackground());
+  EXPECT_EQ(e.lblName->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(e.txtEmodImp->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(e.txtEmodImp->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+struct LanguageCase {
+  const char* code;
+  const char* title;
+  const char* add;
+  const char* header0;
+};
+
+class EditorLanguageTest : public EditorTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(EditorLanguageTest, EveryTextFollowsTheLanguageAndFitsItsControl) {
+  const LanguageCase& c = GetParam();
+  MyBaseWindow::Language = QString::fromLatin1(c.code);
+  EditMaterial& e = open();
+  EXPECT_EQ(e.windowTitle(), QString::fromUtf8(c.title));
+  EXPECT_EQ(e.cmdAdd->text(), QString::fromUtf8(c.add));
+  EXPECT_EQ(e.lstMat->HeaderText().split(QLatin1Char('\t')).value(0), QString::fromUtf8(c.header0));
+  EXPECT_FALSE(e.cmdApply->toolTip().isEmpty());
+  // Captions and labels fit: a text wider than its control is cut off.
+  for (QPushButton* b : e.findChildren<QPushButton*>()) {
+    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 12, b->width()) << b->text().toStdString();
+  }
+  for (QLabel* l : e.findChildren<QLabel*>()) {
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+  }
+  for (QGroupBox* g : e.findChildren<QGroupBox*>()) {
+    EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(g->title()) + 20, g->width()) << g->title().toStdString();
+  }
+  // Every message of the editor has its text in this language.
+  if (QString::fromLatin1(c.code) != QLatin1String("en")) {
+    EXPECT_NE(EditMaterial::kNothingSelectedToChange(MyBaseWindow::Language),
+              EditMaterial::kNothingSelectedToChange(QStringLiteral("en")));
+    EXPECT_NE(EditMaterial::kNumbersRequired(MyBaseWindow::Language),
+              EditMaterial::kNumbersRequired(QStringLiteral("en")));
+    EXPECT_NE(EditMaterial::kFirstMaterialLine(MyBaseWindow::Language),
+              EditMaterial::kFirstMaterialLine(QStringLiteral("en")));
+  }
+  EXPECT_EQ(EditMaterial::kFirstMaterialLine(MyBaseWindow::Language).count(QLatin1Char(',')), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EditorLanguageTest,
+                         ::testing::Values(LanguageCase{"en", "Edit Material List", "Add", "Name"},
+                                           LanguageCase{"nl", "Materiaallijst bewerken", "Toevoegen", "Naam"},
+                                           LanguageCase{"de", "Materialliste bearbeiten", "Hinzufügen", "Name"},
+                                           LanguageCase{"fr", "Modifier la liste des matériaux", "Ajouter", "Nom"},
+                                           LanguageCase{"es", "Editar la lista de materiales", "Añadir", "Nombre"}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
+                           return std::string(info.param.code);
+                         });
+
+TEST_F(EditorTest, ReturnInAFieldKeepsTheEditorOpenAndEscapeCancels) {
+  EditMaterial& e = open();
+  e.activateWindow();
+  e.txtName->setFocus();
+  e.txtName->setText(QStringLiteral("Brass"));
+  QTest::keyClick(e.txtName, Qt::Key_Return);
+  QTest::keyClick(e.txtEmod, Qt::Key_Enter);
+  QTest::keyClick(e.lstMat, Qt::Key_Return);
+  EXPECT_TRUE(e.isVisible());
+  EXPECT_EQ(e.txtName->text(), QStringLiteral("Brass"));
+  QTest::keyClick(e.txtName, Qt::Key_Escape);
+  EXPECT_FALSE(e.isVisible());
+  EXPECT_EQ(e.result(), QDialog::Rejected);
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace editor

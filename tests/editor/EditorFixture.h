@@ -1,0 +1,112 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "TestSupport.h"
+#include "common/Globals.h"
+#include "common/MessageDialogBackend.h"
+#include "common/MyBaseWindow.h"
+#include "common/MyDesktopListBox.h"
+#include "common/MySettings.h"
+#include "common/RWfiles.h"
+#include "editor/EditMaterial.h"
+#include "editor/MaterialTextField.h"
+#include "model/NumTextField.h"
+#include "platform/SystemLog.h"
+
+namespace editor {
+
+// Opens up the shared list text and the changes flag for inspection.
+struct Shared : MyBaseWindow {
+  static QString& matData() { return MatData; }
+  static bool& changesAreMade() { return ChangesAreMade; }
+};
+
+// Each test has a settings folder of its own, fresh settings and shared
+// state, recorded error reports and message boxes answered by the test
+// (by default: the action button, so every question is answered "Yes").
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    MySettings::resetForTesting();
+    MyBaseWindow::resetSharedStateForTesting();
+    RWfiles::sFilePath = folder.path();
+    MyBaseWindow::setDarkModeQueryForTesting([] { return false; });
+    SystemLog::setSinkForTesting(
+        [this](int, const char*, const QByteArray& text) { errorReports.push_back(QString::fromUtf8(text)); });
+    // An error report answered "mail it" must not start a mail program.
+    Globals::setUrlOpenerForTesting([](const QUrl&) { return true; });
+    MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
+      messages.push_back(request);
+      return answer ? answer(request) : MessageDialogAnswer::ActionButton;
+    });
+  }
+
+  void TearDown() override {
+    delete editor.data();
+    MyBaseWindow::setDarkModeQueryForTesting({});
+    SystemLog::setSinkForTesting({});
+    MessageDialogBackend::setForTesting({});
+    Globals::setUrlOpenerForTesting({});
+    MySettings::resetForTesting();
+    MyBaseWindow::resetSharedStateForTesting();
+    RWfiles::sFilePath.clear();
+  }
+
+  QString listPath() const { return QDir(folder.path()).filePath(QStringLiteral("MatList.csv")); }
+  void writeList(const QByteArray& bytes) { TestSupport::writeBytes(listPath(), bytes); }
+  QByteArray listBytes() const { return TestSupport::readBytes(listPath()); }
+
+  // A new editor, opened as the Material button opens it (without the
+  // modal loop).
+  EditMaterial& open(bool metric = true) {
+    MySettings::getInstance().Metric = metric;
+    editor = EditMaterial::instance();
+    editor->show();
+    QApplication::processEvents();
+    return *editor;
+  }
+
+  // The texts of the last message box, "" when none was shown.
+  QString lastMessage() const { return messages.empty() ? QString() : messages.back().message; }
+
+  void select(int row) { editor->lstMat->setListIndex(row); }
+
+  void type(QWidget* field, const QString& keys) { QTest::keyClicks(field, keys); }
+
+  // The row of the list with that name, -1 when none.
+  int rowNamed(const QString& name) const {
+    for (int row = 0; row < editor->lstMat->RowCount(); ++row) {
+      if (editor->lstMat->CellText(row, 0) == name) return row;
+    }
+    return -1;
+  }
+
+  void fill(const QString& name, const QString& code, const QString& gpa, const QString& mpa, const QString& ksi,
+            const QString& psi) {
+    editor->txtName->setText(name);
+    editor->txtCode->setText(code);
+    editor->txtEmod->setText(gpa);
+    editor->txtMaxS->setText(mpa);
+    editor->txtEmodImp->setText(ksi);
+    editor->txtMaxSImp->setText(psi);
+  }
+
+  QTemporaryDir folder;
+  QPointer<EditMaterial> editor;
+  std::vector<QString> errorReports;
+  std::vector<MessageDialogRequest> messages;
+  std::function<MessageDialogAnswer(const MessageDialogRequest&)> answer;
+};
+
+}  // namespace editor

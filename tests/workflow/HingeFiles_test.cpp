@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <sys/stat.h>
+
+#include "LifecycleFixture.h"
+#include "TestSupport.h"
+#include "common/FileDialogBackend.h"
+#include "common/MyDesktopListBox.h"
+#include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldYoungsMod.h"
+
+namespace lifecycle {
+namespace {
+
+class HingeFilesTest : public LifecycleTest {
+ protected:
+  void SetUp() override {
+    LifecycleTest::SetUp();
+    ASSERT_TRUE(files.isValid());
+    FileDialogBackend::setForTesting([this](const FileDialogRequest& request) -> std::optional<QString> {
+      dialogs.push_back(request);
+      return chosen;
+    });
+  }
+  void TearDown() override {
+    FileDialogBackend::setForTesting({});
+    LifecycleTest::TearDown();
+  }
+
+  QString path(const char* name) const { return QDir(files.path()).filePath(QString::fromLatin1(name)); }
+
+  void save(LifeWindow& w, const char* name) {
+    chosen = path(name);
+    w.menuItem(QStringLiteral("FileSaveConfig"))->trigger();
+  }
+  void load(LifeWindow& w, const std::optional<QString>& file) {
+    chosen = file;
+    w.menuItem(QStringLiteral("FileLoadConfig"))->trigger();
+  }
+  void loadText(LifeWindow& w, const QByteArray& text) {
+    TestSupport::writeBytes(path("planted.json"), text);
+    load(w, path("planted.json"));
+  }
+
+  static QStringList inputs(const LifeWindow& w) {
+    QStringList texts;
+    for (const QLineEdit* f : {static_cast<const QLineEdit*>(w.txtD1), static_cast<const QLineEdit*>(w.txtD2),
+                               static_cast<const QLineEdit*>(w.txtH), static_cast<const QLineEdit*>(w.txtL),
+                               static_cast<const QLineEdit*>(w.txtT), static_cast<const QLineEdit*>(w.txtDZ),
+                               static_cast<const QLineEdit*>(w.txtEmod), static_cast<const QLineEdit*>(w.txtMaxS)}) {
+      texts.append(f->text());
+    }
+    return texts;
+  }
+
+  static void setInputs(LifeWindow& w, const QStringList& texts) {
+    QLineEdit* fields[] = {w.txtD1, w.txtD2, w.txtH, w.txtL, w.txtT, w.txtDZ, w.txtEmod, w.txtMaxS};
+    for (int i = 0; i < 8; ++i) fields[i]->setText(texts[i]);
+  }
+
+  MySettings::Document hingeFile(const char* name) const {
+    return MySettings::Document::parse(TestSupport::readBytes(path(name)).toStdString());
+  }
+
+  QTemporaryDir files;
+  std::optional<QString> chosen;
+  std::vector<FileDialogRequest> dialogs;
+};
+
+// ---- saving and loading ----
+
+TEST_F(HingeFilesTest, SaveThenLoadGivesBackEveryInputAndTheMaterialInEveryLocale) {
+  for (const char* locale : {"en_US", "de_DE", "nl_NL", "fr_FR", "es_ES"}) {
+    SCOPED_TRACE(locale);
+    TestSupport::ScopedLocale scoped(QString::fromLatin1(locale));
+    writeIni(storedSettings());
+    LifeWindow& w = restart();
+    const QString sep = QLocale().decimalPoint();
+    // A list sorted by the user: the material is stored by its place in the file.
+    w.lstMat->setColumnSortDirection(0, Qt::DescendingOrder);
+    w.lstMat->setSortingColumn(0);
+    w.lstMat->Sort();
+    w.lstMat->setListIndex(1);
+    const QString material = w.lstMat->CellText(1, 1);
+    QStringList typed = {QStringLiteral("7") + sep + QStringLiteral("5"), QStringLiteral("8"),
+                         QStringLiteral("0") + sep + QStringLiteral("45"), QStringLiteral("31"),
+                         QStringLiteral("19") + sep + QStringLiteral("25"), QStringLiteral("0") + sep + QStringLiteral("3")};
+    QLineEdit* dimensions[] = {w.txtD1, w.txtD2, w.txtH, w.txtL, w.txtT, w.txtDZ};
+    for (int i = 0; i < 6; ++i) dimensions[i]->setText(typed[i]);
+    const QStringList before = inputs(w);
+    save(w, "hinge.json");
+    const MySettings::Document file = hingeFile("hinge.json");
+    EXPECT_EQ(file["D1"], 7.5);
+    EXPECT_EQ(file["D2"], 8);
+    EXPECT_EQ(file["SelectedMaterial"], w.lstMat->RowTag(1));
+    EXPECT_EQ(file.size(), storedSettings().size());  // the whole settings document
+
+    w.cmdClearAllInput->click();
+    w.lstMat->setListIndex(-1);
+    load(w, path("hinge.json"));
+    EXPECT_EQ(inputs(w), before);
+    ASSERT_GE(w.lstMat->ListIndex(), 0);
+    EXPECT_EQ(w.lstMat->CellText(w.lstMat->ListIndex(), 1), material);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(errorReports.empty());
+  }
+}
+
+TEST_F(HingeFilesTest, SavingChangesNothingThatClosingWrites) {
+  MySettings::Document stored = storedSettings();
+  stored["SettingsSaveAtExit"] = false;
+  stored["Editor"] = "a key of a later version";
+  writeIni(stored);
+  LifeWindow& w = open();
+  w.txtD1->setText(QStringLiteral("12"));
+  w.lstMat->setListIndex(4);
+  save(w, "hinge.json");
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].mode, FileDialogRequest::Mode::Save);
+  const MySettings::Document file = hingeFile("hinge.json");
+  EXPECT_EQ(file["D1"], 12);
+  EXPECT_EQ(file["SelectedMaterial"], 4);
+  EXPECT_EQ(file["Editor"], "a key of a later version");
+
+  // A cancelled save says so and writes nothing.
+  chosen.reset();
+  w.menuItem(QStringLiteral("FileSaveConfig"))->trigger();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], MyBaseWindow::kNothingSaved(QString()));
+  EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList{QStringLiteral("hinge.json")});
+
+  w.close();
+  const MySettings::Document ini = readIni();
+  EXPECT_EQ(ini["D1"], stored["D1"]);
+  EXPECT_EQ(ini["SelectedMaterial"], -1);
+}
+
+TEST_F(HingeFilesTest, InputsLeftAsShownKeepTheirStoredNumbersExactly) {
+  TestSupport::ScopedLocale german(QStringLiteral("de_DE"));
+  MySettings::Document stored = storedSettings();
+  stored["Height"] = 0.123456789;  // shown with seven decimals
+  stored["dZ"] = 0.25;
+  writeIni(stored);
+  LifeWindow& w = open();
+  ASSERT_EQ(w.txtH->text(), QStringLiteral("0,1234568"));
+  w.txtD1->setText(QStringLiteral("7,25"));
+  save(w, "hinge.json");
+  const MySettings::Document file = hingeFile("hinge.json");
+  EXPECT_EQ(file["Height"], 0.123456789);
+  EXPECT_EQ(file["dZ"], 0.25);
+  EXPECT_EQ(file["D1"], 7.25);
+  EXPECT_EQ(file["D2"], 8);
+}
+
+// ---- what a load refuses ----
+
+struct BadFile {
+  const char* name;
+  QByteArray text;
+  const char* key;  // named in the caution; "" for a file that is no hinge file
+};
+
+void PrintTo(const BadFile& b, std::ostream* os) { *os << b.name; }
+
+class BadHingeFileTest : public HingeFilesTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadHingeFileTest, IsRefusedWholeWithOneClearCaution) {
+  const BadFile& b = GetParam();
+  writeIni(storedSettings());
+  LifeWindow& w = open();
+  w.lstMat->setListIndex(2);
+  w.txtD1->setText(QStringLiteral("7.50"));
+  const QStringList before = inputs(w);
+  loadText(w, b.text);
+  EXPECT_EQ(inputs(w), before);
+  EXPECT_EQ(w.lstMat->ListIndex(), 2);
+  ASSERT_EQ(messages.size(), 1u);
+  const QString key = QString::fromLatin1(b.key);
+  EXPECT_EQ(messages[0], key.isEmpty() ? OrvalinMain::kNotAHingeFile(QString())
+                                       : OrvalinMain::kHingeFileBadValue(QString()).arg(key));
+  EXPECT_TRUE(errorReports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadHingeFileTest,
+    ::testing::Values(BadFile{"Malformed", "{\"D1\": 7,", ""}, BadFile{"Empty", "", ""},
+                      BadFile{"Blank", " \n ", ""}, BadFile{"Array", "[7, 7]", ""},
+                      BadFile{"Binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), ""},
+                      BadFile{"ObjectValue", "{\"D1\": 9, \"D2\": {\"mm\": 7}}", "D2"},
+                      BadFile{"ArrayValue", "{\"Height\": [0.5]}", "Height"},
+                      BadFile{"Negative", "{\"dZ\": -0.25}", "dZ"},
+                      BadFile{"Word", "{\"Length\": \"long\"}", "Length"},
+                      BadFile{"CommaText", "{\"Thickness\": \"2,5\"}", "Thickness"},
+                      BadFile{"GroupedText", "{\"Length\": \"1,000\"}", "Length"},
+                      BadFile{"InfinityText", "{\"D2\": \"inf\"}", "D2"},
+                      BadFile{"Null", "{\"Emod\": null}", "Emod"},
+                      BadFile{"Huge", "{\"MaxStress\": 1e999}", ""},
+                      BadFile{"FractionRow", "{\"D1\": 9, \"SelectedMaterial\": 1.5}", "SelectedMaterial"},
+                      BadFile{"TextRow", "{\"SelectedMaterial\": \"first\"}", "SelectedMaterial"},
+                      BadFile{"DeeplyNested", "{\"D1\": 9, \"x\": [[[[[[[[[[[[1]]]]]]]]]]]]}", ""},
+                      BadFile{"MetricWord", "{\"D1\": 9, \"Metric\": \"yes\"}", "Metric"}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST_F(HingeFilesTest, ACancelledOpenOrAnItemThatIsNoFileChangesNothing) {
+  writeIni(storedSettings());
+  LifeWindow& w = open();
+  w.txtD1->setText(QStringLiteral("7.50"));
+  const QStringList before = inputs(w);
+  load(w, std::nullopt);
+  EXPECT_EQ(inputs(w), before);
+  EXPECT_TRUE(messages.empty());
+
+  // A folder, a pipe and a file far too large to be a hinge file.
+  ASSERT_TRUE(QDir(files.path()).mkdir(QStringLiteral("folder.json")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.json")).constData(), 0600), 0);
+  TestSupport::writeBytes(path("large.json"), "{\"D1\": 9," + QByteArray(2 * 1024 * 1024, ' ') + "}");
+  for (const char* name : {"folder.json", "pipe.json", "large.json"}) {
+    messages.clear();
+    load(w, path(name));
+    EXPECT_EQ(inputs(w), before) << name;
+    ASSERT_EQ(messages.size(), 1u) << name;
+    EXPECT_EQ(messages[0], OrvalinMain::kHingeFileUnreadable(QString()));
+  }
+}
+
+// ---- what a load applies ----
+
+TEST_F(HingeFilesTest, KeysMissingFromTheFileKeepTheirTextsAsTheyAre) {
+  TestSupport::ScopedLocale german(QStringLiteral("de_DE"));
+  writeIni(storedSettings());
+  LifeWindow& w = open();
+  w.txtD2->setText(QStringLiteral("7,5"));
+  w.txtEmod->setText(QStringLiteral("123,25"));
+  loadText(w, "{\"D1\": 9.25, \"Unknown\": {\"deep\": [[[1]]]}}");
+  EXPECT_EQ(w.txtD1->text(), QStringLiteral("9,25"));
+  EXPECT_EQ(w.txtD2->text(), QStringLiteral("7,5"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("123,25"));
+  // A number written as a text is a number.
+  loadText(w, "{\"Height\": \"0.5\", \"SelectedMaterial\": \"3\"}");
+  EXPECT_EQ(w.txtH->text(), QStringLiteral("0,5"));
+  EXPECT_EQ(w.lstMat->ListIndex(), 3);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(HingeFilesTest, AMaterialRowOutsideTheListSelectsNoneAndTheFilesValuesApply) {
+  writeIni(storedSettings());
+  LifeWindow& w = open();
+  w.lstMat->setListIndex(0);
+  loadText(w, "{\"SelectedMaterial\": 99, \"Emod\": 205, \"MaxStress\": 275.5}");
+  EXPECT_EQ(w.lstMat->ListIndex(), -1);
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("205"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("275.5"));
+  // A row in the list shows the list's own values.
+  loadText(w, "{\"SelectedMaterial\": 2, \"Emod\": 205, \"MaxStress\": 275.5}");
+  EXPECT_EQ(w.lstMat->ListIndex(), 2);
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("68.9"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("255"));
+}
+
+TEST_F(HingeFilesTest, AFileOfTheOtherUnitSystemIsConvertedIntoTheCurrentUnits) {
+  MySettings::Document stored = storedSettings();
+  stored["Metric"] = false;
+  writeIni(stored);
+  LifeWindow& w = open();
+  loadText(w,
+           "{\"Metric\": true, \"D1\": 25.4, \"dZ\": 0.254, \"SelectedMaterial\": -1, \"Emod\": 200, "
+           "\"MaxStress\": 100}");
+  EXPECT_EQ(w.txtD1->text(), QStringLiteral("1000"));
+  EXPECT_EQ(w.txtDZ->text(), QStringLiteral("10"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("29007.547546"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("14503.773773"));
+  // With a material row the list gives its own (imperial) values.
+  loadText(w, "{\"Metric\": true, \"D1\": 2.54, \"SelectedMaterial\": 0, \"Emod\": 200}");
+  EXPECT_EQ(w.txtD1->text(), QStringLiteral("100"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("10200"));
+  // Without Metric the numbers are taken as they are.
+  loadText(w, "{\"D1\": 25.4}");
+  EXPECT_EQ(w.txtD1->text(), QStringLiteral("25.4"));
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace lifecycle

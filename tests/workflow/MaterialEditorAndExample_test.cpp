@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QAction>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "LifecycleFixture.h"
+#include "TestSupport.h"
+#include "common/MyDesktopListBox.h"
+#include "editor/EditMaterial.h"
+#include "editor/MaterialTextField.h"
+#include "model/NumTextField.h"
+#include "model/NumTextFieldDimension.h"
+#include "model/NumTextFieldYieldStress.h"
+#include "model/NumTextFieldYoungsMod.h"
+
+namespace lifecycle {
+namespace {
+
+const QByteArray kList =
+    "Name,Code,E,S,Eksi,Spsi\n"
+    "Steel,S235,210,235,30460,34100\n"
+    "Brass,CW614N,97,250,14070,36260\n"
+    "Titanium,Gr5,114,880,16530,127630";
+
+class MaterialButtonTest : public LifecycleTest {
+ protected:
+  void SetUp() override {
+    LifecycleTest::SetUp();
+    // Every question of the editor is answered "Yes", every note "OK".
+    MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
+      messages.push_back(request.message);
+      return MessageDialogAnswer::ActionButton;
+    });
+  }
+  void TearDown() override {
+    EditMaterial::setDriverForTesting({});
+    LifecycleTest::TearDown();
+  }
+
+  QString listPath() const { return settingsFolder() + QStringLiteral("/MatList.csv"); }
+  void writeList(const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+    TestSupport::writeBytes(listPath(), bytes);
+  }
+
+  // Opens the editor from the Material button; `work` does what the user
+  // does in it.
+  void editMaterials(LifeWindow& w, const std::function<void(EditMaterial&)>& work) {
+    bool ran = false;
+    EditMaterial::setDriverForTesting([&](EditMaterial& e) {
+      ran = true;
+      EXPECT_FALSE(w.bDoCalculations);
+      // Centred on the main window.
+      EXPECT_NEAR(e.geometry().center().x(), w.geometry().center().x(), 2);
+      work(e);
+    });
+    w.cmdMaterial->click();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(w.bDoCalculations);
+  }
+
+  static int rowNamed(const MyDesktopListBox* box, const QString& name) {
+    for (int row = 0; row < box->RowCount(); ++row) {
+      if (box->CellText(row, 0) == name) return row;
+    }
+    return -1;
+  }
+};
+
+TEST_F(MaterialButtonTest, AnAppliedNewMaterialIsInTheListAtOnceAndAfterARestart) {
+  writeIni(storedSettings());
+  writeList(kList);
+  LifeWindow& w = open();
+  w.lstMat->setListIndex(2);  // Titanium
+  editMaterials(w, [](EditMaterial& e) {
+    e.txtName->setText(QStringLiteral("Aluminium"));
+    e.txtCode->setText(QStringLiteral("6082"));
+    e.txtEmod->setText(QStringLiteral("70"));
+    e.txtMaxS->setText(QStringLiteral("260"));
+    e.txtEmodImp->setText(QStringLiteral("10153"));
+    e.txtMaxSImp->setText(QStringLiteral("37710"));
+    e.cmdAdd->click();
+    e.cmdApply->click();
+  });
+  ASSERT_EQ(w.lstMat->RowCount(), 4);
+  EXPECT_EQ(w.lstMat->CellText(0, 0), QStringLiteral("Aluminium"));  // the file is sorted by name
+  // The material selected before is selected again, wherever it is now.
+  ASSERT_EQ(w.lstMat->ListIndex(), rowNamed(w.lstMat, QStringLiteral("Titanium")));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("114"));
+
+  w.lstMat->setListIndex(0);
+  w.close();
+  LifeWindow& again = restart();
+  EXPECT_EQ(again.lstMat->CellText(0, 0), QStringLiteral("Aluminium"));
+  EXPECT_EQ(again.lstMat->ListIndex(), 0);
+  EXPECT_EQ(again.txtEmod->text(), QStringLiteral("70"));
+  EXPECT_TRUE(errorReports.empty());
+}
+
+TEST_F(MaterialButtonTest, CancelAfterEditsChangesNeitherFileNorListNorTheValuesBeingWorkedWith) {
+  writeIni(storedSettings());
+  writeList(kList);
+  LifeWindow& w = open();
+  // An earlier opening applied changes; a later Cancel must still not reload.
+  editMaterials(w, [](EditMaterial& e) {
+    e.cmdApply->setEnabled(true);
+    e.cmdApply->click();
+  });
+  const QByteArray applied = TestSupport::readBytes(listPath());
+  ASSERT_NE(applied, kList);  // written sorted, under its own header
+  w.lstMat->setListIndex(1);
+  w.txtEmod->setText(QStringLiteral("99"));  // the user's own value for this design
+  editMaterials(w, [](EditMaterial& e) {
+    e.cmdDefaultList->click();
+    e.lstMat->setListIndex(0);
+    e.cmdRemove->click();
+    e.cmdCancel->click();
+  });
+  EXPECT_EQ(TestSupport::readBytes(listPath()), applied);
+  EXPECT_EQ(w.lstMat->RowCount(), 3);
+  EXPECT_EQ(w.lstMat->ListIndex(), 1);
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("99"));
+  // The close box and Escape are Cancel too.
+  editMaterials(w, [](EditMaterial& e) { e.close(); });
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("99"));
+}
+
+TEST_F(MaterialButtonTest, AfterApplyARemovedMaterialLeavesNothingSelected) {
+  writeIni(storedSettings());
+  writeList(kList);
+  LifeWindow& w = open();
+  w.lstMat->setListIndex(1);  // Brass
+  editMaterials(w, [](EditMaterial& e) {
+    e.lstMat->setListIndex(1);  // Brass in the editor too
+    e.cmdRemove->click();
+    e.cmdApply->click();
+  });
+  EXPECT_EQ(w.lstMat->RowCount(), 2);
+  EXPECT_EQ(w.lstMat->ListIndex(), -1);
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("97"));
+}
+
+TEST_F(MaterialButtonTest, TheStoredMaterialIsItsPlaceInTheFileWhateverOrderTheListShows) {
+  writeIni(storedSettings());
+  writeList(kList);
+  LifeWindow& w = open();
+  w.lstMat->setColumnSortDirection(0, Qt::DescendingOrder);
+  w.lstMat->setSortingColumn(0);
+  w.lstMat->Sort();  // Titanium, Steel, Brass
+  ASSERT_EQ(w.lstMat->CellText(0, 0), QStringLiteral("Titanium"));
+  w.lstMat->setListIndex(0);
+  // A unit switch refills the list and keeps both the order and the material.
+  ASSERT_TRUE(w.menuItem(QStringLiteral("SettingsImperial")));
+  w.menuItem(QStringLiteral("SettingsImperial"))->trigger();
+  EXPECT_EQ(w.lstMat->CellText(0, 0), QStringLiteral("Titanium"));
+  EXPECT_EQ(w.lstMat->ListIndex(), 0);
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("16530"));
+  w.close();
+  EXPECT_EQ(readIni()["SelectedMaterial"], 2);
+  LifeWindow& again = restart();
+  EXPECT_EQ(again.lstMat->CellText(again.lstMat->ListIndex(), 0), QStringLiteral("Titanium"));
+}
+
+// ---- Load Example ----
+
+struct ExampleCase {
+  const char* name;
+  bool metric;
+  const char* locale;
+  bool emptyList;
+  std::vector<const char*> shown;  // D1, D2, H, T, L, dZ, Emod, MaxStress
+};
+
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadExampleTest : public LifecycleTest, public ::testing::WithParamInterface<ExampleCase> {};
+
+TEST_P(LoadExampleTest, TheExampleOfTheUnitSystemWithTheFirstMaterialOfTheList) {
+  const ExampleCase& c = GetParam();
+  TestSupport::ScopedLocale locale(QString::fromLatin1(c.locale));
+  MySettings::Document stored = storedSettings();
+  stored["Metric"] = c.metric;
+  stored["SelectedMaterial"] = 0;  // the first row is selected already
+  writeIni(stored);
+  if (c.emptyList) {
+    ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+    TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"), "Name,Code,E,S,Eksi,Spsi\n");
+  }
+  LifeWindow& w = open();
+  w.txtEmod->setText(QStringLiteral("1"));
+  w.txtMaxS->setText(QStringLiteral("2"));
+  w.cmdCalculate->click();
+  w.cmdLoadExample->click();
+  const QList<QLineEdit*> fields = {w.txtD1, w.txtD2, w.txtH, w.txtT, w.txtL, w.txtDZ, w.txtEmod, w.txtMaxS};
+  for (int i = 0; i < fields.size(); ++i) {
+    EXPECT_EQ(fields[i]->text(), QString::fromLatin1(c.shown[size_t(i)])) << fields[i]->objectName().toStdString();
+  }
+  EXPECT_EQ(w.lstMat->ListIndex(), c.emptyList ? -1 : 0);
+  EXPECT_TRUE(w.cmdCalculate->isEnabled());
+  EXPECT_TRUE(errorReports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadExampleTest,
+    ::testing::Values(
+        ExampleCase{"Metric", true, "en_US", false, {"7", "7", "0.5", "20", "30", "0.25", "70.3", "193"}},
+        ExampleCase{"Imperial", false, "en_US", false, {"275", "275", "20", "900", "1200", "10", "10200", "28000"}},
+        ExampleCase{"MetricEmptyList", true, "en_US", true, {"7", "7", "0.5", "20", "30", "0.25", "210", "315"}},
+        ExampleCase{"ImperialEmptyList", false, "en_US", true,
+                    {"275", "275", "20", "900", "1200", "10", "30400", "43500"}},
+        ExampleCase{"MetricGerman", true, "de_DE", false, {"7", "7", "0,5", "20", "30", "0,25", "70,3", "193"}}),
+    [](const ::testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lifecycle
