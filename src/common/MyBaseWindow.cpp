@@ -56,13 +56,32 @@ bool keepsOwnFont(const QWidget* w) {
 
 }  // namespace
 
+namespace {
+// The windows alive now, in the order they were made.
+QList<MyBaseWindow*>& openWindows() {
+  static QList<MyBaseWindow*> windows;
+  return windows;
+}
+}  // namespace
+
 // Every window holds its services from the start, so none of its steps
 // meets a window without settings, message box or file access.
 MyBaseWindow::MyBaseWindow()
     : RWfiles(std::make_shared<::RWfiles>()),
       AllPrefs(&MySettings::getInstance()),
-      MsgBox(std::make_shared<MyMessageBox>()) {}
-MyBaseWindow::~MyBaseWindow() = default;
+      MsgBox(std::make_shared<MyMessageBox>()) {
+  openWindows().append(this);
+}
+MyBaseWindow::~MyBaseWindow() { openWindows().removeAll(this); }
+
+void MyBaseWindow::RelabelOtherWindows(const MyBaseWindow* chooser) {
+  // A window may close while another relabels (an error report, say):
+  // walk a copy and skip the ones that are gone.
+  const QList<MyBaseWindow*> windows = openWindows();
+  for (MyBaseWindow* window : windows) {
+    if (window != chooser && openWindows().contains(window)) window->LanguageChanged();
+  }
+}
 
 void MyBaseWindow::resetSharedStateForTesting() {
   Language.clear();

@@ -56,6 +56,15 @@ class MyBaseWindow {
   // another system code, or "" for the system language); one for all windows.
   static QString Language;
 
+  // A switch of language: the window that made it (the main window) has
+  // relabelled itself; every other open window puts its texts into the
+  // current language now, through LanguageChanged.
+  static void RelabelOtherWindows(const MyBaseWindow* chooser);
+
+  // Puts this window's texts into the current language; a window whose
+  // texts are all set when it opens does nothing.
+  virtual void LanguageChanged() {}
+
   // This window's file access (named files live in RWfiles::sFilePath); set
   // when the window is constructed.
   std::shared_ptr<::RWfiles> RWfiles;
@@ -80,42 +89,84 @@ class MyBaseWindow {
   static QString MatListFileName() { return MaterialListStore::FileName(); }
 
   // Shared captions.
-  static QString kGrpMat(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kGrpMat", "Material properties", lang); }
-  static QString kYoungsMod(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kYoungsMod", "Young's Modulus", lang); }
-  static QString kName(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kName", "Name", lang); }
-  static QString kCode(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kCode", "Code", lang); }
-  static QString kMaxStress(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kMaxStress", "Max. Stress", lang); }
-  static QString kClose(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kClose", "Close", lang); }
-  static QString kYoungs(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kYoungs", "Young's M.", lang); }
-  static QString kYield(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kYield", "Yield S.", lang); }
-  static QString kGerman(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kGerman", "Deutsch", lang); }
-  static QString kFrench(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kFrench", "Français", lang); }
-  static QString kEnglish(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kEnglish", "English", lang); }
-  static QString kDutch(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kDutch", "Nederlands", lang); }
+  static QString kGrpMat(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Material properties", "kGrpMat"), lang);
+  }
+  static QString kYoungsMod(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Young's Modulus", "kYoungsMod"), lang);
+  }
+  static QString kName(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Name", "kName"), lang);
+  }
+  static QString kCode(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Code", "kCode"), lang);
+  }
+  static QString kMaxStress(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Max. Stress", "kMaxStress"), lang);
+  }
+  static QString kClose(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Close", "kClose"), lang);
+  }
+  static QString kYoungs(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Young's M.", "kYoungs"), lang);
+  }
+  static QString kYield(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Yield S.", "kYield"), lang);
+  }
+  static QString kGerman(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Deutsch", "kGerman"), lang);
+  }
+  static QString kFrench(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Français", "kFrench"), lang);
+  }
+  static QString kEnglish(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "English", "kEnglish"), lang);
+  }
+  static QString kDutch(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Nederlands", "kDutch"), lang);
+  }
   static QString kImperialUnits(const QString& lang) {
-    return ORVALIN_TR("MyBaseWindow.kImperialUnits", "Imperial Units", lang);
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Imperial Units", "kImperialUnits"), lang);
   }
-  static QString kFileQuit(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kFileQuit", "&Exit", lang); }
-  static QString kEdit(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kEdit", "Edit", lang); }
+  static QString kFileQuit(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "&Exit", "kFileQuit"), lang);
+  }
+  static QString kEdit(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Edit", "kEdit"), lang);
+  }
   static QString kSaveConfigAtExit(const QString& lang) {
-    return ORVALIN_TR("MyBaseWindow.kSaveConfigAtExit", "Save Configuration at Exit", lang);
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Save Configuration at Exit", "kSaveConfigAtExit"), lang);
   }
-  static QString kSIUnits(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kSIUnits", "SI Units", lang); }
-  static QString kCancel(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kCancel", "Cancel", lang); }
-  static QString kMaterial(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kMaterial", "Material", lang); }
-  static QString kGrpDims(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kGrpDims", "Input", lang); }
+  static QString kSIUnits(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "SI Units", "kSIUnits"), lang);
+  }
+  static QString kCancel(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Cancel", "kCancel"), lang);
+  }
+  static QString kMaterial(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Material", "kMaterial"), lang);
+  }
+  static QString kGrpDims(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Input", "kGrpDims"), lang);
+  }
   static QString kNothingSaved(const QString& lang) {
-    return ORVALIN_TR("MyBaseWindow.kNothingSaved", "Nothing saved.", lang);
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Nothing saved.", "kNothingSaved"), lang);
   }
-  static QString kQuickHelp(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kQuickHelp", "Quick Help", lang); }
-  static QString kResults(const QString& lang) { return ORVALIN_TR("MyBaseWindow.kResults", "Results", lang); }
+  static QString kQuickHelp(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Quick Help", "kQuickHelp"), lang);
+  }
+  static QString kResults(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Results", "kResults"), lang);
+  }
 
   // Message shown once for material list lines that cannot be shown.
   static QString kMatLinesSkipped(const QString& lang) {
-    return ORVALIN_TR("MyBaseWindow.kMatLinesSkipped",
-                      "These lines of the material list cannot be read (fewer than four fields, or a value that is "
-                      "no usable number) and are not shown; the file is left as it is:",
-                      lang);
+    return TextCatalogue::text(
+        ORVALIN_TEXT("MyBaseWindow",
+                     "These lines of the material list cannot be read (fewer than four fields, or a value that is "
+                     "no usable number) and are not shown; the file is left as it is:",
+                     "kMatLinesSkipped"),
+        lang);
   }
 
  protected:

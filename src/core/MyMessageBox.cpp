@@ -20,10 +20,12 @@ MessageDialogRequest newRequest(const QString& message, const QString& iconName,
 }  // namespace
 
 QString MyMessageBox::kDontShowAgain(const QString& language) {
-  return ORVALIN_TR("MyMessageBox.kDontShowAgain", "Don't show again", language);
+  return TextCatalogue::text(ORVALIN_TEXT("MyMessageBox", "Don't show again", "kDontShowAgain"), language);
 }
 
-QString MyMessageBox::kCancel(const QString& language) { return ORVALIN_TR("MyMessageBox.kCancel", "Cancel", language); }
+QString MyMessageBox::kCancel(const QString& language) {
+  return TextCatalogue::text(ORVALIN_TEXT("MyMessageBox", "Cancel", "kCancel"), language);
+}
 
 int MyMessageBox::mIcon(const QString& iconName) {
   if (iconName == QLatin1String("CautionIcon")) return 1;

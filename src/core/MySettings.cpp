@@ -311,18 +311,26 @@ void MySettings::SetInputFromFieldText(QString& input, const QString& fieldText)
 }
 
 QString MySettings::kSettingsFileKept(const QString& lang) {
-  return ORVALIN_TR("MySettings.kSettingsFileKept", "The settings file could not be read. It was kept as:", lang);
+  return TextCatalogue::text(
+      ORVALIN_TEXT("MySettings",
+                   "The settings file could not be read. It was kept as:",
+                   "kSettingsFileKept"),
+      lang);
 }
 QString MySettings::kSettingsFileLeftAlone(const QString& lang) {
-  return ORVALIN_TR("MySettings.kSettingsFileLeftAlone",
-                    "The settings file could not be read and could not be kept aside. It stays as it is, and the "
-                    "settings of this session will not be saved.",
-                    lang);
+  return TextCatalogue::text(
+      ORVALIN_TEXT("MySettings",
+                   "The settings file could not be read and could not be kept aside. It stays as it is, and the "
+                   "settings of this session will not be saved.",
+                   "kSettingsFileLeftAlone"),
+      lang);
 }
 QString MySettings::kSettingsNotSaved(const QString& lang) {
-  return ORVALIN_TR("MySettings.kSettingsNotSaved",
-                    "The settings were not saved, so that the settings file that could not be read stays as it is.",
-                    lang);
+  return TextCatalogue::text(
+      ORVALIN_TEXT("MySettings",
+                   "The settings were not saved, so that the settings file that could not be read stays as it is.",
+                   "kSettingsNotSaved"),
+      lang);
 }
 
 void MySettings::tellUser(const QString& message, const QString& language) {

@@ -61,16 +61,22 @@ void writeWhole(const QString& path, const QByteArray& bytes, int& progress, int
 }  // namespace
 
 QString RWfiles::kSaveFlexure(const QString& lang) {
-  return ORVALIN_TR("RWfiles.kSaveFlexure", "Save a Flexure Hinge", lang);
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Save a Flexure Hinge", "kSaveFlexure"), lang);
 }
-QString RWfiles::kSave(const QString& lang) { return ORVALIN_TR("RWfiles.kSave", "Save", lang); }
+QString RWfiles::kSave(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Save", "kSave"), lang);
+}
 QString RWfiles::kOpenSavedFlexure(const QString& lang) {
-  return ORVALIN_TR("RWfiles.kOpenSavedFlexure", "Open a Saved Flexure Hinge", lang);
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Open a Saved Flexure Hinge", "kOpenSavedFlexure"), lang);
 }
-QString RWfiles::kOpen(const QString& lang) { return ORVALIN_TR("RWfiles.kOpen", "Open", lang); }
-QString RWfiles::kCancel(const QString& lang) { return ORVALIN_TR("RWfiles.kCancel", "Cancel", lang); }
+QString RWfiles::kOpen(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Open", "kOpen"), lang);
+}
+QString RWfiles::kCancel(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Cancel", "kCancel"), lang);
+}
 QString RWfiles::kNothingSaved(const QString& lang) {
-  return ORVALIN_TR("RWfiles.kNothingSaved", "Nothing saved.", lang);
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Nothing saved.", "kNothingSaved"), lang);
 }
 
 QString RWfiles::ReadFile(const QString& fileName) {

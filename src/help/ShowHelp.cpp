@@ -22,16 +22,23 @@ bool isReadableFile(const QString& path) {
 }  // namespace
 
 QString ShowHelp::kCHMViewerLikeKchmviewerInstalled(const QString& lang) {
-  return ORVALIN_TR("ShowHelp.kCHMViewerLikeKchmviewerInstalled",
-                    "Is a viewer for CHM help files, such as kchmviewer, installed on this computer?", lang);
+  return TextCatalogue::text(
+      ORVALIN_TEXT("ShowHelp",
+                   "Is a viewer for CHM help files, such as kchmviewer, installed on this computer?",
+                   "kCHMViewerLikeKchmviewerInstalled"),
+      lang);
 }
 
 QString ShowHelp::kHelpPageMissing(const QString& lang) {
-  return ORVALIN_TR("ShowHelp.kHelpPageMissing", "The help page could not be found:\n%1", lang);
+  return TextCatalogue::text(
+      ORVALIN_TEXT("ShowHelp",
+                   "The help page could not be found:\n%1",
+                   "kHelpPageMissing"),
+      lang);
 }
 
 QString ShowHelp::kCouldNotOpen(const QString& lang) {
-  return ORVALIN_TR("ShowHelp.kCouldNotOpen", "The desktop could not open:\n%1", lang);
+  return TextCatalogue::text(ORVALIN_TEXT("ShowHelp", "The desktop could not open:\n%1", "kCouldNotOpen"), lang);
 }
 
 QString ShowHelp::HelpFolderName(const QString& language) {

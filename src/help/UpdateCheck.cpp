@@ -30,15 +30,19 @@ QUrl UpdateCheck::ReleaseFileAddress() {
 }
 
 QString UpdateCheck::kCouldNotReach(const QString& lang) {
-  return ORVALIN_TR("UpdateCheck.kCouldNotReach",
-                    "Could not check for a new release: the server %1 could not be reached. Please try again later.",
-                    lang);
+  return TextCatalogue::text(
+      ORVALIN_TEXT("UpdateCheck",
+                   "Could not check for a new release: the server %1 could not be reached. Please try again later.",
+                   "kCouldNotReach"),
+      lang);
 }
 
 QString UpdateCheck::kUnreadableAnswer(const QString& lang) {
-  return ORVALIN_TR("UpdateCheck.kUnreadableAnswer",
-                    "Could not check for a new release: the server %1 gave no readable answer. Please try again later.",
-                    lang);
+  return TextCatalogue::text(
+      ORVALIN_TEXT("UpdateCheck",
+                   "Could not check for a new release: the server %1 gave no readable answer. Please try again later.",
+                   "kUnreadableAnswer"),
+      lang);
 }
 
 void UpdateCheck::setAddressForTesting(std::optional<QUrl> address) { addressReplacement() = std::move(address); }

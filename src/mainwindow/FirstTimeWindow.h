@@ -98,15 +98,17 @@ class FirstTimeWindow : public QDialog, public MyBaseWindow {
   static QPixmap FlagForLanguage(const QString& code);
 
   static QString kFirstTimeSettings(const QString& lang) {
-    return ORVALIN_TR("FirstTimeWindow.kFirstTimeSettings", "First Time Settings", lang);
+    return TextCatalogue::text(ORVALIN_TEXT("FirstTimeWindow", "First Time Settings", "kFirstTimeSettings"), lang);
   }
   static QString kProposedSettings(const QString& lang) {
-    return ORVALIN_TR("FirstTimeWindow.kProposedSettings", "Proposed Settings", lang);
+    return TextCatalogue::text(ORVALIN_TEXT("FirstTimeWindow", "Proposed Settings", "kProposedSettings"), lang);
   }
   static QString kInstruction(const QString& lang) {
-    return ORVALIN_TR("FirstTimeWindow.kInstruction",
-                      "Please check the proposed settings below.\rThey can be changed at any time using the main menu.",
-                      lang);
+    return TextCatalogue::text(
+        ORVALIN_TEXT("FirstTimeWindow",
+                     "Please check the proposed settings below.\rThey can be changed at any time using the main menu.",
+                     "kInstruction"),
+        lang);
   }
 
  protected:

@@ -17,56 +17,157 @@
 #include "widgets/ProjectPictures.h"
 #include "platform/TextCatalogue.h"
 
-#define ORVALIN_MAIN_TEXT(name, english) \
-  QString OrvalinMain::name(const QString& lang) { return ORVALIN_TR("OrvalinMain." #name, english, lang); }
-
-ORVALIN_MAIN_TEXT(kStiffness, "Stiffness")
-ORVALIN_MAIN_TEXT(kForce, "Force")
-ORVALIN_MAIN_TEXT(kStress, "Stress")
-ORVALIN_MAIN_TEXT(kSendMail, "Send a mail to info@orvalin.example, using your own email program")
-ORVALIN_MAIN_TEXT(kGotoWebsite, "Visit the website www.orvalin.example")
-ORVALIN_MAIN_TEXT(kCalculate, "Calculate")
-ORVALIN_MAIN_TEXT(kShortcutSpace, "Shortcut: spacebar")
-ORVALIN_MAIN_TEXT(kSaveConfig, "Save Flexure Hinge ...")
-ORVALIN_MAIN_TEXT(kLoadConfig, "Load Flexure Hinge ...")
-ORVALIN_MAIN_TEXT(kSettings, "Settings")
-ORVALIN_MAIN_TEXT(kFullHelp, "&Full Help")
-ORVALIN_MAIN_TEXT(kCopyToClipboard, "&Copy to Clipboard")
-ORVALIN_MAIN_TEXT(kWebsite, "Website ...")
-ORVALIN_MAIN_TEXT(kHelp, "Help")
-ORVALIN_MAIN_TEXT(kFile, "File")
-ORVALIN_MAIN_TEXT(kLanguage, "Language")
-ORVALIN_MAIN_TEXT(kRotation, "Rotation")
-ORVALIN_MAIN_TEXT(kDeflection, "Deflection")
-ORVALIN_MAIN_TEXT(kLength, "Length")
-ORVALIN_MAIN_TEXT(kThickness, "Thickness")
-ORVALIN_MAIN_TEXT(kHeight, "Height")
-ORVALIN_MAIN_TEXT(kMakeDocument, "Make Document ...")
-ORVALIN_MAIN_TEXT(kDesign, "Design: ")
-ORVALIN_MAIN_TEXT(kEspagnol, "Espagnol")
-ORVALIN_MAIN_TEXT(kWebAddress, "https://www.orvalin.example/")
-ORVALIN_MAIN_TEXT(kLoadExample, "Load Example")
-ORVALIN_MAIN_TEXT(kLoadExampleToolTip, "Load an example to see how it works")
-ORVALIN_MAIN_TEXT(kClearInput, "Clear Input")
-ORVALIN_MAIN_TEXT(kInvalidFlexure, "Only valid if:\r0 < h/D < 0.5")
-ORVALIN_MAIN_TEXT(kCHMViewerInstalled, "CHM Viewer Installed")
-ORVALIN_MAIN_TEXT(kDonate, "Donate ...")
-ORVALIN_MAIN_TEXT(kDonateAddress, "https://www.orvalin.example/donate")
-ORVALIN_MAIN_TEXT(kYouHaveTheLatestVersion, "You have the latest release ")
-ORVALIN_MAIN_TEXT(kNewVersionGoToTheDownloadPage, "There is a new version available. Go to the download page?")
-ORVALIN_MAIN_TEXT(kCheck4Updates, "Check for Updates ...")
-ORVALIN_MAIN_TEXT(kNever, "Never")
-ORVALIN_MAIN_TEXT(kWeekly, "Weekly")
-ORVALIN_MAIN_TEXT(kMonthly, "Monthly")
-ORVALIN_MAIN_TEXT(kCheckNow, "Check now")
-ORVALIN_MAIN_TEXT(kUpdateCheck, "Update Check")
-ORVALIN_MAIN_TEXT(kAbout, "About Orvalin...")
-ORVALIN_MAIN_TEXT(kVersion, "Version : ")
-ORVALIN_MAIN_TEXT(kReleaseDate, "Release Date: ")
-ORVALIN_MAIN_TEXT(kCopyright, "Copyright: ")
-ORVALIN_MAIN_TEXT(kHomepage, "Homepage: ")
-
-#undef ORVALIN_MAIN_TEXT
+QString OrvalinMain::kStiffness(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Stiffness", "kStiffness"), lang);
+}
+QString OrvalinMain::kForce(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Force", "kForce"), lang);
+}
+QString OrvalinMain::kStress(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Stress", "kStress"), lang);
+}
+QString OrvalinMain::kSendMail(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("OrvalinMain",
+                   "Send a mail to info@orvalin.example, using your own email program",
+                   "kSendMail"),
+      lang);
+}
+QString OrvalinMain::kGotoWebsite(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Visit the website www.orvalin.example", "kGotoWebsite"), lang);
+}
+QString OrvalinMain::kCalculate(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Calculate", "kCalculate"), lang);
+}
+QString OrvalinMain::kShortcutSpace(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Shortcut: spacebar", "kShortcutSpace"), lang);
+}
+QString OrvalinMain::kSaveConfig(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Save Flexure Hinge ...", "kSaveConfig"), lang);
+}
+QString OrvalinMain::kLoadConfig(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Load Flexure Hinge ...", "kLoadConfig"), lang);
+}
+QString OrvalinMain::kSettings(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Settings", "kSettings"), lang);
+}
+QString OrvalinMain::kFullHelp(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Full Help", "kFullHelp"), lang);
+}
+QString OrvalinMain::kCopyToClipboard(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Copy to Clipboard", "kCopyToClipboard"), lang);
+}
+QString OrvalinMain::kWebsite(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Website ...", "kWebsite"), lang);
+}
+QString OrvalinMain::kHelp(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Help", "kHelp"), lang);
+}
+QString OrvalinMain::kFile(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "File", "kFile"), lang);
+}
+QString OrvalinMain::kLanguage(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Language", "kLanguage"), lang);
+}
+QString OrvalinMain::kRotation(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Rotation", "kRotation"), lang);
+}
+QString OrvalinMain::kDeflection(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Deflection", "kDeflection"), lang);
+}
+QString OrvalinMain::kLength(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Length", "kLength"), lang);
+}
+QString OrvalinMain::kThickness(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Thickness", "kThickness"), lang);
+}
+QString OrvalinMain::kHeight(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Height", "kHeight"), lang);
+}
+QString OrvalinMain::kMakeDocument(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Make Document ...", "kMakeDocument"), lang);
+}
+QString OrvalinMain::kDesign(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Design: ", "kDesign"), lang);
+}
+QString OrvalinMain::kEspagnol(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Español", "kEspagnol"), lang);
+}
+QString OrvalinMain::kWebAddress(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "https://www.orvalin.example/", "kWebAddress"), lang);
+}
+QString OrvalinMain::kLoadExample(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Load Example", "kLoadExample"), lang);
+}
+QString OrvalinMain::kLoadExampleToolTip(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("OrvalinMain",
+                   "Load an example to see how it works",
+                   "kLoadExampleToolTip"),
+      lang);
+}
+QString OrvalinMain::kClearInput(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Clear Input", "kClearInput"), lang);
+}
+QString OrvalinMain::kInvalidFlexure(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Only valid if:\r0 < h/D < 0.5", "kInvalidFlexure"), lang);
+}
+QString OrvalinMain::kCHMViewerInstalled(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "CHM Viewer Installed", "kCHMViewerInstalled"), lang);
+}
+QString OrvalinMain::kDonate(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Donate ...", "kDonate"), lang);
+}
+QString OrvalinMain::kDonateAddress(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "https://www.orvalin.example/donate", "kDonateAddress"), lang);
+}
+QString OrvalinMain::kYouHaveTheLatestVersion(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("OrvalinMain",
+                   "You have the latest release ",
+                   "kYouHaveTheLatestVersion"),
+      lang);
+}
+QString OrvalinMain::kNewVersionGoToTheDownloadPage(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("OrvalinMain",
+                   "There is a new version available. Go to the download page?",
+                   "kNewVersionGoToTheDownloadPage"),
+      lang);
+}
+QString OrvalinMain::kCheck4Updates(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Check for Updates ...", "kCheck4Updates"), lang);
+}
+QString OrvalinMain::kNever(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Never", "kNever"), lang);
+}
+QString OrvalinMain::kWeekly(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Weekly", "kWeekly"), lang);
+}
+QString OrvalinMain::kMonthly(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Monthly", "kMonthly"), lang);
+}
+QString OrvalinMain::kCheckNow(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Check now", "kCheckNow"), lang);
+}
+QString OrvalinMain::kUpdateCheck(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Update Check", "kUpdateCheck"), lang);
+}
+QString OrvalinMain::kAbout(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "About Orvalin...", "kAbout"), lang);
+}
+QString OrvalinMain::kVersion(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Version : ", "kVersion"), lang);
+}
+QString OrvalinMain::kReleaseDate(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Release Date: ", "kReleaseDate"), lang);
+}
+QString OrvalinMain::kCopyright(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Copyright: ", "kCopyright"), lang);
+}
+QString OrvalinMain::kHomepage(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Homepage: ", "kHomepage"), lang);
+}
 
 void OrvalinMain::SetLanguage() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.SetLanguage"), [&](int&) {
@@ -158,7 +259,11 @@ bool OrvalinMain::ChooseLanguage(const QString& code) {
   // Before the opening the window holds no settings object yet; only the
   // class-wide code changes then.
   if (AllPrefs != nullptr) AllPrefs->Language = code;
+  // A message opened from now on speaks the new language, its own buttons
+  // too, like every window opened from now on.
+  if (MsgBox) MsgBox->Language = code;
   SetLanguage();
+  RelabelOtherWindows(this);
   return true;
 }
 

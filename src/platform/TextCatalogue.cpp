@@ -43,19 +43,27 @@ QTranslator* translatorFor(const QString& language) {
 
 namespace TextCatalogue {
 
-QString text(const QString& key, const QString& english, const QString& language) {
+QString translation(const LocalText& constant, const QString& language) {
   // Letter case does not matter, as for the flags.
   const QString code = (language.isEmpty() ? SystemEnvironment::systemLanguage() : language).toLower();
-  if (!hasCatalogue(code)) return english;
+  if (!hasCatalogue(code)) return {};
+  QTranslator* translator = translatorFor(code);
+  if (!translator) return {};
+  return translator->translate(constant.context, constant.source, constant.name);
+}
+
+QString text(const LocalText& constant, const QString& language) {
+  const QString translated = translation(constant, language);
+  return translated.isEmpty() ? QString::fromUtf8(constant.source) : translated;
+}
+
+QString text(const QString& key, const QString& english, const QString& language) {
   const qsizetype dot = key.indexOf(QLatin1Char('.'));
   if (dot <= 0) return english;
-  QTranslator* translator = translatorFor(code);
-  if (!translator) return english;
   const QByteArray context = key.left(dot).toUtf8();
   const QByteArray name = key.mid(dot + 1).toUtf8();
   const QByteArray source = english.toUtf8();
-  const QString translated = translator->translate(context.constData(), source.constData(), name.constData());
-  return translated.isEmpty() ? english : translated;
+  return text(LocalText{context.constData(), source.constData(), name.constData()}, language);
 }
 
 void reset() { translators().clear(); }

@@ -14,6 +14,19 @@
 //   any other code (no catalogue), or a catalogue without the key: the English text
 namespace TextCatalogue {
 
+// One localised constant: class, English text (UTF-8) and constant name.
+struct LocalText {
+  const char* context;
+  const char* source;
+  const char* name;
+};
+
+QString text(const LocalText& constant, const QString& language);
+
+// The catalogue's own entry for the constant, or a null string when the
+// language has no catalogue or the catalogue no finished entry for it.
+QString translation(const LocalText& constant, const QString& language);
+
 QString text(const QString& key, const QString& english, const QString& language);
 
 // Forget loaded catalogues (tests that swap the program folder use this).
@@ -21,6 +34,12 @@ void reset();
 
 }  // namespace TextCatalogue
 
-// Convenience for the usual declaration of a constant in a class:
-//   static QString kCalculate(const QString& lang) { return ORVALIN_TR("OrvalinMain.kCalculate", "Calculate", lang); }
-#define ORVALIN_TR(key, english, lang) TextCatalogue::text(QStringLiteral(key), QStringLiteral(english), (lang))
+// The one way to write a constant, in a form lupdate reads (the build's
+// lupdate call declares it an alias of QT_TRANSLATE_NOOP3), so the English
+// text exists only here and the translations only in the .ts files:
+//   QString OrvalinMain::kCalculate(const QString& lang) {
+//     return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Calculate", "kCalculate"), lang);
+//   }
+// Class, text and constant name must be plain literals: lupdate and the
+// catalogue know the constant by exactly these three texts.
+#define ORVALIN_TEXT(context, source, name) (TextCatalogue::LocalText{context, source, name})

@@ -46,52 +46,54 @@ void setAreaColours(QTextEdit* area, const QColor& background, const QColor& tex
 }  // namespace
 
 QString QuickHelp::kQuickHelpTxt(const QString& lang) {
-  return ORVALIN_TR("QuickHelp.kQuickHelpTxt",
-                    "   Short procedure:\r"
-                    "   -----------------\r"
-                    "1) Select a material from the list or enter the material properties\r"
-                    "    (Young's modulus and max. stress).\r"
-                    "2) Enter the dimensions of the flexure hinge and (optionally) the\r"
-                    "    deflection dZ.\r"
-                    "3) Click the 'Calculate' button or the space bar to see the results.\r"
-                    "\r"
-                    "\r"
-                    "  Units:\r"
-                    "  ------\r"
-                    "- 1 in = 25.4 mm\r"
-                    "- 1 Lbf = 4.4482216 N\r"
-                    "- 1 ksi = 6.894757 MPa\r"
-                    "\r"
-                    "\r"
-                    "  File menu:\r"
-                    "  -----------\r"
-                    "- Save Flexure Hinge: Save the dimensions and material of the flexure\r"
-                    "   hinge for future use.\r"
-                    "- Load Flexure hinge: Load a previously saved flexure hinge.\r"
-                    "- Save configuration on exit: All settings and the flexure hinge\r"
-                    "   will be saved when exiting Orvalin.\r"
-                    "\r"
-                    "\r"
-                    "  Edit menu:\r"
-                    "  -----------\r"
-                    "- Copy to clipboard: The flexure hinge and the calculated results\r"
-                    "   are copied to the clipboard for subsequent pasting into a document,\r"
-                    "   for example.\r"
-                    "\r"
-                    "\r"
-                    "  Settings menu:\r"
-                    "  ---------------\r"
-                    "- Select Metric (SI) or Imperial units.\r"
-                    "- Select your preferred language.\r"
-                    "- Select how often you want to check for updates.\r"
-                    "\r"
-                    "\r"
-                    "  Material List:\r"
-                    "  -------------\r"
-                    "- Click on the 'Material' button to modify and/or expand the default list.\r"
-                    "   In the window that opens is a 'Tip' button with a brief explanation of\r"
-                    "   how it works.",
-                    lang);
+  return TextCatalogue::text(
+      ORVALIN_TEXT("QuickHelp",
+                   "   Short procedure:\r"
+                   "   -----------------\r"
+                   "1) Select a material from the list or enter the material properties\r"
+                   "    (Young's modulus and max. stress).\r"
+                   "2) Enter the dimensions of the flexure hinge and (optionally) the\r"
+                   "    deflection dZ.\r"
+                   "3) Click the 'Calculate' button or the space bar to see the results.\r"
+                   "\r"
+                   "\r"
+                   "  Units:\r"
+                   "  ------\r"
+                   "- 1 in = 25.4 mm\r"
+                   "- 1 Lbf = 4.4482216 N\r"
+                   "- 1 ksi = 6.894757 MPa\r"
+                   "\r"
+                   "\r"
+                   "  File menu:\r"
+                   "  -----------\r"
+                   "- Save Flexure Hinge: Save the dimensions and material of the flexure\r"
+                   "   hinge for future use.\r"
+                   "- Load Flexure hinge: Load a previously saved flexure hinge.\r"
+                   "- Save configuration on exit: All settings and the flexure hinge\r"
+                   "   will be saved when exiting Orvalin.\r"
+                   "\r"
+                   "\r"
+                   "  Edit menu:\r"
+                   "  -----------\r"
+                   "- Copy to clipboard: The flexure hinge and the calculated results\r"
+                   "   are copied to the clipboard for subsequent pasting into a document,\r"
+                   "   for example.\r"
+                   "\r"
+                   "\r"
+                   "  Settings menu:\r"
+                   "  ---------------\r"
+                   "- Select Metric (SI) or Imperial units.\r"
+                   "- Select your preferred language.\r"
+                   "- Select how often you want to check for updates.\r"
+                   "\r"
+                   "\r"
+                   "  Material List:\r"
+                   "  -------------\r"
+                   "- Click on the 'Material' button to modify and/or expand the default list.\r"
+                   "   In the window that opens is a 'Tip' button with a brief explanation of\r"
+                   "   how it works.",
+                   "kQuickHelpTxt"),
+      lang);
 }
 
 QuickHelp::QuickHelp() : QWidget(nullptr, Qt::Window) {
@@ -189,9 +191,13 @@ void QuickHelp::Event_Opening() {
     SetDarkMode(this);
     CenterWindowToParent(OrvalinMain::instance(), this);
     SetFontNameAndSize(mTxaQuickHelp);
-    mTxaQuickHelp->setPlainText(displayText(kQuickHelpTxt(Language)));
-    setWindowTitle(kQuickHelp(Language));
+    LanguageChanged();
   });
+}
+
+void QuickHelp::LanguageChanged() {
+  mTxaQuickHelp->setPlainText(displayText(kQuickHelpTxt(Language)));
+  setWindowTitle(kQuickHelp(Language));
 }
 
 void QuickHelp::cmdOK_Pressed() { close(); }

@@ -13,8 +13,8 @@ class QTextEdit;
 // The quick-help window: a short guide to a calculation, the unit
 // conversions, the menus and the material list. Modeless and single: asking
 // for it again while it is open brings the same window back. Its text and
-// title are read in the current language when it opens and kept while it
-// stays open.
+// title are read in the current language when it opens, and again when the
+// language is switched while it is open.
 class QuickHelp : public QWidget, public MyBaseWindow {
   Q_OBJECT
 
@@ -34,6 +34,8 @@ class QuickHelp : public QWidget, public MyBaseWindow {
   QTextEdit* txaQuickHelp() const { return mTxaQuickHelp; }
 
   static QString kQuickHelpTxt(const QString& lang);
+
+  void LanguageChanged() override;
 
   static QColor AreaBackground() { return FormColours::kTextAreaBackground; }
   static QColor DarkAreaBackground() { return FormColours::kDarkTextAreaBackground; }

@@ -40,6 +40,10 @@ class RtfTextWindow : public QDialog, public MyBaseWindow {
 
   QWidget* asWidget() override { return this; }
 
+  // Title and buttons follow a switch of language; the document keeps the
+  // words it was made with.
+  void LanguageChanged() override { SetLanguage(); }
+
   QTextEdit* txaRtf() const { return mTxaRtf; }
   QPushButton* cmdCancel() const { return mCmdCancel; }
   QPushButton* cmdSave() const { return mCmdSave; }
@@ -59,11 +63,17 @@ class RtfTextWindow : public QDialog, public MyBaseWindow {
   QByteArray documentData(const QString& fileName) const;
 
   static QString kWindowTitle(const QString& lang) {
-    return ORVALIN_TR("RtfTextWindow.kWindowTitle", "Save as document", lang);
+    return TextCatalogue::text(ORVALIN_TEXT("RtfTextWindow", "Save as document", "kWindowTitle"), lang);
   }
-  static QString kSave(const QString& lang) { return ORVALIN_TR("RtfTextWindow.kSave", "Save", lang); }
+  static QString kSave(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("RtfTextWindow", "Save", "kSave"), lang);
+  }
   static QString kSaveTooltip(const QString& lang) {
-    return ORVALIN_TR("RtfTextWindow.kSaveTooltip", "Save it as a document (.doc, .odt or .rtf)", lang);
+    return TextCatalogue::text(
+        ORVALIN_TEXT("RtfTextWindow",
+                     "Save it as a document (.doc, .odt or .rtf)",
+                     "kSaveTooltip"),
+        lang);
   }
 
   // The text area's colours.

@@ -173,8 +173,11 @@ void NumTextField::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   // Qt names the standard actions by their caption only; Paste is the one
-  // with Qt's own caption for it, in whatever language Qt shows.
-  const QString pasteCaption = QLineEdit::tr("&Paste");
+  // with Qt's own caption for it, in whatever language Qt shows. (Asked
+  // through a variable: the caption is Qt's text, not one of ours to list in
+  // our catalogues.)
+  const char* const qtPaste = "&Paste";
+  const QString pasteCaption = QLineEdit::tr(qtPaste);
   for (QAction* action : menu->actions()) {
     if (action->objectName() != QLatin1String("edit-paste") &&
         action->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption) {

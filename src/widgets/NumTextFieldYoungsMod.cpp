@@ -8,7 +8,7 @@
 NumTextFieldYoungsMod::NumTextFieldYoungsMod(QWidget* parent) : NumTextField(parent) {}
 
 QString NumTextFieldYoungsMod::kToBig(const QString& lang) {
-  return ORVALIN_TR("NumTextFieldYoungsMod.kToBig", "Young's modulus is too big!", lang);
+  return TextCatalogue::text(ORVALIN_TEXT("NumTextFieldYoungsMod", "Young's modulus is too big!", "kToBig"), lang);
 }
 
 qint64 NumTextFieldYoungsMod::MetricSIvalue() const {

@@ -16,15 +16,25 @@
 #include "platform/TextCatalogue.h"
 
 QString OrvalinMain::kNotAHingeFile(const QString& lang) {
-  return ORVALIN_TR("OrvalinMain.kNotAHingeFile", "This file is not a flexure hinge file.\rNothing was loaded.", lang);
+  return TextCatalogue::text(
+      ORVALIN_TEXT("OrvalinMain",
+                   "This file is not a flexure hinge file.\rNothing was loaded.",
+                   "kNotAHingeFile"),
+      lang);
 }
 QString OrvalinMain::kHingeFileBadValue(const QString& lang) {
-  return ORVALIN_TR("OrvalinMain.kHingeFileBadValue",
-                    "The value of %1 in this flexure hinge file is not valid.\rNothing was loaded.", lang);
+  return TextCatalogue::text(
+      ORVALIN_TEXT("OrvalinMain",
+                   "The value of %1 in this flexure hinge file is not valid.\rNothing was loaded.",
+                   "kHingeFileBadValue"),
+      lang);
 }
 QString OrvalinMain::kHingeFileUnreadable(const QString& lang) {
-  return ORVALIN_TR("OrvalinMain.kHingeFileUnreadable",
-                    "This file could not be read as a flexure hinge file.\rNothing was loaded.", lang);
+  return TextCatalogue::text(
+      ORVALIN_TEXT("OrvalinMain",
+                   "This file could not be read as a flexure hinge file.\rNothing was loaded.",
+                   "kHingeFileUnreadable"),
+      lang);
 }
 
 namespace {

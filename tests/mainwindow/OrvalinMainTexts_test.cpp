@@ -39,10 +39,10 @@ struct Wording {
 };
 
 const Wording kWordings[] = {
-    {"en", "Stiffness", "Calculate", "File", "Rotation", "Espagnol", "Only valid if:\n0 < h/D < 0.5"},
-    {"nl", "Stijfheid", "Berekenen", "Bestand", "Rotatie", "Spaans", "Geldig als:\n0 < h/D < 0.5"},
-    {"de", "Steifigkeit", "Berechnen", "Datei", "Drehung", "Spanisch", "Gültig, wenn:\n0 < h/D < 0.5"},
-    {"fr", "Rigidité", "Calculer", "Fichier", "Rotation", "Espagnol", "Valable si :\n0 < h/D < 0.5"},
+    {"en", "Stiffness", "Calculate", "File", "Rotation", "Español", "Only valid if:\n0 < h/D < 0.5"},
+    {"nl", "Stijfheid", "Berekenen", "Bestand", "Rotatie", "Español", "Geldig als:\n0 < h/D < 0.5"},
+    {"de", "Steifigkeit", "Berechnen", "Datei", "Drehung", "Español", "Gültig, wenn:\n0 < h/D < 0.5"},
+    {"fr", "Rigidité", "Calculer", "Fichier", "Rotation", "Español", "Valable si :\n0 < h/D < 0.5"},
     {"es", "Rigidez", "Calcular", "Archivo", "Rotación", "Español", "Válido solo si:\n0 < h/D < 0.5"},
 };
 
@@ -99,6 +99,22 @@ TEST_F(OrvalinMainTextsTest, SetLanguageRelabelsControlsAndMenus) {
     const QIcon flag = w.menuItem(QStringLiteral("SettingsLanguage"))->icon();
     ASSERT_FALSE(flag.isNull());
     EXPECT_EQ(flag.pixmap(16, 16).toImage(), ProjectPictures::flagForLanguage(code).toImage());
+  }
+}
+
+// Each language is named in its own words in every language's menu (the
+// English menu too).
+TEST_F(OrvalinMainTextsTest, LanguagesAreNamedInTheirOwnWords) {
+  OrvalinMain w;
+  for (const char* code : {"en", "nl", "de", "fr", "es"}) {
+    SCOPED_TRACE(code);
+    MyBaseWindow::Language = QString::fromLatin1(code);
+    w.SetLanguage();
+    EXPECT_EQ(text(w, "SettingsEnglish"), QStringLiteral("English"));
+    EXPECT_EQ(text(w, "SettingsDutch"), QStringLiteral("Nederlands"));
+    EXPECT_EQ(text(w, "SettingsGerman"), QStringLiteral("Deutsch"));
+    EXPECT_EQ(text(w, "SettingsFrench"), QStringLiteral("Français"));
+    EXPECT_EQ(text(w, "SettingsSpanish"), QStringLiteral("Español"));
   }
 }
 
@@ -188,7 +204,7 @@ TEST_F(OrvalinMainTextsTest, EveryConstantHasAllFourTranslations) {
       {&OrvalinMain::kHeight, "kHeight", ""},
       {&OrvalinMain::kMakeDocument, "kMakeDocument", ""},
       {&OrvalinMain::kDesign, "kDesign", ""},
-      {&OrvalinMain::kEspagnol, "kEspagnol", "fr"},
+      {&OrvalinMain::kEspagnol, "kEspagnol", "nl de fr es"},
       {&OrvalinMain::kWebAddress, "kWebAddress", "nl de fr es"},
       {&OrvalinMain::kLoadExample, "kLoadExample", ""},
       {&OrvalinMain::kLoadExampleToolTip, "kLoadExampleToolTip", ""},

@@ -1,0 +1,679 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>EditMaterial</name>
+    <message>
+        <source>Add</source>
+        <comment>kAdd</comment>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Add the new material to the list.</source>
+        <comment>kAddTooltip</comment>
+        <translation>Het nieuwe materiaal aan de lijst toevoegen.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <comment>kApply</comment>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Apply all changes</source>
+        <comment>kTooltipApply</comment>
+        <translation>Alle wijzigingen toepassen</translation>
+    </message>
+    <message>
+        <source>Apply all changes?</source>
+        <comment>kApplyAllChanges</comment>
+        <translation>Alle wijzigingen toepassen?</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>kChange</comment>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Change the selected material with the updated values.</source>
+        <comment>kChangeTooltip</comment>
+        <translation>Het geselecteerde materiaal wijzigen met de nieuwe waarden.</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <comment>kClearWholeList</comment>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>Clear the current list and load the default material list.</source>
+        <comment>kDefaultListTooltip</comment>
+        <translation>De huidige lijst wissen en de standaardmateriaallijst laden.</translation>
+    </message>
+    <message>
+        <source>Clear the whole list.</source>
+        <comment>kClearListTooltip</comment>
+        <translation>De hele lijst wissen.</translation>
+    </message>
+    <message>
+        <source>Default List</source>
+        <comment>kLoadDefaultList</comment>
+        <translation>Standaardlijst</translation>
+    </message>
+    <message>
+        <source>Edit Material List</source>
+        <comment>kEditMatList</comment>
+        <translation>Materiaallijst bewerken</translation>
+    </message>
+    <message>
+        <source>Edit Material List</source>
+        <comment>kWindowTitle</comment>
+        <translation>Materiaallijst bewerken</translation>
+    </message>
+    <message>
+        <source>Empty the whole list?</source>
+        <comment>kEmptyTheList</comment>
+        <translation>De hele lijst leegmaken?</translation>
+    </message>
+    <message>
+        <source>Enter Imperial values. Metric (SI) values are calculated<byte value="xd"/>automatically and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.</source>
+        <comment>kTiptextImp</comment>
+        <translation>Voer imperiale waarden in. Metrische (SI) waarden worden<byte value="xd"/>automatisch berekend en kunnen daarna worden aangepast.<byte value="xd"/><byte value="xd"/>Wijzigingen worden pas doorgevoerd na een klik<byte value="xd"/>op de knop Toepassen.</translation>
+    </message>
+    <message>
+        <source>Enter metric (SI) values. Imperial values are calculated automatically<byte value="xd"/>and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.<byte value="xd"/></source>
+        <comment>kTiptextSI</comment>
+        <translation>Voer metrische (SI) waarden in. Imperiale waarden worden automatisch berekend<byte value="xd"/>en kunnen daarna worden aangepast.<byte value="xd"/><byte value="xd"/>Wijzigingen worden pas doorgevoerd na een klik<byte value="xd"/>op de knop Toepassen.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Material is added to the list. Changes take<byte value="xd"/>effect after clicking the Apply button.</source>
+        <comment>kMatAddedToListbox</comment>
+        <translation>Het materiaal is aan de lijst toegevoegd. Wijzigingen<byte value="xd"/>worden pas van kracht na een klik op Toepassen.</translation>
+    </message>
+    <message>
+        <source>Modified! Changes take effect<byte value="xd"/>after clicking the Apply button.</source>
+        <comment>kChangesWereMade</comment>
+        <translation>Gewijzigd! Wijzigingen worden van kracht<byte value="xd"/>na een klik op Toepassen.</translation>
+    </message>
+    <message>
+        <source>Name,Code,Youngs modulus [Gpa],Maximum static stress [MPa],Youngs modulus [ksi],Maximum static stress [psi],Do not remove this line!</source>
+        <comment>kFirstMaterialLine</comment>
+        <translation>Naam,Code,Elasticiteitsmodulus [GPa],Maximale statische spanning [MPa],Elasticiteitsmodulus [ksi],Maximale statische spanning [psi],Verwijder deze regel niet!</translation>
+    </message>
+    <message>
+        <source>Nothing added or changed: Young&apos;s modulus and maximum<byte value="xd"/>stress must be numbers of 0 or more.</source>
+        <comment>kNumbersRequired</comment>
+        <translation>Niets toegevoegd of gewijzigd: elasticiteitsmodulus en maximale<byte value="xd"/>spanning moeten getallen van 0 of meer zijn.</translation>
+    </message>
+    <message>
+        <source>Nothing added, all fields must be filled.</source>
+        <comment>kNotEnoughInput</comment>
+        <translation>Niets toegevoegd, alle velden moeten ingevuld zijn.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>kRemove</comment>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove the selected line from the list.</source>
+        <comment>kRemoveTooltip</comment>
+        <translation>De geselecteerde regel uit de lijst verwijderen.</translation>
+    </message>
+    <message>
+        <source>Removed! Changes take effect<byte value="xd"/>after clicking the Apply button.</source>
+        <comment>kMatRemoved</comment>
+        <translation>Verwijderd! Wijzigingen worden van kracht<byte value="xd"/>na een klik op Toepassen.</translation>
+    </message>
+    <message>
+        <source>Replace the current list<byte value="xd"/>with the default one?</source>
+        <comment>kDefaultList</comment>
+        <translation>De huidige lijst vervangen<byte value="xd"/>door de standaardlijst?</translation>
+    </message>
+    <message>
+        <source>Selection of a material in the list is<byte value="xd"/>required before it can be changed.</source>
+        <comment>kNothingSelectedToChange</comment>
+        <translation>Selecteer eerst een materiaal in de lijst<byte value="xd"/>om het te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Selection of a material in the list is<byte value="xd"/>required before it can be removed.</source>
+        <comment>kNothingSelected</comment>
+        <translation>Selecteer eerst een materiaal in de lijst<byte value="xd"/>om het te verwijderen.</translation>
+    </message>
+    <message>
+        <source>The changes were made.</source>
+        <comment>kChangesWereApplied</comment>
+        <translation>De wijzigingen zijn doorgevoerd.</translation>
+    </message>
+    <message>
+        <source>The material is not added, it is already present in the list.</source>
+        <comment>kLineExists</comment>
+        <translation>Het materiaal is niet toegevoegd, het staat al in de lijst.</translation>
+    </message>
+    <message>
+        <source>This material is already present in the list or<byte value="xd"/>is not modified. The list is not updated.</source>
+        <comment>kNoChangesMade</comment>
+        <translation>Dit materiaal staat al in de lijst of<byte value="xd"/>is niet gewijzigd. De lijst is niet bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <comment>kTip</comment>
+        <translation>Tip</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTimeWindow</name>
+    <message>
+        <source>First Time Settings</source>
+        <comment>kFirstTimeSettings</comment>
+        <translation>Instellingen bij eerste start</translation>
+    </message>
+    <message>
+        <source>Please check the proposed settings below.<byte value="xd"/>They can be changed at any time using the main menu.</source>
+        <comment>kInstruction</comment>
+        <translation>Controleer de voorgestelde instellingen hieronder.<byte value="xd"/>U kunt ze altijd wijzigen via het hoofdmenu.</translation>
+    </message>
+    <message>
+        <source>Proposed Settings</source>
+        <comment>kProposedSettings</comment>
+        <translation>Voorgestelde instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>MyBaseWindow</name>
+    <message>
+        <source>&amp;Exit</source>
+        <comment>kFileQuit</comment>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>kCancel</comment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>kClose</comment>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <comment>kCode</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <comment>kGerman</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>kEdit</comment>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>kEnglish</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <comment>kFrench</comment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Imperial Units</source>
+        <comment>kImperialUnits</comment>
+        <translation>Imperiale eenheden</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <comment>kGrpDims</comment>
+        <translation>Invoer</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <comment>kMaterial</comment>
+        <translation>Materiaal</translation>
+    </message>
+    <message>
+        <source>Material properties</source>
+        <comment>kGrpMat</comment>
+        <translation>Materiaaleigenschappen</translation>
+    </message>
+    <message>
+        <source>Max. Stress</source>
+        <comment>kMaxStress</comment>
+        <translation>Max. spanning</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>kName</comment>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <comment>kDutch</comment>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Nothing saved.</source>
+        <comment>kNothingSaved</comment>
+        <translation>Niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Quick Help</source>
+        <comment>kQuickHelp</comment>
+        <translation>Snelle hulp</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <comment>kResults</comment>
+        <translation>Resultaten</translation>
+    </message>
+    <message>
+        <source>SI Units</source>
+        <comment>kSIUnits</comment>
+        <translation>SI-eenheden</translation>
+    </message>
+    <message>
+        <source>Save Configuration at Exit</source>
+        <comment>kSaveConfigAtExit</comment>
+        <translation>Configuratie opslaan bij afsluiten</translation>
+    </message>
+    <message>
+        <source>These lines of the material list cannot be read (fewer than four fields, or a value that is no usable number) and are not shown; the file is left as it is:</source>
+        <comment>kMatLinesSkipped</comment>
+        <translation>Deze regels van de materiaallijst kunnen niet worden gelezen (minder dan vier velden, of een waarde die geen bruikbaar getal is) en worden niet getoond; het bestand blijft zoals het is:</translation>
+    </message>
+    <message>
+        <source>Yield S.</source>
+        <comment>kYield</comment>
+        <translation>Vloeigrens</translation>
+    </message>
+    <message>
+        <source>Young&apos;s M.</source>
+        <comment>kYoungs</comment>
+        <translation>E-modulus</translation>
+    </message>
+    <message>
+        <source>Young&apos;s Modulus</source>
+        <comment>kYoungsMod</comment>
+        <translation>E-modulus</translation>
+    </message>
+</context>
+<context>
+    <name>MyMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <comment>kCancel</comment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <comment>kDontShowAgain</comment>
+        <translation>Niet meer tonen</translation>
+    </message>
+</context>
+<context>
+    <name>MySettings</name>
+    <message>
+        <source>The settings file could not be read and could not be kept aside. It stays as it is, and the settings of this session will not be saved.</source>
+        <comment>kSettingsFileLeftAlone</comment>
+        <translation>Het instellingenbestand kon niet worden gelezen en niet apart worden bewaard. Het blijft zoals het is; de instellingen van deze sessie worden niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. It was kept as:</source>
+        <comment>kSettingsFileKept</comment>
+        <translation>Het instellingenbestand kon niet worden gelezen. Het is bewaard als:</translation>
+    </message>
+    <message>
+        <source>The settings were not saved, so that the settings file that could not be read stays as it is.</source>
+        <comment>kSettingsNotSaved</comment>
+        <translation>De instellingen zijn niet opgeslagen, zodat het onleesbare instellingenbestand blijft zoals het is.</translation>
+    </message>
+</context>
+<context>
+    <name>NumTextFieldYoungsMod</name>
+    <message>
+        <source>Young&apos;s modulus is too big!</source>
+        <comment>kToBig</comment>
+        <translation>Elasticiteitsmodulus is te groot!</translation>
+    </message>
+</context>
+<context>
+    <name>OrvalinMain</name>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <comment>kCopyToClipboard</comment>
+        <translation>&amp;Kopiëren naar klembord</translation>
+    </message>
+    <message>
+        <source>&amp;Full Help</source>
+        <comment>kFullHelp</comment>
+        <translation>&amp;Volledige help</translation>
+    </message>
+    <message>
+        <source>About Orvalin...</source>
+        <comment>kAbout</comment>
+        <translation>Over Orvalin...</translation>
+    </message>
+    <message>
+        <source>CHM Viewer Installed</source>
+        <comment>kCHMViewerInstalled</comment>
+        <translation>CHM-viewer geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <comment>kCalculate</comment>
+        <translation>Berekenen</translation>
+    </message>
+    <message>
+        <source>Check for Updates ...</source>
+        <comment>kCheck4Updates</comment>
+        <translation>Controleren op updates ...</translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <comment>kCheckNow</comment>
+        <translation>Nu controleren</translation>
+    </message>
+    <message>
+        <source>Clear Input</source>
+        <comment>kClearInput</comment>
+        <translation>Invoer wissen</translation>
+    </message>
+    <message>
+        <source>Copyright: </source>
+        <comment>kCopyright</comment>
+        <translation>Auteursrecht: </translation>
+    </message>
+    <message>
+        <source>Deflection</source>
+        <comment>kDeflection</comment>
+        <translation>Doorbuiging</translation>
+    </message>
+    <message>
+        <source>Design: </source>
+        <comment>kDesign</comment>
+        <translation>Ontwerp: </translation>
+    </message>
+    <message>
+        <source>Donate ...</source>
+        <comment>kDonate</comment>
+        <translation>Doneren ...</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <comment>kEspagnol</comment>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>kFile</comment>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <comment>kForce</comment>
+        <translation>Kracht</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <comment>kHeight</comment>
+        <translation>Hoogte</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>kHelp</comment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Homepage: </source>
+        <comment>kHomepage</comment>
+        <translation>Website: </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>kLanguage</comment>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <comment>kLength</comment>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Load Example</source>
+        <comment>kLoadExample</comment>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Load Flexure Hinge ...</source>
+        <comment>kLoadConfig</comment>
+        <translation>Buigscharnier openen ...</translation>
+    </message>
+    <message>
+        <source>Load an example to see how it works</source>
+        <comment>kLoadExampleToolTip</comment>
+        <translation>Laad een voorbeeld om te zien hoe het werkt</translation>
+    </message>
+    <message>
+        <source>Make Document ...</source>
+        <comment>kMakeDocument</comment>
+        <translation>Document maken ...</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <comment>kMonthly</comment>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>kNever</comment>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>Only valid if:<byte value="xd"/>0 &lt; h/D &lt; 0.5</source>
+        <comment>kInvalidFlexure</comment>
+        <translation>Geldig als:<byte value="xd"/>0 &lt; h/D &lt; 0.5</translation>
+    </message>
+    <message>
+        <source>Release Date: </source>
+        <comment>kReleaseDate</comment>
+        <translation>Uitgiftedatum: </translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <comment>kRotation</comment>
+        <translation>Rotatie</translation>
+    </message>
+    <message>
+        <source>Save Flexure Hinge ...</source>
+        <comment>kSaveConfig</comment>
+        <translation>Buigscharnier opslaan ...</translation>
+    </message>
+    <message>
+        <source>Send a mail to info@orvalin.example, using your own email program</source>
+        <comment>kSendMail</comment>
+        <translation>Stuur een mail naar info@orvalin.example met uw eigen e-mailprogramma</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>kSettings</comment>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Shortcut: spacebar</source>
+        <comment>kShortcutSpace</comment>
+        <translation>Sneltoets: spatiebalk</translation>
+    </message>
+    <message>
+        <source>Stiffness</source>
+        <comment>kStiffness</comment>
+        <translation>Stijfheid</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <comment>kStress</comment>
+        <translation>Spanning</translation>
+    </message>
+    <message>
+        <source>The value of %1 in this flexure hinge file is not valid.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileBadValue</comment>
+        <translation>De waarde van %1 in dit buigscharnierbestand is ongeldig.<byte value="xd"/>Er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>There is a new version available. Go to the download page?</source>
+        <comment>kNewVersionGoToTheDownloadPage</comment>
+        <translation>Er is een nieuwe versie beschikbaar. Naar de downloadpagina gaan?</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <comment>kThickness</comment>
+        <translation>Dikte</translation>
+    </message>
+    <message>
+        <source>This file could not be read as a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileUnreadable</comment>
+        <translation>Dit bestand kon niet als buigscharnierbestand worden gelezen.<byte value="xd"/>Er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>This file is not a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
+        <comment>kNotAHingeFile</comment>
+        <translation>Dit bestand is geen buigscharnierbestand.<byte value="xd"/>Er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <comment>kUpdateCheck</comment>
+        <translation>Controle op updates</translation>
+    </message>
+    <message>
+        <source>Version : </source>
+        <comment>kVersion</comment>
+        <translation>Versie : </translation>
+    </message>
+    <message>
+        <source>Visit the website www.orvalin.example</source>
+        <comment>kGotoWebsite</comment>
+        <translation>Bezoek de website www.orvalin.example</translation>
+    </message>
+    <message>
+        <source>Website ...</source>
+        <comment>kWebsite</comment>
+        <translation>Website ...</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <comment>kWeekly</comment>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
+        <source>You have the latest release </source>
+        <comment>kYouHaveTheLatestVersion</comment>
+        <translation>U hebt de nieuwste versie </translation>
+    </message>
+    <message>
+        <source>https://www.orvalin.example/</source>
+        <comment>kWebAddress</comment>
+        <translation>https://www.orvalin.example/</translation>
+    </message>
+    <message>
+        <source>https://www.orvalin.example/donate</source>
+        <comment>kDonateAddress</comment>
+        <translation>https://www.orvalin.example/donate</translation>
+    </message>
+</context>
+<context>
+    <name>QuickHelp</name>
+    <message>
+        <source>   Short procedure:<byte value="xd"/>   -----------------<byte value="xd"/>1) Select a material from the list or enter the material properties<byte value="xd"/>    (Young&apos;s modulus and max. stress).<byte value="xd"/>2) Enter the dimensions of the flexure hinge and (optionally) the<byte value="xd"/>    deflection dZ.<byte value="xd"/>3) Click the &apos;Calculate&apos; button or the space bar to see the results.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Units:<byte value="xd"/>  ------<byte value="xd"/>- 1 in = 25.4 mm<byte value="xd"/>- 1 Lbf = 4.4482216 N<byte value="xd"/>- 1 ksi = 6.894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  File menu:<byte value="xd"/>  -----------<byte value="xd"/>- Save Flexure Hinge: Save the dimensions and material of the flexure<byte value="xd"/>   hinge for future use.<byte value="xd"/>- Load Flexure hinge: Load a previously saved flexure hinge.<byte value="xd"/>- Save configuration on exit: All settings and the flexure hinge<byte value="xd"/>   will be saved when exiting Orvalin.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Edit menu:<byte value="xd"/>  -----------<byte value="xd"/>- Copy to clipboard: The flexure hinge and the calculated results<byte value="xd"/>   are copied to the clipboard for subsequent pasting into a document,<byte value="xd"/>   for example.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Settings menu:<byte value="xd"/>  ---------------<byte value="xd"/>- Select Metric (SI) or Imperial units.<byte value="xd"/>- Select your preferred language.<byte value="xd"/>- Select how often you want to check for updates.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Material List:<byte value="xd"/>  -------------<byte value="xd"/>- Click on the &apos;Material&apos; button to modify and/or expand the default list.<byte value="xd"/>   In the window that opens is a &apos;Tip&apos; button with a brief explanation of<byte value="xd"/>   how it works.</source>
+        <comment>kQuickHelpTxt</comment>
+        <translation>   Korte werkwijze:<byte value="xd"/>   ----------------<byte value="xd"/>1) Kies een materiaal uit de lijst of voer de materiaaleigenschappen in<byte value="xd"/>    (elasticiteitsmodulus en max. spanning).<byte value="xd"/>2) Voer de afmetingen van het buigscharnier en (eventueel) de<byte value="xd"/>    doorbuiging dZ in.<byte value="xd"/>3) Klik op de knop &apos;Bereken&apos; of druk op de spatiebalk om de resultaten te zien.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Eenheden:<byte value="xd"/>  ---------<byte value="xd"/>- 1 in = 25.4 mm<byte value="xd"/>- 1 Lbf = 4.4482216 N<byte value="xd"/>- 1 ksi = 6.894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Bestand:<byte value="xd"/>  -------------<byte value="xd"/>- Buigscharnier opslaan: Sla de afmetingen en het materiaal van het<byte value="xd"/>   buigscharnier op voor later gebruik.<byte value="xd"/>- Buigscharnier laden: Laad een eerder opgeslagen buigscharnier.<byte value="xd"/>- Configuratie opslaan bij afsluiten: Alle instellingen en het buigscharnier<byte value="xd"/>   worden opgeslagen wanneer u Orvalin afsluit.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Bewerken:<byte value="xd"/>  --------------<byte value="xd"/>- Kopiëren naar klembord: Het buigscharnier en de berekende resultaten<byte value="xd"/>   worden naar het klembord gekopieerd, om ze bijvoorbeeld in een<byte value="xd"/>   document te plakken.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Instellingen:<byte value="xd"/>  ------------------<byte value="xd"/>- Kies metrische (SI) of Engelse eenheden.<byte value="xd"/>- Kies uw voorkeurstaal.<byte value="xd"/>- Kies hoe vaak u op updates wilt controleren.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Materiaallijst:<byte value="xd"/>  ---------------<byte value="xd"/>- Klik op de knop &apos;Materiaal&apos; om de standaardlijst te wijzigen en/of uit te breiden.<byte value="xd"/>   In het venster dat dan opent staat een knop &apos;Tip&apos; met een korte uitleg<byte value="xd"/>   over de werking.</translation>
+    </message>
+</context>
+<context>
+    <name>RWfiles</name>
+    <message>
+        <source>Cancel</source>
+        <comment>kCancel</comment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Nothing saved.</source>
+        <comment>kNothingSaved</comment>
+        <translation>Niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>kOpen</comment>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Open a Saved Flexure Hinge</source>
+        <comment>kOpenSavedFlexure</comment>
+        <translation>Een opgeslagen buigscharnier openen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>kSave</comment>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save a Flexure Hinge</source>
+        <comment>kSaveFlexure</comment>
+        <translation>Een buigscharnier opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>RtfTextWindow</name>
+    <message>
+        <source>Save</source>
+        <comment>kSave</comment>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save as document</source>
+        <comment>kWindowTitle</comment>
+        <translation>Opslaan als document</translation>
+    </message>
+    <message>
+        <source>Save it as a document (.doc, .odt or .rtf)</source>
+        <comment>kSaveTooltip</comment>
+        <translation>Opslaan als document (.doc, .odt of .rtf)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHelp</name>
+    <message>
+        <source>Is a viewer for CHM help files, such as kchmviewer, installed on this computer?</source>
+        <comment>kCHMViewerLikeKchmviewerInstalled</comment>
+        <translation>Is er op deze computer een programma geïnstalleerd dat CHM-helpbestanden toont, zoals kchmviewer?</translation>
+    </message>
+    <message>
+        <source>The desktop could not open:
+%1</source>
+        <comment>kCouldNotOpen</comment>
+        <translation>Het bureaublad kon dit niet openen:
+%1</translation>
+    </message>
+    <message>
+        <source>The help page could not be found:
+%1</source>
+        <comment>kHelpPageMissing</comment>
+        <translation>De helppagina is niet gevonden:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Could not check for a new release: the server %1 could not be reached. Please try again later.</source>
+        <comment>kCouldNotReach</comment>
+        <translation>Kon niet controleren op een nieuwe versie: de server %1 is niet bereikbaar. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Could not check for a new release: the server %1 gave no readable answer. Please try again later.</source>
+        <comment>kUnreadableAnswer</comment>
+        <translation>Kon niet controleren op een nieuwe versie: de server %1 gaf geen leesbaar antwoord. Probeer het later opnieuw.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,164 @@
+// Every window of the program, opened in each of the five languages and both
+// unit systems as a user opens it: no label, button, check box, group title,
+// popup row, column heading or menu needs more room than its control has.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "TextFit.h"
+#include "mainwindow/FirstTimeWindow.h"
+#include "core/MessageDialogBackend.h"
+#include "core/MyMessageBox.h"
+#include "editor/EditMaterial.h"
+#include "reports/QuickHelp.h"
+#include "reports/RtfTextWindow.h"
+#include "workflow/LifecycleFixture.h"
+
+namespace lifecycle {
+namespace {
+
+const char* const kLanguages[] = {"en", "nl", "de", "fr", "es"};
+
+// Hands an open window to the check while it is open.
+using Check = std::function<void(QWidget&)>;
+
+class TextsFitTest : public LifecycleTest {
+ public:
+  // The program started anew with this language and unit system saved.
+  LifeWindow& start(const QString& lang, bool metric) {
+    MySettings::Document stored = storedSettings();
+    stored["Language"] = lang.toStdString();
+    stored["Metric"] = metric;
+    freshProcessState();
+    window.reset();
+    writeIni(stored);
+    LifeWindow& w = open();
+    w.show();
+    QApplication::processEvents();
+    return w;
+  }
+
+  // Shows the real dialog of a message box in the program's language and
+  // checks it while its modal loop runs.
+  void withMessageBox(const Check& check) {
+    MessageDialogBackend::setForTesting({});
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) {
+          check(*box);
+          checked = true;
+          box->reject();
+        }
+      }
+    });
+    MyMessageBox box;
+    box.Language = MyBaseWindow::Language;
+    // The don't-show-again form: the longest caption of the box's own.
+    box.ShowMsg(MyBaseWindow::kNothingSaved(MyBaseWindow::Language), QStringLiteral("NoteIcon"),
+                QStringLiteral("OK"), nullptr);
+    MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
+      messages.push_back(request.message);
+      return MessageDialogAnswer::Dismissed;
+    });
+    EXPECT_TRUE(checked) << "no message box was shown";
+  }
+};
+
+// The windows, each opened the way the user opens it from the started
+// program. A new window is one more line here.
+const struct {
+  const char* name;
+  void (*open)(TextsFitTest& test, LifeWindow& main, const Check& check);
+} kWindows[] = {
+    {"main window", [](TextsFitTest&, LifeWindow& main, const Check& check) { check(main); }},
+    {"quick help",
+     [](TextsFitTest&, LifeWindow& main, const Check& check) {
+       main.menuItem(QStringLiteral("hlpQuickHelp"))->trigger();
+       QPointer<QuickHelp> help = QuickHelp::instance();
+       QApplication::processEvents();
+       check(*help);
+       help->close();
+       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+     }},
+    {"document window",
+     [](TextsFitTest&, LifeWindow& main, const Check& check) {
+       bool opened = false;
+       RtfTextWindow::setDriverForTesting([&](RtfTextWindow& document) {
+         opened = true;
+         QApplication::processEvents();
+         check(document);
+       });
+       main.menuItem(QStringLiteral("MakeDocument"))->trigger();
+       RtfTextWindow::setDriverForTesting({});
+       EXPECT_TRUE(opened) << "the document window did not open";
+     }},
+    {"material editor",
+     [](TextsFitTest&, LifeWindow& main, const Check& check) {
+       bool opened = false;
+       EditMaterial::setDriverForTesting([&](EditMaterial& editor) {
+         opened = true;
+         QApplication::processEvents();
+         check(editor);
+       });
+       main.cmdMaterial->click();
+       EditMaterial::setDriverForTesting({});
+       EXPECT_TRUE(opened) << "the material editor did not open";
+     }},
+    {"message box", [](TextsFitTest& test, LifeWindow&, const Check& check) { test.withMessageBox(check); }},
+};
+
+TEST_F(TextsFitTest, EveryTextFitsItsControlInEveryLanguageAndUnitSystem) {
+  QStringList clipped;
+  for (const char* code : kLanguages) {
+    const QString lang = QString::fromLatin1(code);
+    for (const bool metric : {true, false}) {
+      LifeWindow& main = start(lang, metric);
+      ASSERT_EQ(MyBaseWindow::Language, lang);
+      for (const auto& window : kWindows) {
+        window.open(*this, main, [&](QWidget& shown) {
+          for (const QString& text : TextFit::Clipped(&shown)) {
+            clipped << QStringLiteral("%1, %2, %3: %4")
+                           .arg(lang, metric ? QStringLiteral("metric") : QStringLiteral("imperial"),
+                                QString::fromLatin1(window.name), text);
+          }
+        });
+      }
+    }
+  }
+  clipped.removeDuplicates();
+  EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(errorReports.empty());
+}
+
+// The first-start dialog shows both unit systems at once; it is checked in
+// each language it can be switched to.
+TEST_F(TextsFitTest, FirstStartDialogTextsFitInEveryLanguage) {
+  QStringList clipped;
+  int shown = 0;
+  for (const char* code : kLanguages) {
+    const QString lang = QString::fromLatin1(code);
+    FirstTimeWindow::setDriverForTesting([&](FirstTimeWindow& dialog) {
+      ++shown;
+      dialog.SetLanguage(lang);
+      QApplication::processEvents();
+      for (const QString& text : TextFit::Clipped(&dialog)) clipped << lang + QStringLiteral(": ") + text;
+    });
+    freshProcessState();
+    window.reset();
+    QFile::remove(iniPath());
+    open();
+  }
+  EXPECT_EQ(shown, 5);
+  EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace lifecycle
