@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -121,8 +123,23 @@ void MyBaseWindow::CenterWindowToParent(QWidget* parent, QWidget* child) {
   const QRect p = parent->geometry();
   const QRect c = child->geometry();
   // Integer division truncates toward zero, also for a wider child.
-  const int left = p.x() - (c.width() - p.width()) / 2;
-  const int top = p.y() + p.height() / 2 - c.height() / 2;
+  int left = p.x() - (c.width() - p.width()) / 2;
+  int top = p.y() + p.height() / 2 - c.height() / 2;
+  // A parent near a screen edge would put a wider child partly off the
+  // screen. Keep the child on the screen its centre lands on (the parent's
+  // when that is none), title bar included as far as the parent shows one;
+  // a child larger than the screen keeps its top-left corner on it.
+  const QRect placed(left, top, c.width(), c.height());
+  QScreen* screen = QGuiApplication::screenAt(placed.center());
+  if (!screen) screen = parent->screen();
+  if (screen) {
+    const QRect frame = parent->frameGeometry();
+    const QMargins margins(std::max(0, p.left() - frame.left()), std::max(0, p.top() - frame.top()),
+                           std::max(0, frame.right() - p.right()), std::max(0, frame.bottom() - p.bottom()));
+    const QRect area = screen->availableGeometry().marginsRemoved(margins);
+    left = std::max(area.left(), std::min(left, area.right() + 1 - c.width()));
+    top = std::max(area.top(), std::min(top, area.bottom() + 1 - c.height()));
+  }
   child->setGeometry(left, top, c.width(), c.height());
 }
 

@@ -219,7 +219,8 @@ class MyBaseWindow {
   // first and writes the file back when that changed it.
   virtual void FillMatlist(MyDesktopListBox* box);
 
-  // Places child centred over parent.
+  // Places child centred over parent, moved as little as needed to lie
+  // within the available area of the screen it lands on.
   virtual void CenterWindowToParent(QWidget* parent, QWidget* child);
 
   // Sorts the box ascending on column 0.

@@ -6,10 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -63,7 +65,43 @@ INSTANTIATE_TEST_SUITE_P(
                     // 201 pixels narrower: the half is truncated toward zero.
                     CentreCase{QRect(100, 50, 600, 300), QSize(399, 100), QPoint(200, 150)},
                     // 201 pixels wider: truncated toward zero as well.
-                    CentreCase{QRect(300, 50, 400, 301), QSize(601, 100), QPoint(200, 150)}));
+                    CentreCase{QRect(200, 50, 400, 301), QSize(601, 100), QPoint(100, 150)}));
+
+// A parent near an edge of the screen: the child moves only as far as it
+// must to lie within the available area; one larger than the screen keeps
+// its top-left corner on it. Positions are relative to that area.
+TEST(CenterWindow, StaysOnTheScreenItLandsOn) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  const QPoint a = area.topLeft();
+  struct Case {
+    const char* what;
+    QRect parent;
+    QSize child;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      // The material editor over a main window 20 pixels from the left edge.
+      {"left edge", QRect(a + QPoint(20, 100), QSize(600, 400)), QSize(766, 300), a + QPoint(0, 150)},
+      {"right edge", QRect(QPoint(area.right() - 609, a.y() + 100), QSize(600, 400)), QSize(766, 300),
+       QPoint(area.right() + 1 - 766, a.y() + 150)},
+      {"top edge", QRect(a + QPoint(100, 0), QSize(200, 100)), QSize(100, 400), a + QPoint(150, 0)},
+      {"bottom edge", QRect(QPoint(a.x() + 100, area.bottom() - 99), QSize(200, 100)), QSize(100, 400),
+       QPoint(a.x() + 150, area.bottom() + 1 - 400)},
+      {"larger than the screen", QRect(a + QPoint(100, 100), QSize(200, 100)), area.size() + QSize(100, 100), a},
+  };
+  for (const Case& c : cases) {
+    ServiceWindow self;
+    QWidget parent;
+    QWidget child;
+    parent.setGeometry(c.parent);
+    child.resize(c.child);
+    self.CenterWindowToParent(&parent, &child);
+    EXPECT_EQ(child.geometry().topLeft(), c.expected) << c.what;
+    EXPECT_EQ(child.size(), c.child) << c.what;
+  }
+}
 
 TEST(CenterWindow, MissingWindowIsAnError) {
   ServiceWindow self;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <QAction>
 #include <QPushButton>
@@ -53,8 +56,13 @@ class MaterialButtonTest : public LifecycleTest {
     EditMaterial::setDriverForTesting([&](EditMaterial& e) {
       ran = true;
       EXPECT_FALSE(w.bDoCalculations);
-      // Centred on the main window.
-      EXPECT_NEAR(e.geometry().center().x(), w.geometry().center().x(), 2);
+      // Centred on the main window as far as the screen allows: the
+      // fixture's main window sits near the left edge, where a centred
+      // editor would start off the screen.
+      const QRect area = w.screen()->availableGeometry();
+      const int centred = w.geometry().center().x() - e.width() / 2;
+      EXPECT_NEAR(e.x(), std::clamp(centred, area.left(), area.right() + 1 - e.width()), 2);
+      EXPECT_TRUE(area.contains(e.geometry().topLeft()));
       work(e);
     });
     w.cmdMaterial->click();
