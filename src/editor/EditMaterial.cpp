@@ -359,9 +359,9 @@ void EditMaterial::Initialize() {
 }
 
 void EditMaterial::InitializeClasses() {
-  AllPrefs = &MySettings::getInstance();
-  MsgBox = std::make_shared<MyMessageBox>();
-  RWfiles = std::make_shared<::RWfiles>();
+  // The settings, the message box and the file access were set when the
+  // window was built, and a window is built for each opening.
+  Q_ASSERT(AllPrefs && MsgBox && RWfiles);
 }
 
 void EditMaterial::SetLanguage() {

@@ -251,8 +251,8 @@ void FirstTimeWindow::Event_Opening() {
 }
 
 void FirstTimeWindow::InitClasses() {
-  RWfiles = std::make_shared<::RWfiles>();
-  AllPrefs = &MySettings::getInstance();
+  // The file access and the settings were set when the window was built;
+  // the settings are read again here, so the dialog starts from the file.
   AllPrefs->Initialize();
 }
 

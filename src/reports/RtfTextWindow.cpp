@@ -175,9 +175,9 @@ void RtfTextWindow::Event_Opening() {
 }
 
 void RtfTextWindow::InitializeClasses() {
-  AllPrefs = &MySettings::getInstance();
-  MsgBox = std::make_shared<MyMessageBox>();
-  RWfiles = std::make_shared<::RWfiles>();
+  // The settings, the message box and the file access were set when the
+  // window was built, and a window is built for each opening.
+  Q_ASSERT(AllPrefs && MsgBox && RWfiles);
 }
 
 void RtfTextWindow::SetLanguage() {
