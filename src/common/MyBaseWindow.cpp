@@ -216,12 +216,12 @@ void MyBaseWindow::AddImperialProperties(MyDesktopListBox* box) {
     if (!box) throw Globals::NilObjectException("AddImperialProperties: no list box");
     box->RemoveAllRows();
     progress = 20;
-    MatStore.CompleteImperial();
+    mMatStore.CompleteImperial();
     SaveMatListIfUpdated();
   });
 }
 
-void MyBaseWindow::SaveMatListIfUpdated() { MatStore.WriteBackIfUpdated(RWfiles.get(), MatData); }
+void MyBaseWindow::SaveMatListIfUpdated() { mMatStore.WriteBackIfUpdated(RWfiles.get(), MatData); }
 
 // ---------------------------------------------------------------------------
 // Material list display
@@ -229,7 +229,7 @@ void MyBaseWindow::SaveMatListIfUpdated() { MatStore.WriteBackIfUpdated(RWfiles.
 void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
   Globals::HandledVoid(QStringLiteral("MyBaseWindow.FillMatlist"), [&](int&) {
     if (!box) throw Globals::NilObjectException("FillMatlist: no list box");
-    MatStore.Begin(MatData);
+    mMatStore.Begin(MatData);
     AddImperialProperties(box);
     if (Material.isEmpty()) {
       MatlistIsUpdated = false;
@@ -242,7 +242,7 @@ void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
       Fill4ColumnMatlist(box);
     }
     SaveMatListIfUpdated();
-    ReportSkippedLines(MatStore.SkippedLines);
+    ReportSkippedLines(mMatStore.SkippedLines);
   });
 }
 
@@ -251,8 +251,8 @@ void MyBaseWindow::Fill4ColumnMatlist(MyDesktopListBox* box) {
   const int k = isMetric ? 2 : 4;
   for (qsizetype i = 1; i < Material.size(); ++i) {
     const QStringList fields = MaterialList::SplitFields(Material[i]);
-    if (MatStore.IsSkipped(i) || fields.size() < k + 2) {
-      MatStore.Skip(i);
+    if (mMatStore.IsSkipped(i) || fields.size() < k + 2) {
+      mMatStore.Skip(i);
       continue;
     }
     const int row = box->AddRow({fields[0], fields[1], USnum2LocaleNumString(fields[k]),
@@ -267,8 +267,8 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
   if (!box) throw Globals::NilObjectException("Fill6ColumnMatlist: no list box");
   for (qsizetype i = 1; i < Material.size(); ++i) {
     const QStringList fields = MaterialList::SplitFields(Material[i]);
-    if (MatStore.IsSkipped(i) || fields.size() < MaterialList::kFullFields) {
-      MatStore.Skip(i);
+    if (mMatStore.IsSkipped(i) || fields.size() < MaterialList::kFullFields) {
+      mMatStore.Skip(i);
       continue;
     }
     QStringList cells{fields[0], fields[1]};

@@ -185,15 +185,15 @@ class MyBaseWindow {
 
   // This window's fill of the material list (load, clean-up, completion,
   // write-back); the two names below are its lines and its write-back flag.
-  MaterialListStore MatStore;
+  MaterialListStore mMatStore;
 
   // The material list split into lines at this window's last fill; index 0
   // is the header line.
-  QStringList& Material = MatStore.Lines;
+  QStringList& Material = mMatStore.Lines;
 
   // Set while one fill has cleaned or completed the list; cleared when the
   // fill starts and after the list was written back.
-  bool& MatlistIsUpdated = MatStore.Updated;
+  bool& MatlistIsUpdated = mMatStore.Updated;
 
   // The whole material list text, one for all windows; "" = not loaded.
   static QString MatData;

@@ -9,7 +9,7 @@
 
 namespace HingeFile {
 
-Invalid::Invalid(const QString& key) : std::runtime_error("invalid hinge file value: " + key.toStdString()), key_(key) {}
+Invalid::Invalid(const QString& key) : std::runtime_error("invalid hinge file value: " + key.toStdString()), mKey(key) {}
 
 namespace {
 

@@ -20,10 +20,10 @@ using Document = nlohmann::ordered_json;
 class Invalid : public std::runtime_error {
  public:
   explicit Invalid(const QString& key);
-  const QString& key() const { return key_; }
+  const QString& key() const { return mKey; }
 
  private:
-  QString key_;
+  QString mKey;
 };
 
 // The largest file taken for a hinge file; the settings document is a few

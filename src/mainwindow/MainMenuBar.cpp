@@ -58,7 +58,7 @@ void MainMenuBar::buildMenu(const QString& topMenu) {
 void MainMenuBar::addEntry(const Entry& e) {
   const QString name = QString::fromLatin1(e.name);
   const QString text = QString::fromUtf8(e.text);
-  QMenu* parentMenu = e.parent[0] ? menus_.at(QString::fromLatin1(e.parent)) : nullptr;
+  QMenu* parentMenu = e.parent[0] ? mMenus.at(QString::fromLatin1(e.parent)) : nullptr;
   QAction* action = nullptr;
 
   switch (e.kind) {
@@ -72,7 +72,7 @@ void MainMenuBar::addEntry(const Entry& e) {
         parentMenu->addMenu(m);
       else
         addMenu(m);
-      menus_[name] = m;
+      mMenus[name] = m;
       break;
     }
     case Kind::Separator:
@@ -106,8 +106,8 @@ void MainMenuBar::addEntry(const Entry& e) {
     connect(action, &QAction::triggered, this, [this, action](bool checked) { dispatch(action, checked); });
   }
 
-  order_.push_back(action);
-  byName_[name] = action;
+  mOrder.push_back(action);
+  mByName[name] = action;
 }
 
 void MainMenuBar::dispatch(QAction* action, bool checkedAfterToggle) {
@@ -119,8 +119,8 @@ void MainMenuBar::dispatch(QAction* action, bool checkedAfterToggle) {
     const QSignalBlocker quiet(action);
     action->setChecked(!checkedAfterToggle);
   }
-  const auto found = handlers_.find(action->objectName());
-  if (found == handlers_.end() || !found->second) return;
+  const auto found = mHandlers.find(action->objectName());
+  if (found == mHandlers.end() || !found->second) return;
   // Copied, so a handler that registers anew cannot pull the callable away
   // from under its own feet.
   const Handler handler = found->second;
@@ -131,8 +131,8 @@ void MainMenuBar::dispatch(QAction* action, bool checkedAfterToggle) {
 }
 
 QAction* MainMenuBar::item(const QString& name) const {
-  const auto found = byName_.find(name);
-  return found == byName_.end() ? nullptr : found->second;
+  const auto found = mByName.find(name);
+  return found == mByName.end() ? nullptr : found->second;
 }
 
 QAction* MainMenuBar::item(const QString& name, int index) const {
@@ -143,13 +143,13 @@ QAction* MainMenuBar::item(const QString& name, int index) const {
 }
 
 QMenu* MainMenuBar::menu(const QString& name) const {
-  const auto found = menus_.find(name);
-  return found == menus_.end() ? nullptr : found->second;
+  const auto found = mMenus.find(name);
+  return found == mMenus.end() ? nullptr : found->second;
 }
 
 QStringList MainMenuBar::itemNames() const {
   QStringList names;
-  for (QAction* a : order_) names << a->objectName();
+  for (QAction* a : mOrder) names << a->objectName();
   return names;
 }
 
@@ -158,15 +158,15 @@ void MainMenuBar::registerHandler(const QString& name, Handler handler) {
   for (const Entry& e : menuTree())
     if (name == QLatin1String(e.name)) choosable = e.kind == Kind::Item || e.kind == Kind::CheckItem;
   if (!choosable) throw std::invalid_argument("MainMenuBar: no menu item \"" + name.toStdString() + "\" takes a handler");
-  handlers_[name] = std::move(handler);
+  mHandlers[name] = std::move(handler);
 }
 
 bool MainMenuBar::hasHandler(const QString& name) const {
-  const auto found = handlers_.find(name);
-  return found != handlers_.end() && static_cast<bool>(found->second);
+  const auto found = mHandlers.find(name);
+  return found != mHandlers.end() && static_cast<bool>(found->second);
 }
 
-void MainMenuBar::clearHandlers() { handlers_.clear(); }
+void MainMenuBar::clearHandlers() { mHandlers.clear(); }
 
 void MainMenuBar::quitApplication() {
   QApplication::closeAllWindows();

@@ -64,10 +64,10 @@ class MainMenuBar : public QMenuBar {
   void addEntry(const Entry& entry);
   void dispatch(QAction* action, bool checkedAfterToggle);
 
-  std::vector<QAction*> order_;            // tree order
-  std::map<QString, QAction*> byName_;
-  std::map<QString, QMenu*> menus_;
-  std::map<QString, Handler> handlers_;
+  std::vector<QAction*> mOrder;            // tree order
+  std::map<QString, QAction*> mByName;
+  std::map<QString, QMenu*> mMenus;
+  std::map<QString, Handler> mHandlers;
 };
 
 // Global getters of the check items that code outside the main window sets:

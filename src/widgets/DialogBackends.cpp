@@ -18,7 +18,7 @@ namespace {
 // message would press "Don't show again".
 class DismissableMessageBox : public QMessageBox {
  public:
-  bool dismissed() const { return dismissed_; }
+  bool dismissed() const { return mDismissed; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -35,10 +35,10 @@ class DismissableMessageBox : public QMessageBox {
 
  private:
   void dismiss() {
-    dismissed_ = true;
+    mDismissed = true;
     QDialog::done(QDialog::Rejected);
   }
-  bool dismissed_ = false;
+  bool mDismissed = false;
 };
 
 QMessageBox::Icon qtIcon(int kind) {

@@ -151,7 +151,7 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
 // Header that lets the box paint the background of each heading.
 class MyDesktopListBox::Header : public QHeaderView {
  public:
-  explicit Header(MyDesktopListBox* box) : QHeaderView(Qt::Horizontal, box), box_(box) {
+  explicit Header(MyDesktopListBox* box) : QHeaderView(Qt::Horizontal, box), mBox(box) {
     setSectionsClickable(true);
     setHighlightSections(false);
     setStretchLastSection(true);
@@ -162,7 +162,7 @@ class MyDesktopListBox::Header : public QHeaderView {
   void paintSection(QPainter* painter, const QRect& rect, int section) const override {
     if (!rect.isValid()) return;
     painter->save();
-    if (!box_->Event_PaintHeaderBackground(*painter, rect, section)) {
+    if (!mBox->Event_PaintHeaderBackground(*painter, rect, section)) {
       painter->restore();
       QHeaderView::paintSection(painter, rect, section);
       return;
@@ -195,31 +195,31 @@ class MyDesktopListBox::Header : public QHeaderView {
   }
 
  private:
-  MyDesktopListBox* box_;
+  MyDesktopListBox* mBox;
 };
 
 // ---------------------------------------------------------------------------
 // Cell painting: plain text through the cell hook.
 class MyDesktopListBox::Delegate : public QStyledItemDelegate {
  public:
-  explicit Delegate(MyDesktopListBox* box) : QStyledItemDelegate(box), box_(box) {}
+  explicit Delegate(MyDesktopListBox* box) : QStyledItemDelegate(box), mBox(box) {}
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    box_->Event_PaintCellText(option->font, index.row(), index.column());
+    mBox->Event_PaintCellText(option->font, index.row(), index.column());
   }
 
  private:
-  MyDesktopListBox* box_;
+  MyDesktopListBox* mBox;
 };
 
 // ---------------------------------------------------------------------------
 
 MyDesktopListBox::MyDesktopListBox(QWidget* parent)
-    : QTreeView(parent), model_(new Model(this)), header_(new Header(this)) {
-  setHeader(header_);
-  setModel(model_);
+    : QTreeView(parent), mModel(new Model(this)), mHeader(new Header(this)) {
+  setHeader(mHeader);
+  setModel(mModel);
   setItemDelegate(new Delegate(this));
   setRootIsDecorated(false);
   setItemsExpandable(false);
@@ -230,86 +230,86 @@ MyDesktopListBox::MyDesktopListBox(QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The box sorts through Sort() and its comparison hook, never through the
   // view's own sorting (which would also make the headings unclickable).
-  header_->setSortIndicatorShown(false);
-  header_->setSectionsClickable(true);
-  connect(header_, &QHeaderView::sectionClicked, this, &MyDesktopListBox::headerClicked);
+  mHeader->setSortIndicatorShown(false);
+  mHeader->setSectionsClickable(true);
+  connect(mHeader, &QHeaderView::sectionClicked, this, &MyDesktopListBox::headerClicked);
   // Removing or replacing rows can drop the selection without a selection
   // change signal; the box reports every change of its selected row.
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &MyDesktopListBox::notifyListIndex);
-  connect(model_, &QAbstractItemModel::rowsRemoved, this, &MyDesktopListBox::notifyListIndex);
-  connect(model_, &QAbstractItemModel::modelReset, this, &MyDesktopListBox::notifyListIndex);
+  connect(mModel, &QAbstractItemModel::rowsRemoved, this, &MyDesktopListBox::notifyListIndex);
+  connect(mModel, &QAbstractItemModel::modelReset, this, &MyDesktopListBox::notifyListIndex);
 }
 
 MyDesktopListBox::~MyDesktopListBox() = default;
 
-int MyDesktopListBox::ColumnCount() const { return model_->columns; }
+int MyDesktopListBox::ColumnCount() const { return mModel->columns; }
 
 void MyDesktopListBox::setColumnCount(int count) {
-  model_->setColumns(count);
-  if (sortingColumn_ >= model_->columns) sortingColumn_ = -1;
+  mModel->setColumns(count);
+  if (mSortingColumn >= mModel->columns) mSortingColumn = -1;
 }
 
-QString MyDesktopListBox::HeaderText() const { return model_->headings.join(QLatin1Char('\t')); }
+QString MyDesktopListBox::HeaderText() const { return mModel->headings.join(QLatin1Char('\t')); }
 
 void MyDesktopListBox::setHeaderText(const QString& headings) {
   const QStringList parts = headings.split(QLatin1Char('\t'));
-  for (int c = 0; c < model_->columns; ++c) model_->headings[c] = parts.value(c);
-  Q_EMIT model_->headerDataChanged(Qt::Horizontal, 0, model_->columns - 1);
+  for (int c = 0; c < mModel->columns; ++c) mModel->headings[c] = parts.value(c);
+  Q_EMIT mModel->headerDataChanged(Qt::Horizontal, 0, mModel->columns - 1);
 }
 
-int MyDesktopListBox::RowCount() const { return int(model_->rows.size()); }
+int MyDesktopListBox::RowCount() const { return int(mModel->rows.size()); }
 
-void MyDesktopListBox::RemoveAllRows() { model_->clear(); }
+void MyDesktopListBox::RemoveAllRows() { mModel->clear(); }
 
-void MyDesktopListBox::RemoveRow(int row) { model_->removeRowAt(row); }
+void MyDesktopListBox::RemoveRow(int row) { mModel->removeRowAt(row); }
 
-int MyDesktopListBox::AddRow(const QStringList& cells) { return model_->append(cells); }
+int MyDesktopListBox::AddRow(const QStringList& cells) { return mModel->append(cells); }
 
 QString MyDesktopListBox::CellText(int row, int column) const {
-  if (!model_->valid(row, column)) return {};
-  return model_->rows[size_t(row)].texts[column];
+  if (!mModel->valid(row, column)) return {};
+  return mModel->rows[size_t(row)].texts[column];
 }
 
 void MyDesktopListBox::setCellText(int row, int column, const QString& text) {
-  if (!model_->valid(row, column)) return;
-  Model::Row& r = model_->rows[size_t(row)];
+  if (!mModel->valid(row, column)) return;
+  Model::Row& r = mModel->rows[size_t(row)];
   r.texts[column] = text;
   r.numbers[size_t(column)].reset();
-  model_->cellChanged(row, column);
+  mModel->cellChanged(row, column);
 }
 
 std::optional<double> MyDesktopListBox::CellNumber(int row, int column) const {
-  if (!model_->valid(row, column)) return std::nullopt;
-  return model_->rows[size_t(row)].numbers[size_t(column)];
+  if (!mModel->valid(row, column)) return std::nullopt;
+  return mModel->rows[size_t(row)].numbers[size_t(column)];
 }
 
 void MyDesktopListBox::setCellNumber(int row, int column, double value) {
-  if (!model_->valid(row, column)) return;
-  model_->rows[size_t(row)].numbers[size_t(column)] = value;
+  if (!mModel->valid(row, column)) return;
+  mModel->rows[size_t(row)].numbers[size_t(column)] = value;
 }
 
 qint64 MyDesktopListBox::RowTag(int row) const {
-  if (!model_->valid(row, 0)) return -1;
-  return model_->rows[size_t(row)].tag;
+  if (!mModel->valid(row, 0)) return -1;
+  return mModel->rows[size_t(row)].tag;
 }
 
 void MyDesktopListBox::setRowTag(int row, qint64 tag) {
-  if (!model_->valid(row, 0)) return;
-  model_->rows[size_t(row)].tag = tag;
+  if (!mModel->valid(row, 0)) return;
+  mModel->rows[size_t(row)].tag = tag;
 }
 
 int MyDesktopListBox::RowWithTag(qint64 tag) const {
   if (tag < 0) return -1;
-  for (size_t row = 0; row < model_->rows.size(); ++row) {
-    if (model_->rows[row].tag == tag) return int(row);
+  for (size_t row = 0; row < mModel->rows.size(); ++row) {
+    if (mModel->rows[row].tag == tag) return int(row);
   }
   return -1;
 }
 
 QString MyDesktopListBox::Text() const {
   QStringList lines;
-  lines.reserve(qsizetype(model_->rows.size()));
-  for (const Model::Row& row : model_->rows) lines.append(row.texts.join(QLatin1Char('\t')));
+  lines.reserve(qsizetype(mModel->rows.size()));
+  for (const Model::Row& row : mModel->rows) lines.append(row.texts.join(QLatin1Char('\t')));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -322,18 +322,18 @@ void MyDesktopListBox::setText(const QString& text) {
   if (!all.isEmpty()) {
     for (const QString& line : all.split(QLatin1Char('\n'))) rows.push_back({line.split(QLatin1Char('\t')), {}, -1});
   }
-  model_->replaceAll(std::move(rows));
+  mModel->replaceAll(std::move(rows));
 }
 
 Qt::Alignment MyDesktopListBox::ColumnAlignment(int column) const {
-  return model_->alignments.value(column, Qt::AlignLeft);
+  return mModel->alignments.value(column, Qt::AlignLeft);
 }
 
 void MyDesktopListBox::setColumnAlignment(int column, Qt::Alignment alignment) {
-  if (column < 0 || column >= model_->columns) return;
-  model_->alignments[column] = alignment & Qt::AlignHorizontal_Mask;
-  if (!model_->rows.empty()) {
-    Q_EMIT model_->dataChanged(model_->index(0, column), model_->index(int(model_->rows.size()) - 1, column));
+  if (column < 0 || column >= mModel->columns) return;
+  mModel->alignments[column] = alignment & Qt::AlignHorizontal_Mask;
+  if (!mModel->rows.empty()) {
+    Q_EMIT mModel->dataChanged(mModel->index(0, column), mModel->index(int(mModel->rows.size()) - 1, column));
   }
 }
 
@@ -348,53 +348,53 @@ void MyDesktopListBox::setListIndex(int row) {
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     return;
   }
-  const QModelIndex at = model_->index(row, 0);
+  const QModelIndex at = mModel->index(row, 0);
   selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   scrollTo(at);
 }
 
 Qt::SortOrder MyDesktopListBox::ColumnSortDirection(int column) const {
-  return model_->directions.value(column, Qt::AscendingOrder);
+  return mModel->directions.value(column, Qt::AscendingOrder);
 }
 
 void MyDesktopListBox::setColumnSortDirection(int column, Qt::SortOrder order) {
-  if (column < 0 || column >= model_->columns) return;
-  model_->directions[column] = order;
-  if (column == sortingColumn_) header_->setSortIndicator(column, order);
+  if (column < 0 || column >= mModel->columns) return;
+  mModel->directions[column] = order;
+  if (column == mSortingColumn) mHeader->setSortIndicator(column, order);
 }
 
-int MyDesktopListBox::SortingColumn() const { return sortingColumn_; }
+int MyDesktopListBox::SortingColumn() const { return mSortingColumn; }
 
 void MyDesktopListBox::setSortingColumn(int column) {
-  sortingColumn_ = (column >= 0 && column < model_->columns) ? column : -1;
-  header_->setSortIndicatorShown(sortingColumn_ >= 0);
-  if (sortingColumn_ >= 0) header_->setSortIndicator(sortingColumn_, ColumnSortDirection(sortingColumn_));
+  mSortingColumn = (column >= 0 && column < mModel->columns) ? column : -1;
+  mHeader->setSortIndicatorShown(mSortingColumn >= 0);
+  if (mSortingColumn >= 0) mHeader->setSortIndicator(mSortingColumn, ColumnSortDirection(mSortingColumn));
 }
 
 void MyDesktopListBox::Sort() {
-  const int column = sortingColumn_;
-  if (column < 0 || column >= model_->columns) return;
-  model_->sortRows(column, ColumnSortDirection(column), [&](int a, int b) {
+  const int column = mSortingColumn;
+  if (column < 0 || column >= mModel->columns) return;
+  mModel->sortRows(column, ColumnSortDirection(column), [&](int a, int b) {
     int result = 0;
-    if (compareRows_ && compareRows_(a, b, column, result)) return result < 0 ? -1 : (result > 0 ? 1 : 0);
-    return QString::compare(model_->rows[size_t(a)].texts[column], model_->rows[size_t(b)].texts[column],
+    if (mCompareRows && mCompareRows(a, b, column, result)) return result < 0 ? -1 : (result > 0 ? 1 : 0);
+    return QString::compare(mModel->rows[size_t(a)].texts[column], mModel->rows[size_t(b)].texts[column],
                             Qt::CaseInsensitive);
   });
 }
 
 void MyDesktopListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QTreeView::drawRow(painter, option, index);
-  if (!gridHorizontal_ && !gridVertical_) return;
+  if (!mGridHorizontal && !mGridVertical) return;
   // Drawn after the row, so the lines also cross the selection and the
   // focus frame: each cell gets its bottom and right edge.
   painter->save();
   painter->setPen(GridLineColour(Appearance::IsDarkMode()));
   const QRect row = option.rect;
-  if (gridHorizontal_) painter->drawLine(row.left(), row.bottom(), row.right(), row.bottom());
-  if (gridVertical_) {
-    for (int column = 0; column < header_->count(); ++column) {
-      if (header_->isSectionHidden(column)) continue;
-      const int right = header_->sectionViewportPosition(column) + header_->sectionSize(column) - 1;
+  if (mGridHorizontal) painter->drawLine(row.left(), row.bottom(), row.right(), row.bottom());
+  if (mGridVertical) {
+    for (int column = 0; column < mHeader->count(); ++column) {
+      if (mHeader->isSectionHidden(column)) continue;
+      const int right = mHeader->sectionViewportPosition(column) + mHeader->sectionSize(column) - 1;
       painter->drawLine(right, row.top(), right, row.bottom());
     }
   }
@@ -402,12 +402,12 @@ void MyDesktopListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& op
 }
 
 void MyDesktopListBox::setGridLines(bool horizontal, bool vertical) {
-  gridHorizontal_ = horizontal;
-  gridVertical_ = vertical;
+  mGridHorizontal = horizontal;
+  mGridVertical = vertical;
   viewport()->update();
 }
 
-void MyDesktopListBox::setCompareRowsHandler(CompareRowsFunction handler) { compareRows_ = std::move(handler); }
+void MyDesktopListBox::setCompareRowsHandler(CompareRowsFunction handler) { mCompareRows = std::move(handler); }
 
 bool MyDesktopListBox::Event_PaintHeaderBackground(QPainter& g, const QRect& area, int) {
   g.fillRect(area, HeaderBackground(Appearance::IsDarkMode()));
@@ -421,14 +421,14 @@ bool MyDesktopListBox::Event_PaintCellText(QFont& font, int, int) {
 
 void MyDesktopListBox::notifyListIndex() {
   const int now = ListIndex();
-  if (now == lastListIndex_) return;
-  lastListIndex_ = now;
+  if (now == mLastListIndex) return;
+  mLastListIndex = now;
   Q_EMIT ListIndexChanged(now);
 }
 
 void MyDesktopListBox::headerClicked(int section) {
-  if (section < 0 || section >= model_->columns) return;
-  if (section == sortingColumn_) {
+  if (section < 0 || section >= mModel->columns) return;
+  if (section == mSortingColumn) {
     setColumnSortDirection(section, ColumnSortDirection(section) == Qt::AscendingOrder ? Qt::DescendingOrder
                                                                                        : Qt::AscendingOrder);
   }

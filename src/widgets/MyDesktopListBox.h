@@ -109,11 +109,11 @@ class MyDesktopListBox : public QTreeView {
   void headerClicked(int section);
   void notifyListIndex();
 
-  Model* model_;
-  Header* header_;
-  CompareRowsFunction compareRows_;
-  int sortingColumn_ = -1;
-  bool gridHorizontal_ = false;
-  bool gridVertical_ = false;
-  int lastListIndex_ = -1;
+  Model* mModel;
+  Header* mHeader;
+  CompareRowsFunction mCompareRows;
+  int mSortingColumn = -1;
+  bool mGridHorizontal = false;
+  bool mGridVertical = false;
+  int mLastListIndex = -1;
 };

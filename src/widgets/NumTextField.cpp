@@ -20,27 +20,27 @@ namespace {
 // never undone.
 class InsertionValidator : public QValidator {
  public:
-  InsertionValidator(const bool& checking, QObject* parent) : QValidator(parent), checking_(checking) {}
+  InsertionValidator(const bool& checking, QObject* parent) : QValidator(parent), mChecking(checking) {}
   State validate(QString& input, int&) const override {
-    if (!checking_) return Acceptable;
+    if (!mChecking) return Acceptable;
     return NumTextField::CouldBeTyped(input) ? Acceptable : Invalid;
   }
 
  private:
-  const bool& checking_;
+  const bool& mChecking;
 };
 
 // Turns the check on (when `on`) for one step of the field.
 class Checking {
  public:
-  explicit Checking(bool& flag, bool on = true) : flag_(flag), previous_(flag) { flag_ = previous_ || on; }
-  ~Checking() { flag_ = previous_; }
+  explicit Checking(bool& flag, bool on = true) : mFlag(flag), mPrevious(flag) { mFlag = mPrevious || on; }
+  ~Checking() { mFlag = mPrevious; }
   Checking(const Checking&) = delete;
   Checking& operator=(const Checking&) = delete;
 
  private:
-  bool& flag_;
-  bool previous_;
+  bool& mFlag;
+  bool mPrevious;
 };
 
 }  // namespace
