@@ -3,13 +3,13 @@
 // only. Started by startup_bench with the number of a pipe to write one byte
 // to as soon as the window is exposed; it then ends at once.
 
+#include <unistd.h>
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
   if (argc != 2) {

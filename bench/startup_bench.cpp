@@ -20,6 +20,8 @@
 // and the update check is off), so no dialog stops it and no request goes
 // out; the user's own settings are never touched.
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -33,8 +35,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "common/App.h"
@@ -117,9 +117,10 @@ bool prepareSettings(const QTemporaryDir& config) {
   QFile ini(config.filePath(QStringLiteral("Orvalin/Orvalin.ini")));
   if (!ini.open(QIODevice::WriteOnly)) return false;
   const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
-  ini.write("{\n  \"Language\": \"en\",\n  \"FirstStart\": false,\n  \"SettingsSaveAtExit\": false,\n"
-            "  \"Metric\": true,\n  \"LastCheckForUpdate\": \"" +
-            today + "\",\n  \"UpdateCheckPeriod\": 99999\n}");
+  ini.write(
+      "{\n  \"Language\": \"en\",\n  \"FirstStart\": false,\n  \"SettingsSaveAtExit\": false,\n"
+      "  \"Metric\": true,\n  \"LastCheckForUpdate\": \"" +
+      today + "\",\n  \"UpdateCheckPeriod\": 99999\n}");
   return true;
 }
 

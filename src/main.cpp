@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "core/MyFileTypes.h"
 #include "common/App.h"
+#include "core/MyFileTypes.h"
 #include "mainwindow/OrvalinMain.h"
 #include "mainwindow/StartUp.h"
 

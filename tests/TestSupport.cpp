@@ -10,8 +10,7 @@
 
 namespace TestSupport {
 
-ScopedSystemLocale::ScopedSystemLocale(const QString& name)
-    : previous_(SystemEnvironment::systemLocaleName()) {
+ScopedSystemLocale::ScopedSystemLocale(const QString& name) : previous_(SystemEnvironment::systemLocaleName()) {
   SystemEnvironment::setSystemLocaleNameForTesting(name);
 }
 

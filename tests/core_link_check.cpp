@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
   theHinge hinge;
   hinge.Constructor();
   expect(!hinge.WebTooThick(), "the design hinge is within its limits");
-  expect(ResultDisplay::Format(ResultDisplay::Kind::Stress, 2.7127e8, Units::Label(Units::Quantity::Stress, true),
-                               true, QLocale(QLocale::English, QLocale::UnitedStates))
+  expect(ResultDisplay::Format(ResultDisplay::Kind::Stress, 2.7127e8, Units::Label(Units::Quantity::Stress, true), true,
+                               QLocale(QLocale::English, QLocale::UnitedStates))
                  .text == QLatin1String("271.3"),
          "a stress shows in megapascals");
   expect(NumberFormat::parse(QStringLiteral("0.5")) == 0.5, "number parsing");
@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
   expect(!DesignReport::CopyrightLine(2024).isEmpty(), "the report text");
   expect(!RtfWriter::Write(StyledText{QStringLiteral("a\n"), {}}, QStringLiteral("Arial")).isEmpty(), "the RTF writer");
   SystemLog::setSinkForTesting([](int, const char*, const QByteArray&) {});
-  expect(Globals::Handled<int>(QStringLiteral("check"), [](int&) -> int { throw std::runtime_error("x"); }, 7) == 7,
+  expect(Globals::Handled<int>(
+             QStringLiteral("check"), [](int&) -> int { throw std::runtime_error("x"); }, 7) == 7,
          "an error is handled without a desktop");
   ::RWfiles files;
   expect(files.ReadFile(QStringLiteral("no such file")).isEmpty(), "file access");

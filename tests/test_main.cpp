@@ -7,10 +7,10 @@
 #include "TestSupport.h"
 #include "common/DesktopServices.h"
 #include "core/FileDialogBackend.h"
-#include "mainwindow/FirstTimeWindow.h"
 #include "core/MessageDialogBackend.h"
 #include "editor/EditMaterial.h"
 #include "help/UpdateCheck.h"
+#include "mainwindow/FirstTimeWindow.h"
 #include "platform/LocalFileOpener.h"
 #include "platform/SystemEnvironment.h"
 
@@ -30,8 +30,7 @@ class NoModalDialogs : public testing::EmptyTestEventListener {
       ADD_FAILURE() << "unanswered file dialog: " << request.title.toStdString();
       return std::nullopt;
     });
-    FirstTimeWindow::setDriverForTesting(
-        [](FirstTimeWindow&) { ADD_FAILURE() << "unanswered first-start dialog"; });
+    FirstTimeWindow::setDriverForTesting([](FirstTimeWindow&) { ADD_FAILURE() << "unanswered first-start dialog"; });
     EditMaterial::setDriverForTesting([](EditMaterial&) { ADD_FAILURE() << "unanswered material editor"; });
     LocalFileOpener::setStarterForTesting([](const QString& program, const QStringList& arguments, const auto&) {
       ADD_FAILURE() << "unrecorded opener: " << program.toStdString() << " " << arguments.join(' ').toStdString();

@@ -24,7 +24,6 @@ QDateTime App::BuildDateTime() { return QDateTime::fromSecsSinceEpoch(kBuildSeco
 
 QString App::ExecutableFile() { return QCoreApplication::applicationFilePath(); }
 
-
 namespace {
 // Reports the exception being handled; called only inside a catch block.
 void reportCurrentException() noexcept {

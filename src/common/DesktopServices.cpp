@@ -57,7 +57,6 @@ void showPlainMessage(const QString& text) {
   MessageDialogBackend::show(request);
 }
 
-
 QString mainWindowTitle() {
   const QWidget* window = MainWindowRegistry::existingMainWindow();
   return window ? window->windowTitle() : QString();
@@ -75,9 +74,9 @@ namespace Globals {
 
 void SendMail(const QString& body) {
   try {
-    const QString query = QStringLiteral("subject=") + percentEncoded(App::LatestVersion()) +
-                          QStringLiteral("&body=") + percentEncoded(QStringLiteral("Hi Taver,")) + kLinkLineBreak +
-                          kLinkLineBreak + encodedLinkBody(body) + kLinkLineBreak + kLinkLineBreak +
+    const QString query = QStringLiteral("subject=") + percentEncoded(App::LatestVersion()) + QStringLiteral("&body=") +
+                          percentEncoded(QStringLiteral("Hi Taver,")) + kLinkLineBreak + kLinkLineBreak +
+                          encodedLinkBody(body) + kLinkLineBreak + kLinkLineBreak +
                           percentEncoded(QStringLiteral("Kind Regards,")) + kLinkLineBreak;
     const QString link = QStringLiteral("mailto:") + kMakerEmail() + QStringLiteral("?") + query;
     const QUrl url = QUrl::fromEncoded(link.toLatin1(), QUrl::StrictMode);
@@ -95,8 +94,7 @@ void setUrlOpenerForTesting(UrlOpener opener) { urlOpenerReplacement() = std::mo
 bool OpenWebPage(const QString& address) {
   const QUrl url(address, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || url.host().isEmpty() ||
-      (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+  if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
     return false;
   }
   return openUrl(url);

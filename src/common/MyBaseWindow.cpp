@@ -22,12 +22,12 @@
 
 #include "common/DesktopServices.h"
 #include "core/Globals.h"
-#include "widgets/Appearance.h"
-#include "widgets/MyDesktopListBox.h"
-#include "core/MySettings.h"
 #include "core/MaterialListStore.h"
+#include "core/MySettings.h"
 #include "materials/MaterialList.h"
 #include "platform/NumberFormat.h"
+#include "widgets/Appearance.h"
+#include "widgets/MyDesktopListBox.h"
 
 QString MyBaseWindow::Language;
 QString MyBaseWindow::MatData;
@@ -255,8 +255,8 @@ void MyBaseWindow::Fill4ColumnMatlist(MyDesktopListBox* box) {
       mMatStore.Skip(i);
       continue;
     }
-    const int row = box->AddRow({fields[0], fields[1], USnum2LocaleNumString(fields[k]),
-                                 USnum2LocaleNumString(fields[k + 1])});
+    const int row = box->AddRow(
+        {fields[0], fields[1], USnum2LocaleNumString(fields[k]), USnum2LocaleNumString(fields[k + 1])});
     box->setRowTag(row, i - 1);  // the material's position among the file's data lines
     box->setCellNumber(row, 2, MaterialList::ReadNumber(fields[k]));
     box->setCellNumber(row, 3, MaterialList::ReadNumber(fields[k + 1]));
@@ -354,6 +354,7 @@ bool MyBaseWindow::SortListBox(MyDesktopListBox* box, int row1, int row2, int co
 
 void MyBaseWindow::ConnectSortListBox(MyDesktopListBox* box) {
   if (!box) return;
-  box->setCompareRowsHandler(
-      [this, box](int row1, int row2, int column, int& result) { return SortListBox(box, row1, row2, column, result); });
+  box->setCompareRowsHandler([this, box](int row1, int row2, int column, int& result) {
+    return SortListBox(box, row1, row2, column, result);
+  });
 }

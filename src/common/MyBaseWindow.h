@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/MyMessageBox.h"
 #include "core/MaterialListStore.h"
+#include "core/MyMessageBox.h"
 #include "core/RWfiles.h"
 #include "platform/TextCatalogue.h"
 #include "widgets/FormColours.h"

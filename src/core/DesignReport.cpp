@@ -50,23 +50,23 @@ QString CreateMaterialInput(const Texts& texts) {
 }
 
 QString CreateDimensionInput(const Texts& texts) {
-  return HeadingLine(texts.inputHeading) + kEol +                              //
-         valueLine(QStringLiteral("D1 ="), texts.d1) +                         //
-         valueLine(QStringLiteral("D2 ="), texts.d2) +                         //
-         valueLine(texts.height + QStringLiteral(" H ="), texts.h) +           //
-         valueLine(texts.thickness + QStringLiteral(" T ="), texts.t) +        //
-         valueLine(texts.length + QStringLiteral(" L ="), texts.l) +           //
+  return HeadingLine(texts.inputHeading) + kEol +                        //
+         valueLine(QStringLiteral("D1 ="), texts.d1) +                   //
+         valueLine(QStringLiteral("D2 ="), texts.d2) +                   //
+         valueLine(texts.height + QStringLiteral(" H ="), texts.h) +     //
+         valueLine(texts.thickness + QStringLiteral(" T ="), texts.t) +  //
+         valueLine(texts.length + QStringLiteral(" L ="), texts.l) +     //
          valueLine(texts.deflection + QStringLiteral(" dZ ="), texts.dz) + kEol;
 }
 
 QString CreateResults(const Texts& texts) {
-  return HeadingLine(texts.resultsHeading) + kEol +            //
-         valueLine(QStringLiteral("Cx ="), texts.cx) +         //
-         valueLine(QStringLiteral("Cy ="), texts.cy) +         //
-         valueLine(QStringLiteral("Cz ="), texts.cz) +         //
-         valueLine(QStringLiteral("Cs ="), texts.cs) +         //
-         valueLine(QStringLiteral("Cxx ="), texts.cxx) +       //
-         valueLine(QStringLiteral("Cyy ="), texts.cyy) +       //
+  return HeadingLine(texts.resultsHeading) + kEol +              //
+         valueLine(QStringLiteral("Cx ="), texts.cx) +           //
+         valueLine(QStringLiteral("Cy ="), texts.cy) +           //
+         valueLine(QStringLiteral("Cz ="), texts.cz) +           //
+         valueLine(QStringLiteral("Cs ="), texts.cs) +           //
+         valueLine(QStringLiteral("Cxx ="), texts.cxx) +         //
+         valueLine(QStringLiteral("Cyy ="), texts.cyy) +         //
          valueLine(QStringLiteral("Czz ="), texts.czz) + kEol +  //
          valueLine(texts.force + QStringLiteral(" ="), texts.forceValue) +
          valueLine(texts.stress + QStringLiteral(" ="), texts.stressValue) +

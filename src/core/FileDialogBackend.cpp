@@ -1,6 +1,5 @@
 #include "core/FileDialogBackend.h"
 
-
 namespace {
 FileDialogBackend::ShowFunction& replacement() {
   static FileDialogBackend::ShowFunction function;

@@ -98,8 +98,7 @@ QString Type(const std::exception& error) {
   const char* mangled = typeid(error).name();
   if (!mangled) return QString();
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                   std::free);
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   if (status != 0 || !readable) return QString();
   return QString::fromUtf8(readable.get());
 }
@@ -107,9 +106,8 @@ QString Type(const std::exception& error) {
 void ReportUnhandledException(const std::exception& error) noexcept {
   try {
     const QString kind = Type(error);
-    SystemLog::writeError(QStringLiteral("An exception of type ") + kind +
-                          QStringLiteral(" was not handled: ") + QString::fromUtf8(error.what()) + kLineEnd +
-                          CreateSystemLogMessage(0));
+    SystemLog::writeError(QStringLiteral("An exception of type ") + kind + QStringLiteral(" was not handled: ") +
+                          QString::fromUtf8(error.what()) + kLineEnd + CreateSystemLogMessage(0));
     MyMessageBox box;
     box.ShowMsg(QStringLiteral("An exception of type ") + kind + QStringLiteral(" was caught."),
                 QStringLiteral("CautionIcon"), QStringLiteral("OK"));

@@ -9,7 +9,8 @@
 
 namespace HingeFile {
 
-Invalid::Invalid(const QString& key) : std::runtime_error("invalid hinge file value: " + key.toStdString()), mKey(key) {}
+Invalid::Invalid(const QString& key)
+    : std::runtime_error("invalid hinge file value: " + key.toStdString()), mKey(key) {}
 
 namespace {
 

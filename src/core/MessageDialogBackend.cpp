@@ -1,7 +1,5 @@
 #include "core/MessageDialogBackend.h"
 
-
-
 namespace {
 MessageDialogBackend::ShowFunction& replacement() {
   static MessageDialogBackend::ShowFunction function;

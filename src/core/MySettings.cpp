@@ -1,5 +1,6 @@
 #include "core/MySettings.h"
 
+#include <unistd.h>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
-#include <unistd.h>
 
 #include "core/Globals.h"
 #include "core/MyMessageBox.h"
@@ -213,9 +213,15 @@ void MySettings::assignInitialValues() {
   for (const KeyRow& row : keyTable()) {
     switch (row.kind) {
       case KeyRow::Text:
-      case KeyRow::Number: this->*row.text = QString::fromLatin1(row.initial); break;
-      case KeyRow::Flag: this->*row.flag = flagOf(row.initial); break;
-      case KeyRow::Integer: this->*row.integer = integerOf(row.initial); break;
+      case KeyRow::Number:
+        this->*row.text = QString::fromLatin1(row.initial);
+        break;
+      case KeyRow::Flag:
+        this->*row.flag = flagOf(row.initial);
+        break;
+      case KeyRow::Integer:
+        this->*row.integer = integerOf(row.initial);
+        break;
     }
   }
 }
@@ -312,10 +318,7 @@ void MySettings::SetInputFromFieldText(QString& input, const QString& fieldText)
 
 QString MySettings::kSettingsFileKept(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("MySettings",
-                   "The settings file could not be read. It was kept as:",
-                   "kSettingsFileKept"),
-      lang);
+      ORVALIN_TEXT("MySettings", "The settings file could not be read. It was kept as:", "kSettingsFileKept"), lang);
 }
 QString MySettings::kSettingsFileLeftAlone(const QString& lang) {
   return TextCatalogue::text(
@@ -455,8 +458,8 @@ QString MySettings::IniFileLocation() {
 void MySettings::Initialize() {
   RWfiles files;
   RWfiles::sFilePath = IniFileLocation();
-  const QString path =
-      RWfiles::sFilePath.isEmpty() ? QString() : QDir(RWfiles::sFilePath).filePath(kSettingsFileName());
+  const QString path = RWfiles::sFilePath.isEmpty() ? QString()
+                                                    : QDir(RWfiles::sFilePath).filePath(kSettingsFileName());
   QString text;
   // A file this run already found unreadable is not read (nor reported) again.
   if (path.isEmpty() || path != mUnreadablePath) {
@@ -518,10 +521,18 @@ void MySettings::keepUnreadableFile(const QString& path, const std::string& faul
 void MySettings::ReadKeys() {
   for (const KeyRow& row : keyTable()) {
     switch (row.kind) {
-      case KeyRow::Text: this->*row.text = lookupText(Data, row.key, missingText(row)); break;
-      case KeyRow::Number: this->*row.text = lookupNumberText(Data, row.key, missingText(row)); break;
-      case KeyRow::Flag: this->*row.flag = lookupBool(Data, row.key, flagOf(row.missing)); break;
-      case KeyRow::Integer: this->*row.integer = lookupInteger(Data, row.key, missingInteger(row)); break;
+      case KeyRow::Text:
+        this->*row.text = lookupText(Data, row.key, missingText(row));
+        break;
+      case KeyRow::Number:
+        this->*row.text = lookupNumberText(Data, row.key, missingText(row));
+        break;
+      case KeyRow::Flag:
+        this->*row.flag = lookupBool(Data, row.key, flagOf(row.missing));
+        break;
+      case KeyRow::Integer:
+        this->*row.integer = lookupInteger(Data, row.key, missingInteger(row));
+        break;
     }
   }
 }
@@ -557,10 +568,18 @@ qint64 MySettings::WindowCenterVert() { return firstDisplaySize().height() / 2; 
 void MySettings::UpdateSettings() {
   for (const KeyRow& row : keyTable()) {
     switch (row.kind) {
-      case KeyRow::Text: Data[row.key] = utf8(this->*row.text); break;
-      case KeyRow::Number: Data[row.key] = inputNumber(this->*row.text); break;
-      case KeyRow::Flag: Data[row.key] = this->*row.flag; break;
-      case KeyRow::Integer: Data[row.key] = this->*row.integer; break;
+      case KeyRow::Text:
+        Data[row.key] = utf8(this->*row.text);
+        break;
+      case KeyRow::Number:
+        Data[row.key] = inputNumber(this->*row.text);
+        break;
+      case KeyRow::Flag:
+        Data[row.key] = this->*row.flag;
+        break;
+      case KeyRow::Integer:
+        Data[row.key] = this->*row.integer;
+        break;
     }
   }
 }

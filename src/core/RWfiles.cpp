@@ -23,7 +23,8 @@ QString readWhole(const QString& path, int& progress, int readingStage) {
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw Globals::IOException(QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString()).toStdString());
+    throw Globals::IOException(
+        QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString()).toStdString());
   }
   progress = readingStage;
   const QByteArray bytes = file.readAll();
@@ -146,8 +147,7 @@ std::optional<QFileInfo> RWfiles::SaveDialog(const QString& kind, const QString&
         if (kind == QLatin1String("json")) {
           request.fileTypes = {MyFileTypes::json()};
         } else if (kind == QLatin1String("rtf")) {
-          request.fileTypes = {MyFileTypes::ApplicationMsword(), MyFileTypes::OpenDocumentText(),
-                               MyFileTypes::Rtf()};
+          request.fileTypes = {MyFileTypes::ApplicationMsword(), MyFileTypes::OpenDocumentText(), MyFileTypes::Rtf()};
         }
         progress = 20;
         const std::optional<QString> chosen = FileDialogBackend::show(request);
@@ -209,8 +209,7 @@ void RWfiles::MoveFileOld(const QString& sourceFolder, const QString& destinatio
     progress = 20;
     if (!QFileInfo::exists(source)) return;
     if (!QFile::rename(source, destination)) {
-      throw Globals::IOException(
-          QStringLiteral("%1 could not be moved to %2").arg(source, destination).toStdString());
+      throw Globals::IOException(QStringLiteral("%1 could not be moved to %2").arg(source, destination).toStdString());
     }
   });
 }

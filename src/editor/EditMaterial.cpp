@@ -13,10 +13,10 @@
 #include <QShowEvent>
 
 #include "core/Globals.h"
-#include "widgets/MyDesktopListBox.h"
 #include "core/MySettings.h"
 #include "editor/MaterialTextField.h"
 #include "materials/MaterialList.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextField.h"
 
 namespace {
@@ -260,8 +260,8 @@ void EditMaterial::CreateControls() {
   lblEmod[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   place(lblEmod[1], 516, 255, 112, 20, TR);
 
-  const auto button = [this](QPushButton*& b, const char* objectName, const QString& text, int left, int top,
-                             int width, int anchors) {
+  const auto button = [this](QPushButton*& b, const char* objectName, const QString& text, int left, int top, int width,
+                             int anchors) {
     b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(objectName));
     // No default button: Return in a field must not close the editor and
@@ -292,9 +292,9 @@ void EditMaterial::CreateControls() {
 }
 
 void EditMaterial::SetTabOrder() {
-  const QList<QWidget*> chain = {lstMat,     cmdCancel, txtName,   txtCode,   txtEmod,        txtMaxS, txtMaxSImp,
-                                 txtEmodImp, cmdAdd,    cmdChange, cmdRemove, cmdApply,       cmdDefaultList,
-                                 cmdTip,     cmdClearList};
+  const QList<QWidget*> chain = {lstMat,    cmdCancel,  txtName,        txtCode, txtEmod,
+                                 txtMaxS,   txtMaxSImp, txtEmodImp,     cmdAdd,  cmdChange,
+                                 cmdRemove, cmdApply,   cmdDefaultList, cmdTip,  cmdClearList};
   for (int i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
 }
 

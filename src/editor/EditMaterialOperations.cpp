@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "core/Globals.h"
-#include "widgets/MyDesktopListBox.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
 #include "materials/MaterialList.h"
-#include "widgets/NumTextField.h"
 #include "platform/NumberFormat.h"
+#include "widgets/MyDesktopListBox.h"
+#include "widgets/NumTextField.h"
 
 namespace {
 
@@ -167,11 +167,9 @@ QStringList EditMaterial::CreateNewMatLine() {
   return Globals::Handled<QStringList>(QStringLiteral("EditMaterial.CreateNewMatLine"), [&](int&) {
     // A name or code set from a row keeps its characters; what would break
     // the file (a comma, a line break, a tab) never reaches it.
-    const auto safe = [](const QString& text) {
-      return MaterialTextField::Clean(text, QStringLiteral(",")).trimmed();
-    };
-    sNewMatLine = QStringList{safe(txtName->text()), safe(txtCode->text()), txtEmod->text().trimmed(),
-                              txtMaxS->text().trimmed(),   txtEmodImp->text().trimmed(), txtMaxSImp->text().trimmed()};
+    const auto safe = [](const QString& text) { return MaterialTextField::Clean(text, QStringLiteral(",")).trimmed(); };
+    sNewMatLine = QStringList{safe(txtName->text()),     safe(txtCode->text()),        txtEmod->text().trimmed(),
+                              txtMaxS->text().trimmed(), txtEmodImp->text().trimmed(), txtMaxSImp->text().trimmed()};
     return sNewMatLine;
   });
 }
@@ -208,8 +206,8 @@ void EditMaterial::NotifySuccess(bool change) {
 
 void EditMaterial::ResetFields() {
   // Emptied as text the editor sets: no conversion writes a zero back.
-  for (QLineEdit* field : std::initializer_list<QLineEdit*>{txtName, txtCode, txtEmod, txtEmodImp, txtMaxS,
-                                                             txtMaxSImp}) {
+  for (QLineEdit* field :
+       std::initializer_list<QLineEdit*>{txtName, txtCode, txtEmod, txtEmodImp, txtMaxS, txtMaxSImp}) {
     field->setText(QString());
   }
   sNewMatLine.clear();

@@ -35,17 +35,12 @@ QString EditMaterial::kMatAddedToListbox(const QString& lang) {
 }
 QString EditMaterial::kLineExists(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "The material is not added, it is already present in the list.",
-                   "kLineExists"),
+      ORVALIN_TEXT("EditMaterial", "The material is not added, it is already present in the list.", "kLineExists"),
       lang);
 }
 QString EditMaterial::kNotEnoughInput(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Nothing added, all fields must be filled.",
-                   "kNotEnoughInput"),
-      lang);
+      ORVALIN_TEXT("EditMaterial", "Nothing added, all fields must be filled.", "kNotEnoughInput"), lang);
 }
 QString EditMaterial::kChangesWereApplied(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("EditMaterial", "The changes were made.", "kChangesWereApplied"), lang);
@@ -55,16 +50,18 @@ QString EditMaterial::kTip(const QString& lang) {
 }
 QString EditMaterial::kTiptextSI(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Enter metric (SI) values. Imperial values are calculated automatically\rand can be modified afterwards.\r\rChanges are implemented only after clicking\rthe Apply button.\r",
-                   "kTiptextSI"),
+      ORVALIN_TEXT(
+          "EditMaterial",
+          "Enter metric (SI) values. Imperial values are calculated automatically\rand can be modified afterwards.\r\rChanges are implemented only after clicking\rthe Apply button.\r",
+          "kTiptextSI"),
       lang);
 }
 QString EditMaterial::kTiptextImp(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Enter Imperial values. Metric (SI) values are calculated\rautomatically and can be modified afterwards.\r\rChanges are implemented only after clicking\rthe Apply button.",
-                   "kTiptextImp"),
+      ORVALIN_TEXT(
+          "EditMaterial",
+          "Enter Imperial values. Metric (SI) values are calculated\rautomatically and can be modified afterwards.\r\rChanges are implemented only after clicking\rthe Apply button.",
+          "kTiptextImp"),
       lang);
 }
 QString EditMaterial::kNoChangesMade(const QString& lang) {
@@ -82,9 +79,7 @@ QString EditMaterial::kLoadDefaultList(const QString& lang) {
 }
 QString EditMaterial::kDefaultListTooltip(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Clear the current list and load the default material list.",
-                   "kDefaultListTooltip"),
+      ORVALIN_TEXT("EditMaterial", "Clear the current list and load the default material list.", "kDefaultListTooltip"),
       lang);
 }
 QString EditMaterial::kAddTooltip(const QString& lang) {
@@ -92,17 +87,11 @@ QString EditMaterial::kAddTooltip(const QString& lang) {
 }
 QString EditMaterial::kChangeTooltip(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Change the selected material with the updated values.",
-                   "kChangeTooltip"),
-      lang);
+      ORVALIN_TEXT("EditMaterial", "Change the selected material with the updated values.", "kChangeTooltip"), lang);
 }
 QString EditMaterial::kRemoveTooltip(const QString& lang) {
-  return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Remove the selected line from the list.",
-                   "kRemoveTooltip"),
-      lang);
+  return TextCatalogue::text(ORVALIN_TEXT("EditMaterial", "Remove the selected line from the list.", "kRemoveTooltip"),
+                             lang);
 }
 QString EditMaterial::kClearListTooltip(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("EditMaterial", "Clear the whole list.", "kClearListTooltip"), lang);
@@ -112,15 +101,11 @@ QString EditMaterial::kEmptyTheList(const QString& lang) {
 }
 QString EditMaterial::kDefaultList(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Replace the current list\rwith the default one?",
-                   "kDefaultList"),
-      lang);
+      ORVALIN_TEXT("EditMaterial", "Replace the current list\rwith the default one?", "kDefaultList"), lang);
 }
 QString EditMaterial::kNothingSelected(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Selection of a material in the list is\rrequired before it can be removed.",
+      ORVALIN_TEXT("EditMaterial", "Selection of a material in the list is\rrequired before it can be removed.",
                    "kNothingSelected"),
       lang);
 }
@@ -129,29 +114,26 @@ QString EditMaterial::kApplyAllChanges(const QString& lang) {
 }
 QString EditMaterial::kFirstMaterialLine(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Name,Code,Youngs modulus [Gpa],Maximum static stress [MPa],Youngs modulus [ksi],Maximum static stress [psi],Do not remove this line!",
-                   "kFirstMaterialLine"),
+      ORVALIN_TEXT(
+          "EditMaterial",
+          "Name,Code,Youngs modulus [Gpa],Maximum static stress [MPa],Youngs modulus [ksi],Maximum static stress [psi],Do not remove this line!",
+          "kFirstMaterialLine"),
       lang);
 }
 QString EditMaterial::kChangesWereMade(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Modified! Changes take effect\rafter clicking the Apply button.",
+      ORVALIN_TEXT("EditMaterial", "Modified! Changes take effect\rafter clicking the Apply button.",
                    "kChangesWereMade"),
       lang);
 }
 QString EditMaterial::kMatRemoved(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Removed! Changes take effect\rafter clicking the Apply button.",
-                   "kMatRemoved"),
+      ORVALIN_TEXT("EditMaterial", "Removed! Changes take effect\rafter clicking the Apply button.", "kMatRemoved"),
       lang);
 }
 QString EditMaterial::kNothingSelectedToChange(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("EditMaterial",
-                   "Selection of a material in the list is\rrequired before it can be changed.",
+      ORVALIN_TEXT("EditMaterial", "Selection of a material in the list is\rrequired before it can be changed.",
                    "kNothingSelectedToChange"),
       lang);
 }
@@ -162,4 +144,3 @@ QString EditMaterial::kNumbersRequired(const QString& lang) {
                    "kNumbersRequired"),
       lang);
 }
-

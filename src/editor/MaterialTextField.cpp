@@ -43,9 +43,7 @@ QString MaterialTextField::Clean(const QString& inserted, const QString& forbidd
   return out;
 }
 
-bool MaterialTextField::Event_KeyDown(const QString& key) const {
-  return key.size() == 1 && mForbidden.contains(key);
-}
+bool MaterialTextField::Event_KeyDown(const QString& key) const { return key.size() == 1 && mForbidden.contains(key); }
 
 void MaterialTextField::keyPressEvent(QKeyEvent* event) {
   if (Event_KeyDown(event->text())) {

@@ -4,12 +4,12 @@
 #include <QAction>
 #include <QCursor>
 
+#include "common/App.h"
 #include "common/DesktopServices.h"
 #include "core/Globals.h"
 #include "core/MyMessageBox.h"
 #include "core/MySettings.h"
 #include "help/ShowHelp.h"
-#include "common/App.h"
 #include "mainwindow/OrvalinMain.h"
 #include "widgets/OrvalinMainCanvas.h"
 
@@ -45,12 +45,12 @@ bool OrvalinMain::_SettingsCHMViewerInstalled_Action() {
 
 QString OrvalinMain::AboutText(const QString& lang) {
   const QString releaseDate = App::BuildDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
-  return QStringLiteral("Orvalin") + kLineEnd +                     //
-         kVersion(lang) + App::sVersion() + kLineEnd +              //
-         kReleaseDate(lang) + releaseDate + kLineEnd +              //
-         kCopyright(lang) + CopyrightLine() + kLineEnd +            //
-         kLineEnd +                                                 //
-         kHomepage(lang) + kWebAddress(lang) + kLineEnd +           //
+  return QStringLiteral("Orvalin") + kLineEnd +            //
+         kVersion(lang) + App::sVersion() + kLineEnd +     //
+         kReleaseDate(lang) + releaseDate + kLineEnd +     //
+         kCopyright(lang) + CopyrightLine() + kLineEnd +   //
+         kLineEnd +                                        //
+         kHomepage(lang) + kWebAddress(lang) + kLineEnd +  //
          QStringLiteral("Email: ") + Globals::kMakerEmail() + kLineEnd;
 }
 

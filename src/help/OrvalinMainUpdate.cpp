@@ -4,10 +4,10 @@
 #include <QAction>
 #include <QDate>
 
+#include "common/App.h"
 #include "core/MyMessageBox.h"
 #include "core/MySettings.h"
 #include "help/UpdateCheck.h"
-#include "common/App.h"
 #include "mainwindow/OrvalinMain.h"
 #include "platform/UpdateSchedule.h"
 

@@ -23,18 +23,14 @@ bool isReadableFile(const QString& path) {
 
 QString ShowHelp::kCHMViewerLikeKchmviewerInstalled(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("ShowHelp",
-                   "Is a viewer for CHM help files, such as kchmviewer, installed on this computer?",
+      ORVALIN_TEXT("ShowHelp", "Is a viewer for CHM help files, such as kchmviewer, installed on this computer?",
                    "kCHMViewerLikeKchmviewerInstalled"),
       lang);
 }
 
 QString ShowHelp::kHelpPageMissing(const QString& lang) {
-  return TextCatalogue::text(
-      ORVALIN_TEXT("ShowHelp",
-                   "The help page could not be found:\n%1",
-                   "kHelpPageMissing"),
-      lang);
+  return TextCatalogue::text(ORVALIN_TEXT("ShowHelp", "The help page could not be found:\n%1", "kHelpPageMissing"),
+                             lang);
 }
 
 QString ShowHelp::kCouldNotOpen(const QString& lang) {

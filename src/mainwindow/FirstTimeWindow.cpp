@@ -19,9 +19,9 @@
 #include "core/MySettings.h"
 #include "core/RWfiles.h"
 #include "mainwindow/MainMenuBar.h"
+#include "platform/SystemEnvironment.h"
 #include "widgets/OrvalinMainCanvas.h"
 #include "widgets/ProjectPictures.h"
-#include "platform/SystemEnvironment.h"
 
 // ---------------------------------------------------------------------------
 // RadioGroup

@@ -8,8 +8,8 @@
 #include <QSignalBlocker>
 #include <stdexcept>
 
-#include "core/Globals.h"
 #include "common/App.h"
+#include "core/Globals.h"
 #include "widgets/ProjectPictures.h"
 
 // One row of the menu tree. parent is empty for a top-level menu; a submenu's
@@ -90,7 +90,8 @@ void MainMenuBar::addEntry(const Entry& e) {
   action->setObjectName(name);
   action->setEnabled(true);
   action->setVisible(e.kind != Kind::HiddenMenu);
-  if (e.shortcut[0]) action->setShortcut(QKeySequence::fromString(QString::fromLatin1(e.shortcut), QKeySequence::PortableText));
+  if (e.shortcut[0])
+    action->setShortcut(QKeySequence::fromString(QString::fromLatin1(e.shortcut), QKeySequence::PortableText));
   if (e.icon) action->setIcon(ProjectPictures::iconOf(e.icon));
   if (name == QLatin1String("Separator1")) action->setProperty("index", 1);
 
@@ -157,7 +158,8 @@ void MainMenuBar::registerHandler(const QString& name, Handler handler) {
   bool choosable = false;
   for (const Entry& e : menuTree())
     if (name == QLatin1String(e.name)) choosable = e.kind == Kind::Item || e.kind == Kind::CheckItem;
-  if (!choosable) throw std::invalid_argument("MainMenuBar: no menu item \"" + name.toStdString() + "\" takes a handler");
+  if (!choosable)
+    throw std::invalid_argument("MainMenuBar: no menu item \"" + name.toStdString() + "\" takes a handler");
   mHandlers[name] = std::move(handler);
 }
 

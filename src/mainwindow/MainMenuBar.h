@@ -64,7 +64,7 @@ class MainMenuBar : public QMenuBar {
   void addEntry(const Entry& entry);
   void dispatch(QAction* action, bool checkedAfterToggle);
 
-  std::vector<QAction*> mOrder;            // tree order
+  std::vector<QAction*> mOrder;  // tree order
   std::map<QString, QAction*> mByName;
   std::map<QString, QMenu*> mMenus;
   std::map<QString, Handler> mHandlers;

@@ -10,19 +10,19 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "core/Globals.h"
-#include "widgets/MyDesktopListBox.h"
-#include "mainwindow/MainMenuBar.h"
 #include "common/MainWindowRegistry.h"
-#include "widgets/OrvalinMainCanvas.h"
+#include "core/Globals.h"
+#include "mainwindow/MainMenuBar.h"
+#include "model/theHinge.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
+#include "widgets/OrvalinMainCanvas.h"
 #include "widgets/ResultTextFieldForce.h"
 #include "widgets/ResultTextFieldRotation.h"
 #include "widgets/ResultTextFieldStiffness.h"
 #include "widgets/ResultTextFieldStress.h"
-#include "model/theHinge.h"
 
 namespace {
 QPointer<OrvalinMain>& liveWindow() {

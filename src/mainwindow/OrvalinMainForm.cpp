@@ -14,21 +14,21 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "widgets/MyDesktopListBox.h"
+#include "core/MySettings.h"
 #include "mainwindow/MainMenuBar.h"
 #include "mainwindow/OrvalinMain.h"
-#include "widgets/OrvalinMainCanvas.h"
-#include "widgets/ProjectPictures.h"
-#include "widgets/NumTextFieldDimension.h"
-#include "widgets/NumTextFieldYieldStress.h"
-#include "widgets/NumTextFieldYoungsMod.h"
-#include "widgets/ResultTextFieldForce.h"
-#include "widgets/ResultTextFieldRotation.h"
-#include "widgets/ResultTextFieldStiffness.h"
-#include "core/MySettings.h"
 #include "model/Units.h"
 #include "model/theHinge.h"
 #include "widgets/FormColours.h"
+#include "widgets/MyDesktopListBox.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
+#include "widgets/OrvalinMainCanvas.h"
+#include "widgets/ProjectPictures.h"
+#include "widgets/ResultTextFieldForce.h"
+#include "widgets/ResultTextFieldRotation.h"
+#include "widgets/ResultTextFieldStiffness.h"
 #include "widgets/ResultTextFieldStress.h"
 
 namespace {
@@ -179,7 +179,8 @@ void OrvalinMain::_CreateControls0() {
   cmdMaterial->setAutoDefault(false);
   place(cmdMaterial, mForm, 472, 186, 110, 26);
 
-  lblGpa = label(grpMaterial, "lblGpa", -1, 204, 188, 30, 20, metricLabel(Units::Quantity::YoungsModulus), left, kBlack);
+  lblGpa = label(grpMaterial, "lblGpa", -1, 204, 188, 30, 20, metricLabel(Units::Quantity::YoungsModulus), left,
+                 kBlack);
   lblMpa[0] = label(grpMaterial, "lblMpa", 0, 420, 188, 30, 20, metricLabel(Units::Quantity::Stress), left, kBlack);
   lblEmod = label(grpMaterial, "lblEmod", -1, 12, 188, 110, 20, kYoungsMod(lang), right, kBlack);
   lblMaxS = label(grpMaterial, "lblMaxS", -1, 235, 188, 103, 20, kMaxStress(lang), right, kBlack);
@@ -219,9 +220,12 @@ void OrvalinMain::_CreateControls0() {
   place(grpStiffness, mForm, 20, 458, 560, 117);
 
   QWidget* const s = grpStiffness;
-  lblNm_rad[0] = label(s, "lblNm_rad", 0, 470, 481, 60, 20, metricLabel(Units::Quantity::RotationalStiffness), left, kNearBlack);
-  lblNm_rad[1] = label(s, "lblNm_rad", 1, 470, 511, 60, 20, metricLabel(Units::Quantity::RotationalStiffness), left, kNearBlack);
-  lblNm_rad[2] = label(s, "lblNm_rad", 2, 470, 541, 60, 20, metricLabel(Units::Quantity::RotationalStiffness), left, kNearBlack);
+  lblNm_rad[0] = label(s, "lblNm_rad", 0, 470, 481, 60, 20, metricLabel(Units::Quantity::RotationalStiffness), left,
+                       kNearBlack);
+  lblNm_rad[1] = label(s, "lblNm_rad", 1, 470, 511, 60, 20, metricLabel(Units::Quantity::RotationalStiffness), left,
+                       kNearBlack);
+  lblNm_rad[2] = label(s, "lblNm_rad", 2, 470, 541, 60, 20, metricLabel(Units::Quantity::RotationalStiffness), left,
+                       kNearBlack);
   lblCzz = label(s, "lblCzz", -1, 354, 541, 27, 20, QStringLiteral("Czz"), left, kBlack);
   lblCyy = label(s, "lblCyy", -1, 354, 511, 27, 20, QStringLiteral("Cyy"), left, kBlack);
   lblCxx = label(s, "lblCxx", -1, 354, 481, 27, 20, QStringLiteral("Cxx"), left, kBlack);
@@ -380,7 +384,7 @@ void OrvalinMain::_CreateControls2() {
 }
 
 void OrvalinMain::SetTabOrder() {
-  const QList<QWidget*> chain = {txtEmod, txtMaxS, lstMat, cmdMaterial, cmdCalculate, txtD1, txtD2,
-                                 txtH,    txtT,    txtL,   txtDZ,       cmdExit};
+  const QList<QWidget*> chain = {txtEmod, txtMaxS, lstMat, cmdMaterial, cmdCalculate, txtD1,
+                                 txtD2,   txtH,    txtT,   txtL,        txtDZ,        cmdExit};
   for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
 }

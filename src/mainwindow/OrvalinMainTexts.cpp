@@ -10,12 +10,12 @@
 
 #include "common/DesktopServices.h"
 #include "core/Globals.h"
-#include "widgets/MyDesktopListBox.h"
 #include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
+#include "platform/TextCatalogue.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/OrvalinMainCanvas.h"
 #include "widgets/ProjectPictures.h"
-#include "platform/TextCatalogue.h"
 
 QString OrvalinMain::kStiffness(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Stiffness", "kStiffness"), lang);
@@ -28,13 +28,12 @@ QString OrvalinMain::kStress(const QString& lang) {
 }
 QString OrvalinMain::kSendMail(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("OrvalinMain",
-                   "Send a mail to info@orvalin.example, using your own email program",
-                   "kSendMail"),
+      ORVALIN_TEXT("OrvalinMain", "Send a mail to info@orvalin.example, using your own email program", "kSendMail"),
       lang);
 }
 QString OrvalinMain::kGotoWebsite(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Visit the website www.orvalin.example", "kGotoWebsite"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Visit the website www.orvalin.example", "kGotoWebsite"),
+                             lang);
 }
 QString OrvalinMain::kCalculate(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Calculate", "kCalculate"), lang);
@@ -100,11 +99,8 @@ QString OrvalinMain::kLoadExample(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Load Example", "kLoadExample"), lang);
 }
 QString OrvalinMain::kLoadExampleToolTip(const QString& lang) {
-  return TextCatalogue::text(
-      ORVALIN_TEXT("OrvalinMain",
-                   "Load an example to see how it works",
-                   "kLoadExampleToolTip"),
-      lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Load an example to see how it works", "kLoadExampleToolTip"),
+                             lang);
 }
 QString OrvalinMain::kClearInput(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Clear Input", "kClearInput"), lang);
@@ -122,18 +118,13 @@ QString OrvalinMain::kDonateAddress(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "https://www.orvalin.example/donate", "kDonateAddress"), lang);
 }
 QString OrvalinMain::kYouHaveTheLatestVersion(const QString& lang) {
-  return TextCatalogue::text(
-      ORVALIN_TEXT("OrvalinMain",
-                   "You have the latest release ",
-                   "kYouHaveTheLatestVersion"),
-      lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "You have the latest release ", "kYouHaveTheLatestVersion"),
+                             lang);
 }
 QString OrvalinMain::kNewVersionGoToTheDownloadPage(const QString& lang) {
-  return TextCatalogue::text(
-      ORVALIN_TEXT("OrvalinMain",
-                   "There is a new version available. Go to the download page?",
-                   "kNewVersionGoToTheDownloadPage"),
-      lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "There is a new version available. Go to the download page?",
+                                          "kNewVersionGoToTheDownloadPage"),
+                             lang);
 }
 QString OrvalinMain::kCheck4Updates(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Check for Updates ...", "kCheck4Updates"), lang);

@@ -27,9 +27,7 @@ std::array<std::array<Unit, 2>, kQuantities>& table() {
   return units;
 }
 
-Unit& entry(Quantity quantity, bool metric) {
-  return table()[static_cast<std::size_t>(quantity)][metric ? 0 : 1];
-}
+Unit& entry(Quantity quantity, bool metric) { return table()[static_cast<std::size_t>(quantity)][metric ? 0 : 1]; }
 
 }  // namespace
 

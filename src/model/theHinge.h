@@ -19,16 +19,16 @@ class theHinge {
   // Does nothing: the inputs keep their initial values.
   virtual void Constructor();
 
-  double HD1D2() const;  // validity ratio h/D
-  double dZL() const;    // deflection ratio dZ/L
-  double Cx() const;     // N/m
-  double Cy() const;     // N/m
-  double Cz() const;     // N/m
-  double Cs() const;     // N/m
-  double Cxx() const;    // N·m/rad
-  double Cyy() const;    // N·m/rad
-  double Czz() const;    // N·m/rad
-  double Force() const;  // N, for the deflection dZ
+  double HD1D2() const;   // validity ratio h/D
+  double dZL() const;     // deflection ratio dZ/L
+  double Cx() const;      // N/m
+  double Cy() const;      // N/m
+  double Cz() const;      // N/m
+  double Cs() const;      // N/m
+  double Cxx() const;     // N·m/rad
+  double Cyy() const;     // N·m/rad
+  double Czz() const;     // N·m/rad
+  double Force() const;   // N, for the deflection dZ
   double Stress() const;  // Pa, in the web at the deflection dZ
   double Angle() const;   // rad; NaN when dZ/L is above 0.5
 

@@ -41,10 +41,9 @@ void Run(const QString& program, const QStringList& arguments, const std::functi
     // never ran ends here.
     if (error == QProcess::FailedToStart) done(true, onFailure);
   });
-  QObject::connect(process, &QProcess::finished, process,
-                   [done, onFailure](int exitCode, QProcess::ExitStatus status) {
-                     done(status != QProcess::NormalExit || exitCode != 0, onFailure);
-                   });
+  QObject::connect(process, &QProcess::finished, process, [done, onFailure](int exitCode, QProcess::ExitStatus status) {
+    done(status != QProcess::NormalExit || exitCode != 0, onFailure);
+  });
   process->start();
 }
 

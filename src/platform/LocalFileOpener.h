@@ -25,8 +25,8 @@ void Run(const QString& program, const QStringList& arguments, const std::functi
 // Tests put a starter of their own in place of the process (an empty
 // function puts it back). It gets the program and its arguments, and the
 // failure callback to call when it wants to pose as a failing opener.
-using Starter = std::function<void(const QString& program, const QStringList& arguments,
-                                   const std::function<void()>& onFailure)>;
+using Starter =
+    std::function<void(const QString& program, const QStringList& arguments, const std::function<void()>& onFailure)>;
 void setStarterForTesting(Starter starter);
 
 }  // namespace LocalFileOpener

@@ -35,8 +35,7 @@ QString decodeFile(const QByteArray& bytes) {
   const bool utf16le = view.startsWith("\xFF\xFE");
   const bool utf16be = view.startsWith("\xFE\xFF");
   if (utf16le || utf16be) {
-    QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                         QStringDecoder::Flag::Stateless);
+    QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
     const QByteArrayView body = view.sliced(2);
     QString text = utf16.decode(body);
     // Qt's decoder lets an odd byte at the end and a lone surrogate pass;

@@ -28,9 +28,7 @@ qint64 DayCount(const QDate& from, const QDate& to) {
   return static_cast<qint64>(std::floor(days + 0.5));
 }
 
-QDate ParseStoredDate(const QString& text) {
-  return QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
-}
+QDate ParseStoredDate(const QString& text) { return QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd")); }
 
 QString DateText(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 

@@ -5,10 +5,13 @@
 #include <QClipboard>
 #include <QLabel>
 
-#include "core/Globals.h"
-#include "widgets/MyDesktopListBox.h"
 #include "common/App.h"
+#include "core/DesignReport.h"
+#include "core/Globals.h"
 #include "mainwindow/OrvalinMain.h"
+#include "reports/QuickHelp.h"
+#include "reports/RtfTextWindow.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
@@ -16,9 +19,6 @@
 #include "widgets/ResultTextFieldRotation.h"
 #include "widgets/ResultTextFieldStiffness.h"
 #include "widgets/ResultTextFieldStress.h"
-#include "core/DesignReport.h"
-#include "reports/QuickHelp.h"
-#include "reports/RtfTextWindow.h"
 
 DesignReport::Texts OrvalinMain::ReportTexts() const {
   const QString& lang = Language;

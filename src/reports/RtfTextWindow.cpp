@@ -10,12 +10,12 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "core/DesignReport.h"
 #include "core/Globals.h"
 #include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
 #include "platform/OdtWriter.h"
 #include "platform/RtfWriter.h"
-#include "core/DesignReport.h"
 
 namespace {
 
@@ -245,8 +245,8 @@ void RtfTextWindow::cmdSave_Pressed() {
     MsgBox->ShowMsg(kNothingSaved(Language), QStringLiteral("NoteIcon"), QStringLiteral("OK"));
     return;
   }
-  const QByteArray data = Globals::Handled<QByteArray>(
-      QStringLiteral("RtfTextWindow.cmdSave.Pressed"), [&](int&) { return documentData(file->fileName()); });
+  const QByteArray data = Globals::Handled<QByteArray>(QStringLiteral("RtfTextWindow.cmdSave.Pressed"),
+                                                       [&](int&) { return documentData(file->fileName()); });
   if (data.isEmpty()) return;
   // A failed write was reported; the window stays open with the text so
   // that the user can choose another place.

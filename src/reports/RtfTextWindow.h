@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "common/MyBaseWindow.h"
-#include "widgets/FormColours.h"
 #include "platform/StyledText.h"
 #include "platform/TextCatalogue.h"
+#include "widgets/FormColours.h"
 
 class QPushButton;
 class QResizeEvent;
@@ -70,10 +70,7 @@ class RtfTextWindow : public QDialog, public MyBaseWindow {
   }
   static QString kSaveTooltip(const QString& lang) {
     return TextCatalogue::text(
-        ORVALIN_TEXT("RtfTextWindow",
-                     "Save it as a document (.doc, .odt or .rtf)",
-                     "kSaveTooltip"),
-        lang);
+        ORVALIN_TEXT("RtfTextWindow", "Save it as a document (.doc, .odt or .rtf)", "kSaveTooltip"), lang);
   }
 
   // The text area's colours.

@@ -43,11 +43,16 @@ class DismissableMessageBox : public QMessageBox {
 
 QMessageBox::Icon qtIcon(int kind) {
   switch (kind) {
-    case 1: return QMessageBox::Warning;
-    case 2: return QMessageBox::Critical;
-    case 3: return QMessageBox::Question;
-    case -1: return QMessageBox::NoIcon;
-    default: return QMessageBox::Information;
+    case 1:
+      return QMessageBox::Warning;
+    case 2:
+      return QMessageBox::Critical;
+    case 3:
+      return QMessageBox::Question;
+    case -1:
+      return QMessageBox::NoIcon;
+    default:
+      return QMessageBox::Information;
   }
 }
 QString suffixOf(const FileType& type) {

@@ -102,7 +102,9 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
     endResetModel();
   }
 
-  bool valid(int row, int column) const { return row >= 0 && row < int(rows.size()) && column >= 0 && column < columns; }
+  bool valid(int row, int column) const {
+    return row >= 0 && row < int(rows.size()) && column >= 0 && column < columns;
+  }
 
   void cellChanged(int row, int column) {
     const QModelIndex at = index(row, column);
@@ -183,7 +185,7 @@ class MyDesktopListBox::Header : public QHeaderView {
     opt.sortIndicator = QStyleOptionHeader::None;
     if (isSortIndicatorShown() && sortIndicatorSection() == section) {
       opt.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
-                                                                      : QStyleOptionHeader::SortUp;
+                                                                     : QStyleOptionHeader::SortUp;
     }
     opt.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &opt, this);
     style()->drawControl(QStyle::CE_HeaderLabel, &opt, painter, this);
@@ -429,8 +431,8 @@ void MyDesktopListBox::notifyListIndex() {
 void MyDesktopListBox::headerClicked(int section) {
   if (section < 0 || section >= mModel->columns) return;
   if (section == mSortingColumn) {
-    setColumnSortDirection(section, ColumnSortDirection(section) == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                                       : Qt::AscendingOrder);
+    setColumnSortDirection(
+        section, ColumnSortDirection(section) == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
   }
   setSortingColumn(section);
   Sort();

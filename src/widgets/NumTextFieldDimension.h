@@ -10,7 +10,6 @@ class NumTextFieldDimension : public NumTextField {
  public:
   explicit NumTextFieldDimension(QWidget* parent = nullptr);
 
-
   // The text read in the current locale, in metres. An unreadable text
   // (empty, not a number, with digit grouping) reads as 0.
   double MetricSIvalue() const;

@@ -11,7 +11,6 @@ class NumTextFieldYieldStress : public NumTextField {
  public:
   explicit NumTextFieldYieldStress(QWidget* parent = nullptr);
 
-
   // The text read in the current locale, in pascals; unreadable text, and
   // a value beyond the range of a double once in pascals, reads as 0.
   double MetricSIvalue() const;

@@ -19,8 +19,8 @@ qint64 NumTextFieldYoungsMod::MetricSIvalue() const {
 
 double NumTextFieldYoungsMod::ConvertInputToMetric() const {
   // ksi for any unit but GPa.
-  const std::optional<double> pascals =
-      Units::YoungsModulusToPascal(NumberFormat::parse(text()), Unit == Units::Label(Units::Quantity::YoungsModulus, true));
+  const std::optional<double> pascals = Units::YoungsModulusToPascal(
+      NumberFormat::parse(text()), Unit == Units::Label(Units::Quantity::YoungsModulus, true));
   if (pascals) return *pascals;
   MyMessageBox box;
   box.ShowMsg(kToBig(QString()), QStringLiteral("CautionIcon"), QStringLiteral("OK"));

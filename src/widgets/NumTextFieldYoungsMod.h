@@ -12,7 +12,6 @@ class NumTextFieldYoungsMod : public NumTextField {
  public:
   explicit NumTextFieldYoungsMod(QWidget* parent = nullptr);
 
-
   // The text read in the current locale, in whole pascals (truncated toward
   // zero). A value at or above the limit, or NaN, shows the caution kToBig
   // (every read shows it again) and reads as 0. Unreadable text reads as 0.

@@ -2,9 +2,7 @@
 
 ResultTextFieldRotation::ResultTextFieldRotation(QWidget* parent) : ResultTextField(parent) {}
 
-QString ResultTextFieldRotation::ConvertToDisplayFormat() {
-  return DisplayAs(ResultDisplay::Kind::Rotation).text;
-}
+QString ResultTextFieldRotation::ConvertToDisplayFormat() { return DisplayAs(ResultDisplay::Kind::Rotation).text; }
 
 QString ResultTextFieldRotation::ResultNiceFomat() { return ConvertToDisplayFormat(); }
 

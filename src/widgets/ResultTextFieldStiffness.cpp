@@ -2,9 +2,7 @@
 
 ResultTextFieldStiffness::ResultTextFieldStiffness(QWidget* parent) : ResultTextField(parent) {}
 
-QString ResultTextFieldStiffness::ConvertToDisplayFormat() {
-  return DisplayAs(ResultDisplay::Kind::Stiffness).text;
-}
+QString ResultTextFieldStiffness::ConvertToDisplayFormat() { return DisplayAs(ResultDisplay::Kind::Stiffness).text; }
 
 QString ResultTextFieldStiffness::ResultNiceFomat() { return ConvertToDisplayFormat(); }
 

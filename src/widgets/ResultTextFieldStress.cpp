@@ -2,9 +2,7 @@
 
 ResultTextFieldStress::ResultTextFieldStress(QWidget* parent) : ResultTextField(parent) {}
 
-QString ResultTextFieldStress::ConvertToDisplayFormat() {
-  return DisplayAs(ResultDisplay::Kind::Stress).text;
-}
+QString ResultTextFieldStress::ConvertToDisplayFormat() { return DisplayAs(ResultDisplay::Kind::Stress).text; }
 
 QString ResultTextFieldStress::ResultNiceFomat() { return ConvertToDisplayFormat(); }
 

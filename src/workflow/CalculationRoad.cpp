@@ -14,8 +14,10 @@
 #include <QToolButton>
 
 #include "core/Globals.h"
-#include "widgets/MyDesktopListBox.h"
 #include "mainwindow/OrvalinMain.h"
+#include "model/theHinge.h"
+#include "widgets/FormColours.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
@@ -24,8 +26,6 @@
 #include "widgets/ResultTextFieldRotation.h"
 #include "widgets/ResultTextFieldStiffness.h"
 #include "widgets/ResultTextFieldStress.h"
-#include "model/theHinge.h"
-#include "widgets/FormColours.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 // The example hinge of the Load Example button: the six dimensions of the
 // current unit system and the first material of the list.
 
-#include "widgets/MyDesktopListBox.h"
 #include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
 
 OrvalinMain::ExampleValues OrvalinMain::MetricExample() {
-  return {{QStringLiteral("D1"), 7},   {QStringLiteral("D2"), 7},    {QStringLiteral("H"), 0.5},
-          {QStringLiteral("L"), 30},   {QStringLiteral("T"), 20},    {QStringLiteral("dZ"), 0.25},
+  return {{QStringLiteral("D1"), 7},     {QStringLiteral("D2"), 7},         {QStringLiteral("H"), 0.5},
+          {QStringLiteral("L"), 30},     {QStringLiteral("T"), 20},         {QStringLiteral("dZ"), 0.25},
           {QStringLiteral("Emod"), 210}, {QStringLiteral("MaxStress"), 315}};
 }
 
 OrvalinMain::ExampleValues OrvalinMain::ImperialExample() {
-  return {{QStringLiteral("D1"), 275},     {QStringLiteral("D2"), 275}, {QStringLiteral("H"), 20},
-          {QStringLiteral("L"), 1200},     {QStringLiteral("T"), 900},  {QStringLiteral("dZ"), 10},
+  return {{QStringLiteral("D1"), 275},     {QStringLiteral("D2"), 275},         {QStringLiteral("H"), 20},
+          {QStringLiteral("L"), 1200},     {QStringLiteral("T"), 900},          {QStringLiteral("dZ"), 10},
           {QStringLiteral("Emod"), 30400}, {QStringLiteral("MaxStress"), 43500}};
 }
 

@@ -6,33 +6,29 @@
 
 #include "core/Globals.h"
 #include "core/HingeFile.h"
-#include "widgets/MyDesktopListBox.h"
 #include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
+#include "platform/NumberFormat.h"
+#include "platform/TextCatalogue.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
-#include "platform/NumberFormat.h"
-#include "platform/TextCatalogue.h"
 
 QString OrvalinMain::kNotAHingeFile(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("OrvalinMain",
-                   "This file is not a flexure hinge file.\rNothing was loaded.",
-                   "kNotAHingeFile"),
+      ORVALIN_TEXT("OrvalinMain", "This file is not a flexure hinge file.\rNothing was loaded.", "kNotAHingeFile"),
       lang);
 }
 QString OrvalinMain::kHingeFileBadValue(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("OrvalinMain",
-                   "The value of %1 in this flexure hinge file is not valid.\rNothing was loaded.",
+      ORVALIN_TEXT("OrvalinMain", "The value of %1 in this flexure hinge file is not valid.\rNothing was loaded.",
                    "kHingeFileBadValue"),
       lang);
 }
 QString OrvalinMain::kHingeFileUnreadable(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("OrvalinMain",
-                   "This file could not be read as a flexure hinge file.\rNothing was loaded.",
+      ORVALIN_TEXT("OrvalinMain", "This file could not be read as a flexure hinge file.\rNothing was loaded.",
                    "kHingeFileUnreadable"),
       lang);
 }
@@ -126,9 +122,9 @@ void OrvalinMain::LoadFlexure() {
     try {
       v = HingeFile::Read(*text);
     } catch (const HingeFile::Invalid& invalid) {
-      MsgBox->ShowMsg(invalid.key().isEmpty() ? kNotAHingeFile(Language)
-                                              : kHingeFileBadValue(Language).arg(invalid.key()),
-                      caution, ok);
+      MsgBox->ShowMsg(
+          invalid.key().isEmpty() ? kNotAHingeFile(Language) : kHingeFileBadValue(Language).arg(invalid.key()), caution,
+          ok);
       return;
     }
 
@@ -140,8 +136,9 @@ void OrvalinMain::LoadFlexure() {
     const auto dimension = [&](const std::optional<double>& value, QLineEdit* field) {
       // A key the file does not hold leaves its field as it is.
       if (!value) return;
-      const double x = !convert ? *value
-                                : (metric ? HingeFile::MilsToMillimetres(*value) : HingeFile::MillimetresToMils(*value));
+      const double x = !convert
+                           ? *value
+                           : (metric ? HingeFile::MilsToMillimetres(*value) : HingeFile::MillimetresToMils(*value));
       field->setText(shown(x));
     };
     dimension(v.D1, txtD1);

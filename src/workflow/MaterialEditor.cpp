@@ -3,9 +3,9 @@
 // material that was selected before.
 
 #include "core/Globals.h"
-#include "widgets/MyDesktopListBox.h"
 #include "editor/EditMaterial.h"
 #include "mainwindow/OrvalinMain.h"
+#include "widgets/MyDesktopListBox.h"
 
 void OrvalinMain::cmdMaterial_Pressed() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.cmdMaterial.Pressed"), [&](int& progress) {

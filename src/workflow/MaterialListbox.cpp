@@ -2,9 +2,9 @@
 // into the Young's modulus and maximum-stress fields, and its number sort.
 
 #include "core/Globals.h"
-#include "widgets/MyDesktopListBox.h"
 #include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
 

@@ -3,28 +3,28 @@
 // which writes the settings file and ends the program.
 
 #include <QAction>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 #include <limits>
 
-#include "mainwindow/FirstTimeWindow.h"
+#include "common/App.h"
 #include "core/Globals.h"
-#include "widgets/MyDesktopListBox.h"
 #include "core/MyMessageBox.h"
 #include "core/MySettings.h"
 #include "core/RWfiles.h"
-#include "common/App.h"
+#include "mainwindow/FirstTimeWindow.h"
 #include "mainwindow/OrvalinMain.h"
+#include "model/theHinge.h"
+#include "platform/UpdateSchedule.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
-#include "model/theHinge.h"
-#include "platform/UpdateSchedule.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QLabel>
 
 #include "core/Globals.h"
-#include "widgets/MyDesktopListBox.h"
 #include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
 #include "model/Units.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
@@ -82,7 +82,7 @@ bool OrvalinMain::ChooseUnitSystem(bool metric, const QString& location) {
 
         const int row = lstMat->ListIndex();
         const qint64 material = row > -1 ? lstMat->RowTag(row) : -1;
-        FillMatlist(lstMat);  // from the list text held; the file is not read again
+        FillMatlist(lstMat);                               // from the list text held; the file is not read again
         if (lstMat->SortingColumn() >= 0) lstMat->Sort();  // in the order the user chose
         // The same material, whose values in the new units replace the
         // material fields.

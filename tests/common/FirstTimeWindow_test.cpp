@@ -19,22 +19,37 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "mainwindow/FirstTimeWindow.h"
-#include "core/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
+#include "core/MessageDialogBackend.h"
 #include "core/MySettings.h"
 #include "core/RWfiles.h"
+#include "mainwindow/FirstTimeWindow.h"
 #include "mainwindow/MainMenuBar.h"
+#include "platform/SystemLog.h"
 #include "widgets/OrvalinMainCanvas.h"
 #include "widgets/ProjectPictures.h"
-#include "platform/SystemLog.h"
 
 namespace {
 
-const std::vector<std::string> kWrittenKeys = {
-    "Language",  "FirstStart", "SettingsSaveAtExit", "Metric", "LastCheckForUpdate", "UpdateCheckPeriod",
-    "MessageCHMshown", "CHMviewerPresent", "D1", "D2", "Height", "Length", "Thickness", "dZ", "Emod",
-    "MaxStress", "SelectedMaterial", "WindowLeft", "WindowTop"};
+const std::vector<std::string> kWrittenKeys = {"Language",
+                                               "FirstStart",
+                                               "SettingsSaveAtExit",
+                                               "Metric",
+                                               "LastCheckForUpdate",
+                                               "UpdateCheckPeriod",
+                                               "MessageCHMshown",
+                                               "CHMviewerPresent",
+                                               "D1",
+                                               "D2",
+                                               "Height",
+                                               "Length",
+                                               "Thickness",
+                                               "dZ",
+                                               "Emod",
+                                               "MaxStress",
+                                               "SelectedMaterial",
+                                               "WindowLeft",
+                                               "WindowTop"};
 
 QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
@@ -92,10 +107,10 @@ class FirstTimeWindowTest : public ::testing::Test {
 
 struct Proposal {
   const char* systemLocale;
-  const char* code;      // what the dialog proposes and stores
-  const char* row;       // selected popup row
-  QPixmap (*flag)();     // flag shown
-  const char* title;     // window title in that language
+  const char* code;   // what the dialog proposes and stores
+  const char* row;    // selected popup row
+  QPixmap (*flag)();  // flag shown
+  const char* title;  // window title in that language
 };
 
 void PrintTo(const Proposal& p, std::ostream* os) { *os << p.systemLocale; }
@@ -119,7 +134,8 @@ TEST_P(FirstTimeWindowProposal, ProposesTheSystemLanguageAndStoresItOnOK) {
   EXPECT_EQ(dialog->optUnits()->item(0)->text(), MyBaseWindow::kSIUnits(lang));
   EXPECT_EQ(dialog->optUnits()->item(1)->text(), MyBaseWindow::kImperialUnits(lang));
   // The instruction's two lines, shown as two lines.
-  EXPECT_EQ(dialog->lblInstruction()->text(), FirstTimeWindow::kInstruction(lang).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  EXPECT_EQ(dialog->lblInstruction()->text(),
+            FirstTimeWindow::kInstruction(lang).replace(QLatin1Char('\r'), QLatin1Char('\n')));
   EXPECT_TRUE(dialog->lblInstruction()->text().contains(QLatin1Char('\n')));
 
   QTest::mouseClick(dialog->cmdOKClose(), Qt::LeftButton);
@@ -298,8 +314,10 @@ TEST_F(FirstTimeWindowTest, ChoosingALanguageRelabelsTheDialogAndKeepsTheUnits) 
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Paramètres du premier démarrage"));
   EXPECT_EQ(dialog->optUnits()->SelectedIndex(), 1);
 
-  const Choice choices[] = {{0, "de", &ProjectPictures::de}, {1, "en", &ProjectPictures::us},
-                            {2, "fr", &ProjectPictures::fr}, {3, "nl", &ProjectPictures::nl},
+  const Choice choices[] = {{0, "de", &ProjectPictures::de},
+                            {1, "en", &ProjectPictures::us},
+                            {2, "fr", &ProjectPictures::fr},
+                            {3, "nl", &ProjectPictures::nl},
                             {4, "es", &ProjectPictures::es}};
   for (const Choice& choice : choices) {
     SCOPED_TRACE(choice.code);
@@ -341,10 +359,13 @@ TEST_F(FirstTimeWindowTest, ControlsSitWhereDesignedInWindowCoordinates) {
     QRect rect;
   };
   const Expected expected[] = {
-      {dialog->grpPreferences(), QRect(10, 47, 450, 148)},   {dialog->chkSaveSettingsAtExit(), QRect(30, 70, 377, 20)},
-      {dialog->optUnits(), QRect(30, 100, 155, 40)},         {dialog->popLanguage(), QRect(68, 155, 179, 29)},
+      {dialog->grpPreferences(), QRect(10, 47, 450, 148)},
+      {dialog->chkSaveSettingsAtExit(), QRect(30, 70, 377, 20)},
+      {dialog->optUnits(), QRect(30, 100, 155, 40)},
+      {dialog->popLanguage(), QRect(68, 155, 179, 29)},
       {static_cast<QWidget*>(dialog->cnvLang()), QRect(33, 160, 25, 25)},
-      {dialog->lblInstruction(), QRect(19, 10, 438, 40)},    {dialog->cmdOKClose(), QRect(360, 205, 100, 26)},
+      {dialog->lblInstruction(), QRect(19, 10, 438, 40)},
+      {dialog->cmdOKClose(), QRect(360, 205, 100, 26)},
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.control->objectName().toStdString());

@@ -11,11 +11,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/App.h"
 #include "common/DesktopServices.h"
+#include "common/MainWindowRegistry.h"
 #include "core/Globals.h"
 #include "core/MessageDialogBackend.h"
-#include "common/App.h"
-#include "common/MainWindowRegistry.h"
 #include "platform/SystemLog.h"
 
 namespace {
@@ -67,15 +67,16 @@ class GlobalsTest : public ::testing::Test {
 
 TEST_F(GlobalsTest, ReportIsLoggedAndShownWithTheMailOffer) {
   EXPECT_TRUE(Globals::HandleException(Globals::NilObjectException("x"), kLocation, 20));
-  const QString report =
-      QStringLiteral("An exception of type Globals::NilObjectException in:\n"
-                     "'EditMaterial.cmdRemove.Pressed' was caught.\n"
-                     "\n"
-                     "OS version: ") +
-      QSysInfo::prettyProductName() +
-      QStringLiteral("\n"
-                     "Orvalin - 2.2.0 \n"
-                     "Position: 20\n");
+  const QString report = QStringLiteral(
+                             "An exception of type Globals::NilObjectException in:\n"
+                             "'EditMaterial.cmdRemove.Pressed' was caught.\n"
+                             "\n"
+                             "OS version: ") +
+                         QSysInfo::prettyProductName() +
+                         QStringLiteral(
+                             "\n"
+                             "Orvalin - 2.2.0 \n"
+                             "Position: 20\n");
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0], report);
   ASSERT_EQ(boxes.size(), 1u);
@@ -91,7 +92,8 @@ TEST_F(GlobalsTest, OnlyTheMailButtonOpensTheLink) {
   const struct {
     MessageDialogAnswer answer;
     size_t opened;
-  } cases[] = {{MessageDialogAnswer::ActionButton, 1}, {MessageDialogAnswer::SecondButton, 0},
+  } cases[] = {{MessageDialogAnswer::ActionButton, 1},
+               {MessageDialogAnswer::SecondButton, 0},
                {MessageDialogAnswer::Dismissed, 0}};
   for (const auto& c : cases) {
     urls.clear();
@@ -214,8 +216,8 @@ TEST_F(GlobalsTest, HandledMethodReportsTheProgressReachedAndReturnsItsEmptyResu
   });
   EXPECT_EQ(result, QString());
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0], expectedReport(QStringLiteral("std::out_of_range"), QStringLiteral("MyBaseWindow.SortListBox"),
-                                   3, mainWindow.windowTitle()));
+  EXPECT_EQ(log[0], expectedReport(QStringLiteral("std::out_of_range"), QStringLiteral("MyBaseWindow.SortListBox"), 3,
+                                   mainWindow.windowTitle()));
 }
 
 namespace inner {
@@ -272,10 +274,10 @@ TEST(GlobalsToBoldTest, MarksOnlyTheFirstOccurrenceWithoutTrailingBlanks) {
   };
   const int first = 6;
   for (int i = 0; i < 9; ++i) EXPECT_TRUE(boldAt(first + i)) << i;  // "Material:"
-  EXPECT_FALSE(boldAt(first + 9));                                   // the blank after it
+  EXPECT_FALSE(boldAt(first + 9));                                  // the blank after it
   EXPECT_FALSE(boldAt(0));
-  EXPECT_FALSE(boldAt(22));  // the second "Material:"
-  Globals::toBold(QStringLiteral("absent"), &area);                  // marks nothing
+  EXPECT_FALSE(boldAt(22));                          // the second "Material:"
+  Globals::toBold(QStringLiteral("absent"), &area);  // marks nothing
 }
 
 TEST(GlobalsAddTest, AddsNegativeAmounts) {

@@ -17,8 +17,8 @@
 #include <QToolButton>
 
 #include "TestSupport.h"
-#include "widgets/MyDesktopListBox.h"
 #include "core/MySettings.h"
+#include "widgets/MyDesktopListBox.h"
 
 namespace {
 
@@ -57,15 +57,14 @@ TEST_P(CenterWindow, HalvesTheWidthDifferenceAndEachHeight) {
   EXPECT_EQ(child.size(), c.child);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, CenterWindow,
-    testing::Values(CentreCase{QRect(100, 50, 600, 657), QSize(400, 300), QPoint(200, 228)},
-                    // Wider child: left of the parent.
-                    CentreCase{QRect(100, 50, 400, 300), QSize(600, 300), QPoint(0, 50)},
-                    // 201 pixels narrower: the half is truncated toward zero.
-                    CentreCase{QRect(100, 50, 600, 300), QSize(399, 100), QPoint(200, 150)},
-                    // 201 pixels wider: truncated toward zero as well.
-                    CentreCase{QRect(200, 50, 400, 301), QSize(601, 100), QPoint(100, 150)}));
+INSTANTIATE_TEST_SUITE_P(Sizes, CenterWindow,
+                         testing::Values(CentreCase{QRect(100, 50, 600, 657), QSize(400, 300), QPoint(200, 228)},
+                                         // Wider child: left of the parent.
+                                         CentreCase{QRect(100, 50, 400, 300), QSize(600, 300), QPoint(0, 50)},
+                                         // 201 pixels narrower: the half is truncated toward zero.
+                                         CentreCase{QRect(100, 50, 600, 300), QSize(399, 100), QPoint(200, 150)},
+                                         // 201 pixels wider: truncated toward zero as well.
+                                         CentreCase{QRect(200, 50, 400, 301), QSize(601, 100), QPoint(100, 150)}));
 
 // A parent near an edge of the screen: the child moves only as far as it
 // must to lie within the available area; one larger than the screen keeps

@@ -183,9 +183,7 @@ TEST_F(ListBoxTest, GridLinesEachWayOnlyWhenAskedFor) {
   box.setListIndex(0);
   showBox();
   const QColor grid = MyDesktopListBox::GridLineColour(false);
-  const struct {
-    bool horizontal, vertical;
-  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  const struct { bool horizontal, vertical; } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.horizontal << c.vertical);
     box.setGridLines(c.horizontal, c.vertical);

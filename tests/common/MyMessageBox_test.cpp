@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/MessageDialogBackend.h"
-#include "widgets/DialogBackends.h"
 #include "core/MyMessageBox.h"
 #include "platform/SystemLog.h"
+#include "widgets/DialogBackends.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ TEST_F(MyMessageBoxTest, IconNames) {
   const struct {
     const char* name;
     int kind;
-  } cases[] = {{"NoteIcon", 0}, {"CautionIcon", 1}, {"StopIcon", 2}, {"QuestionIcon", 3},
-               {"None", -1},    {"", 0},            {"Warning", 0},  {"cautionicon", 0}};
+  } cases[] = {{"NoteIcon", 0}, {"CautionIcon", 1}, {"StopIcon", 2},   {"QuestionIcon", 3}, {"None", -1},
+               {"", 0},         {"Warning", 0},     {"cautionicon", 0}};
   for (const auto& c : cases) {
     shown.clear();
     box.ShowMsg(QStringLiteral("m"), QString::fromLatin1(c.name), QStringLiteral("OK"));
@@ -85,7 +85,8 @@ TEST_F(MyMessageBoxTest, TwoButtonForm) {
     box.Language = QString::fromLatin1(c.language);
     answer = c.answer;
     const QString result = box.ShowMsg(QStringLiteral("Question?"), QStringLiteral("QuestionIcon"),
-                                       QString::fromUtf8(c.caption), c.secondVisible, QString::fromUtf8(c.secondCaption));
+                                       QString::fromUtf8(c.caption), c.secondVisible,
+                                       QString::fromUtf8(c.secondCaption));
     SCOPED_TRACE(std::string(c.language) + "/" + c.caption + "/" + c.secondCaption);
     EXPECT_EQ(result, QString::fromUtf8(c.result));
     ASSERT_EQ(shown.size(), 1u);

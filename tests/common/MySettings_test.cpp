@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <qplatformdefs.h>
+#include <sys/stat.h>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <qplatformdefs.h>
-#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -21,10 +21,25 @@
 
 namespace {
 
-const std::vector<std::string> kWrittenKeys = {
-    "Language", "FirstStart", "SettingsSaveAtExit", "Metric",    "LastCheckForUpdate", "UpdateCheckPeriod",
-    "MessageCHMshown", "CHMviewerPresent", "D1", "D2", "Height", "Length", "Thickness", "dZ", "Emod", "MaxStress",
-    "SelectedMaterial", "WindowLeft", "WindowTop"};
+const std::vector<std::string> kWrittenKeys = {"Language",
+                                               "FirstStart",
+                                               "SettingsSaveAtExit",
+                                               "Metric",
+                                               "LastCheckForUpdate",
+                                               "UpdateCheckPeriod",
+                                               "MessageCHMshown",
+                                               "CHMviewerPresent",
+                                               "D1",
+                                               "D2",
+                                               "Height",
+                                               "Length",
+                                               "Thickness",
+                                               "dZ",
+                                               "Emod",
+                                               "MaxStress",
+                                               "SelectedMaterial",
+                                               "WindowLeft",
+                                               "WindowTop"};
 
 std::vector<std::string> keysOf(const MySettings::Document& doc) {
   std::vector<std::string> keys;
@@ -235,8 +250,8 @@ TEST_F(MySettingsTest, AValueOfTheWrongTypeReadsAsTheDefault) {
 // An unreadable settings file is reported once and kept as "Orvalin.ini.bad"
 // before anything can replace it; the next write gives a valid file.
 TEST_F(MySettingsTest, MalformedSettingsFileIsReportedKeptAndReplaced) {
-  for (const QByteArray& text : {QByteArray("{\"Language\": \"de\", oops"), QByteArray("[1, 2]"),
-                                 QByteArray("42"), QByteArray("\xff\xfe{}")}) {
+  for (const QByteArray& text :
+       {QByteArray("{\"Language\": \"de\", oops"), QByteArray("[1, 2]"), QByteArray("42"), QByteArray("\xff\xfe{}")}) {
     SCOPED_TRACE(text.toStdString());
     reports.clear();
     MySettings::resetForTesting();
@@ -301,9 +316,9 @@ TEST_F(MySettingsTest, NumberHeldInAStringReadsAsThatNumber) {
   const struct {
     const char* json;
     const char* read;
-  } cases[] = {{R"("7.5")", "7.5"},   {R"(" 7.5 ")", "7.5"}, {R"("7")", "7"},    {R"("-0.25")", "-0.25"},
-               {R"("1e3")", "1000"},  {R"("7,5")", "0"},     {R"("abc")", "0"},  {R"("")", "0"},
-               {R"("1e999")", "0"},   {R"("nan")", "0"},     {R"("inf")", "0"},  {R"("7.5 mm")", "0"}};
+  } cases[] = {{R"("7.5")", "7.5"},  {R"(" 7.5 ")", "7.5"}, {R"("7")", "7"},   {R"("-0.25")", "-0.25"},
+               {R"("1e3")", "1000"}, {R"("7,5")", "0"},     {R"("abc")", "0"}, {R"("")", "0"},
+               {R"("1e999")", "0"},  {R"("nan")", "0"},     {R"("inf")", "0"}, {R"("7.5 mm")", "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
     writeIni(QByteArray(R"({"FirstStart": false, "D1": )") + c.json + "}");
@@ -362,8 +377,8 @@ TEST_F(MySettingsTest, DeeplyNestedFileIsKeptAsideAndNeverParsed) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_TRUE(reports[0].contains(QStringLiteral("MySettings::JSONException")));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() +
-                             QStringLiteral(".bad"));
+  EXPECT_EQ(messages[0],
+            MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() + QStringLiteral(".bad"));
   EXPECT_EQ(readBytes(iniPath() + QStringLiteral(".bad")), deep);
   EXPECT_FALSE(QFileInfo::exists(iniPath()));
   initialize();  // the first-start dialog's read

@@ -12,11 +12,11 @@
 
 #include "TestSupport.h"
 #include "core/FileDialogBackend.h"
-#include "widgets/DialogBackends.h"
 #include "core/MessageDialogBackend.h"
 #include "core/MyFileTypes.h"
 #include "core/RWfiles.h"
 #include "platform/SystemLog.h"
+#include "widgets/DialogBackends.h"
 
 namespace {
 
@@ -216,9 +216,9 @@ TEST_F(RWfilesTest, RealSaveDialogCarriesCaptionsAndFilters) {
   EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
   EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("Save"));
   EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("Cancel"));
-  EXPECT_EQ(dialog.nameFilters(), (QStringList{QStringLiteral("application/msword (*.doc)"),
-                                               QStringLiteral("application/odt (*.odt)"),
-                                               QStringLiteral("application/rtf (*.rtf)")}));
+  EXPECT_EQ(dialog.nameFilters(),
+            (QStringList{QStringLiteral("application/msword (*.doc)"), QStringLiteral("application/odt (*.odt)"),
+                         QStringLiteral("application/rtf (*.rtf)")}));
   EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("doc"));
   dialog.selectNameFilter(QStringLiteral("application/rtf (*.rtf)"));
   Q_EMIT dialog.filterSelected(QStringLiteral("application/rtf (*.rtf)"));
@@ -254,7 +254,8 @@ TEST_F(RWfilesTest, ChosenFileWrite) {
   EXPECT_EQ(boxes[0].actionCaption, QStringLiteral("OK"));
   EXPECT_TRUE(reports.empty());
   // A chosen file that cannot be written is reported.
-  EXPECT_FALSE(files.SaveFile(QStringLiteral("x"), std::optional<QFileInfo>(QFileInfo(target + "/sub.rtf")), QString()));
+  EXPECT_FALSE(
+      files.SaveFile(QStringLiteral("x"), std::optional<QFileInfo>(QFileInfo(target + "/sub.rtf")), QString()));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.SaveFile' was caught.")));
   EXPECT_TRUE(reports[0].endsWith(QStringLiteral("Position: 0\n")));

@@ -94,7 +94,7 @@ TEST_F(EditorTest, NamesAndCodesRefuseTheForbiddenCharactersTypedOrPasted) {
 // ---- selecting ----
 
 TEST_F(EditorTest, SelectingARowShowsItsOwnTextsWithoutConversion) {
-  EditMaterial& e = open(false);  // imperial: a conversion would show 69 for 68.9
+  EditMaterial& e = open(false);                             // imperial: a conversion would show 69 for 68.9
   const int row = rowNamed(QStringLiteral("Aluminum")) + 2;  // 6061-T6: 68.9 GPa, 10000 ksi
   ASSERT_EQ(e.lstMat->CellText(row, 1), QStringLiteral("6061-T6 HV=107"));
   select(row);
@@ -138,8 +138,8 @@ TEST_F(EditorTest, AddPutsACompleteNewMaterialInNameOrderAndEnablesApply) {
   EXPECT_TRUE(e.cmdApply->isEnabled());
   EXPECT_EQ(lastMessage(), EditMaterial::kMatAddedToListbox(QString()));
   EXPECT_EQ(messages.back().iconKind, 0);
-  for (QLineEdit* f : std::initializer_list<QLineEdit*>{e.txtName, e.txtCode, e.txtEmod, e.txtMaxS, e.txtEmodImp,
-                                                         e.txtMaxSImp}) {
+  for (QLineEdit* f :
+       std::initializer_list<QLineEdit*>{e.txtName, e.txtCode, e.txtEmod, e.txtMaxS, e.txtEmodImp, e.txtMaxSImp}) {
     EXPECT_TRUE(f->text().isEmpty());
   }
   EXPECT_FALSE(listBytes().contains("Copper")) << "nothing is written before Apply";
@@ -318,29 +318,32 @@ TEST_F(EditorTest, ApplyWritesTheSortedListUnderTheLocalisedHeaderWithPointDecim
   EXPECT_EQ(messages[1].message, EditMaterial::kChangesWereApplied(QStringLiteral("de")));
   const QString written = QString::fromUtf8(listBytes());
   EXPECT_EQ(written.toStdString(), (EditMaterial::kFirstMaterialLine(QStringLiteral("de")) +
-                         QStringLiteral("\nAluminium,7075,71.7,503,10400,72950"
-                                        "\nBrass,CW614N,97,250,14070,36260"
-                                        "\nStainless,316/316L,193,205.5,28000,29700"
-                                        "\nSteel,S235,210,235,30460,34100")).toStdString());
+                                    QStringLiteral("\nAluminium,7075,71.7,503,10400,72950"
+                                                   "\nBrass,CW614N,97,250,14070,36260"
+                                                   "\nStainless,316/316L,193,205.5,28000,29700"
+                                                   "\nSteel,S235,210,235,30460,34100"))
+                                       .toStdString());
   EXPECT_TRUE(errorReports.empty());
 }
 
 TEST_F(EditorTest, ApplyKeepsTheLinesTheEditorCouldNotRead) {
-  writeList("Name,Code,E,S,Eksi,Spsi\n"
-            "Steel,S235,210,235,30460,34100\n"
-            "Gr\xfc\xdf" "e,Y,80\n"
-            "Huge,C,1e400,1e400\n"
-            "Brass,CW614N,97,250,14070,36260");
+  writeList(
+      "Name,Code,E,S,Eksi,Spsi\n"
+      "Steel,S235,210,235,30460,34100\n"
+      "Gr\xfc\xdf"
+      "e,Y,80\n"
+      "Huge,C,1e400,1e400\n"
+      "Brass,CW614N,97,250,14070,36260");
   EditMaterial& e = open();
   ASSERT_EQ(e.lstMat->RowCount(), 2);
   messages.clear();
   e.cmdApply->setEnabled(true);
   e.cmdApply->click();
-  EXPECT_EQ(QString::fromUtf8(listBytes()), EditMaterial::kFirstMaterialLine(QString()) +
-                                                QStringLiteral("\nBrass,CW614N,97,250,14070,36260"
-                                                               "\nSteel,S235,210,235,30460,34100"
-                                                               "\nGr\u00fc\u00dfe,Y,80"
-                                                               "\nHuge,C,1e400,1e400"));
+  EXPECT_EQ(QString::fromUtf8(listBytes()),
+            EditMaterial::kFirstMaterialLine(QString()) + QStringLiteral("\nBrass,CW614N,97,250,14070,36260"
+                                                                         "\nSteel,S235,210,235,30460,34100"
+                                                                         "\nGr\u00fc\u00dfe,Y,80"
+                                                                         "\nHuge,C,1e400,1e400"));
 }
 
 TEST_F(EditorTest, AClearedListAppliesAsTheHeaderLineAlone) {

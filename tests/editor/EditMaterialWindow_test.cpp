@@ -18,8 +18,7 @@ TEST_F(EditorTest, EveryOpeningIsANewWindowWithTheListNoSelectionNoFocusAndApply
   ASSERT_EQ(first.lstMat->ColumnCount(), 6);
   ASSERT_EQ(first.lstMat->RowCount(), 16);  // the built-in list, as no file exists
   EXPECT_EQ(first.lstMat->CellText(0, 4), QStringLiteral("10200"));
-  EXPECT_EQ(first.lstMat->HeaderText(),
-            QStringLiteral("Name\tCode\tYoung's M.\tYield S.\tYoung's M.\tYield S."));
+  EXPECT_EQ(first.lstMat->HeaderText(), QStringLiteral("Name\tCode\tYoung's M.\tYield S.\tYoung's M.\tYield S."));
   for (int column : {2, 3, 4, 5}) {
     EXPECT_EQ(first.lstMat->ColumnAlignment(column) & Qt::AlignHorizontal_Mask, Qt::AlignRight) << column;
   }
@@ -55,9 +54,9 @@ TEST_F(EditorTest, TheFlagOfAppliedChangesIsClearedAtEveryOpening) {
 TEST_F(EditorTest, TheTabOrderPutsTheImperialStressBeforeItsModulus) {
   EditMaterial& e = open();
   e.cmdApply->setEnabled(true);
-  const QList<QWidget*> expected = {e.lstMat,    e.cmdCancel, e.txtName,   e.txtCode,   e.txtEmod,
-                                    e.txtMaxS,   e.txtMaxSImp, e.txtEmodImp, e.cmdAdd,  e.cmdChange,
-                                    e.cmdRemove, e.cmdApply,  e.cmdDefaultList, e.cmdTip, e.cmdClearList};
+  const QList<QWidget*> expected = {e.lstMat,    e.cmdCancel,  e.txtName,        e.txtCode, e.txtEmod,
+                                    e.txtMaxS,   e.txtMaxSImp, e.txtEmodImp,     e.cmdAdd,  e.cmdChange,
+                                    e.cmdRemove, e.cmdApply,   e.cmdDefaultList, e.cmdTip,  e.cmdClearList};
   QList<QWidget*> chain;
   for (QWidget* w = e.lstMat; chain.size() < expected.size(); w = w->nextInFocusChain()) {
     if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) chain.append(w);
@@ -72,9 +71,9 @@ TEST_F(EditorTest, ControlsKeepTheirEdgesAndNeverOverlapAtAnySize) {
   EditMaterial& e = open();
   EXPECT_EQ(inWindow(e.txtEmodImp, &e), QRect(640, 255, 70, 22));
   EXPECT_EQ(inWindow(e.lstMat, &e), QRect(18, 35, 730, 141));
-  const QList<QWidget*> topLevel = {e.grpMaterial, e.cmdCancel, e.lblName, e.lblCode, e.txtName,
-                                    e.txtCode,     e.grpSIunits, e.grpImp,  e.cmdAdd,  e.cmdChange,
-                                    e.cmdRemove,   e.cmdApply,  e.cmdDefaultList, e.cmdTip, e.cmdClearList};
+  const QList<QWidget*> topLevel = {e.grpMaterial, e.cmdCancel,  e.lblName,        e.lblCode, e.txtName,
+                                    e.txtCode,     e.grpSIunits, e.grpImp,         e.cmdAdd,  e.cmdChange,
+                                    e.cmdRemove,   e.cmdApply,   e.cmdDefaultList, e.cmdTip,  e.cmdClearList};
   for (const QSize size : {QSize(740, 370), QSize(766, 376), QSize(1200, 376), QSize(766, 700), QSize(1500, 900)}) {
     e.resize(size);
     ASSERT_EQ(e.size(), size);

@@ -13,16 +13,16 @@
 
 #include "TestSupport.h"
 #include "common/DesktopServices.h"
+#include "common/MyBaseWindow.h"
 #include "core/Globals.h"
 #include "core/MessageDialogBackend.h"
-#include "common/MyBaseWindow.h"
-#include "widgets/MyDesktopListBox.h"
 #include "core/MySettings.h"
 #include "core/RWfiles.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
-#include "widgets/NumTextField.h"
 #include "platform/SystemLog.h"
+#include "widgets/MyDesktopListBox.h"
+#include "widgets/NumTextField.h"
 
 namespace editor {
 

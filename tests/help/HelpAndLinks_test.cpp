@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "common/App.h"
 #include "help/HelpWindowFixture.h"
 #include "help/ShowHelp.h"
-#include "common/App.h"
 #include "widgets/OrvalinMainCanvas.h"
 
 namespace helpwindow {
@@ -148,8 +148,8 @@ TEST_F(HelpWindowTest, AMissingHelpFileFallsBackToThePageAndAMissingPageIsNamed)
   trigger("hlpFullHelp");
   EXPECT_EQ(started.size(), 1u);
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].message, ShowHelp::kHelpPageMissing(QStringLiteral("en")).arg(
-                                     folder.help(QStringLiteral("EN/index.html"))));
+  EXPECT_EQ(requests[0].message,
+            ShowHelp::kHelpPageMissing(QStringLiteral("en")).arg(folder.help(QStringLiteral("EN/index.html"))));
   EXPECT_EQ(requests[0].iconKind, 1);  // caution
 }
 
@@ -218,17 +218,18 @@ TEST(AboutBoxDate, TheReleaseDateIsTheReleaseDayFromUtcMinus12ToPlus11) {
     const char* zone;
     const char* date;
   } cases[] = {
-      {"UTC", "2024-07-23"},        {"Etc/GMT+12", "2024-07-23"},  // UTC-12
-      {"Etc/GMT-11", "2024-07-23"},                                // UTC+11
-      {"Etc/GMT-12", "2024-07-24"},                                // UTC+12
-      {"Pacific/Kiritimati", "2024-07-24"},                        // UTC+14
+      {"UTC", "2024-07-23"},
+      {"Etc/GMT+12", "2024-07-23"},          // UTC-12
+      {"Etc/GMT-11", "2024-07-23"},          // UTC+11
+      {"Etc/GMT-12", "2024-07-24"},          // UTC+12
+      {"Pacific/Kiritimati", "2024-07-24"},  // UTC+14
   };
   for (const auto& c : cases) {
     ScopedTimeZone zone(c.zone);
     EXPECT_EQ(App::BuildDateTime().date().toString(QStringLiteral("yyyy-MM-dd")), QString::fromLatin1(c.date))
         << c.zone;
-    EXPECT_TRUE(OrvalinMain::AboutText(QStringLiteral("en")).contains(QStringLiteral("\nRelease Date: ") +
-                                                                       QString::fromLatin1(c.date) + QLatin1Char('\n')))
+    EXPECT_TRUE(OrvalinMain::AboutText(QStringLiteral("en"))
+                    .contains(QStringLiteral("\nRelease Date: ") + QString::fromLatin1(c.date) + QLatin1Char('\n')))
         << c.zone;
   }
 }

@@ -27,10 +27,8 @@ TEST(LocalFileOpenerTest, AProcessThatCannotStartOrFailsIsReportedOnce) {
 
 TEST(LocalFileOpenerTest, TheOpenerGetsTheAbsolutePathAsItsOneArgument) {
   QStringList seen;
-  LocalFileOpener::setStarterForTesting(
-      [&](const QString& program, const QStringList& arguments, const std::function<void()>&) {
-        seen = QStringList{program} + arguments;
-      });
+  LocalFileOpener::setStarterForTesting([&](const QString& program, const QStringList& arguments,
+                                            const std::function<void()>&) { seen = QStringList{program} + arguments; });
   LocalFileOpener::Open(QStringLiteral("/opt/my calc/-x #1/Help/EN/index.html"), [] {});
   EXPECT_EQ(seen, (QStringList{QStringLiteral("xdg-open"), QStringLiteral("/opt/my calc/-x #1/Help/EN/index.html")}));
   LocalFileOpener::Open(QStringLiteral("-rf"), [] {});

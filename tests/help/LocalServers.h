@@ -59,9 +59,7 @@ class HttpServer {
   }
   bool listening() const { return server_.isListening(); }
   quint16 port() const { return server_.serverPort(); }
-  QUrl url() const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(releasePath()));
-  }
+  QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(releasePath())); }
   // Stops listening: a later connection to the port is refused.
   void close() { server_.close(); }
 
@@ -85,12 +83,12 @@ class UntrustedTlsServer {
     const QString keyPath = dir_.filePath(QStringLiteral("key.pem"));
     const QString certPath = dir_.filePath(QStringLiteral("cert.pem"));
     QProcess make;
-    make.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                         QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
-                         QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath,
-                         QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                         QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                         QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    make.start(openssl,
+               {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath, QStringLiteral("-days"),
+                QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
     if (!make.waitForFinished(20000) || make.exitCode() != 0) return;
     QFile keyFile(keyPath), certFile(certPath);
     if (!keyFile.open(QIODevice::ReadOnly) || !certFile.open(QIODevice::ReadOnly)) return;

@@ -32,19 +32,17 @@ TEST(UpdateScheduleTest, DayCountIsWholeYearsMonthsAndDaysRoundedHalfUp) {
     const char* to;
     qint64 years, months, days, count;
   } cases[] = {
-      {"2024-01-01", "2024-01-01", 0, 0, 0, 0},
-      {"2024-01-01", "2024-01-31", 0, 0, 30, 30},
-      {"2024-01-01", "2024-02-02", 0, 1, 1, 32},   // 31.5
-      {"2024-02-01", "2024-03-02", 0, 1, 1, 32},   // 31.5, over a leap February
-      {"2023-02-01", "2023-03-02", 0, 1, 1, 32},   // the same in a common year
-      {"2024-01-31", "2024-03-01", 0, 1, 1, 32},   // from the clamped 2024-02-29
-      {"2024-01-31", "2024-02-29", 0, 1, 0, 31},   // a month's last day stands for a later day
-      {"2024-03-15", "2024-06-14", 0, 2, 30, 91},
-      {"2024-03-15", "2024-06-15", 0, 3, 0, 92},   // 91.5
-      {"2023-02-28", "2024-02-29", 1, 0, 1, 366},  // 366.25
-      {"2024-02-29", "2025-02-28", 1, 0, 0, 365},  // 365.25
-      {"2023-12-20", "2025-01-21", 1, 1, 1, 397},  // 396.75
-      {"2014-06-01", "2024-06-01", 10, 0, 0, 3653},  // 3652.5
+      {"2024-01-01", "2024-01-01", 0, 0, 0, 0},     {"2024-01-01", "2024-01-31", 0, 0, 30, 30},
+      {"2024-01-01", "2024-02-02", 0, 1, 1, 32},  // 31.5
+      {"2024-02-01", "2024-03-02", 0, 1, 1, 32},  // 31.5, over a leap February
+      {"2023-02-01", "2023-03-02", 0, 1, 1, 32},  // the same in a common year
+      {"2024-01-31", "2024-03-01", 0, 1, 1, 32},  // from the clamped 2024-02-29
+      {"2024-01-31", "2024-02-29", 0, 1, 0, 31},  // a month's last day stands for a later day
+      {"2024-03-15", "2024-06-14", 0, 2, 30, 91},   {"2024-03-15", "2024-06-15", 0, 3, 0, 92},  // 91.5
+      {"2023-02-28", "2024-02-29", 1, 0, 1, 366},                                               // 366.25
+      {"2024-02-29", "2025-02-28", 1, 0, 0, 365},                                               // 365.25
+      {"2023-12-20", "2025-01-21", 1, 1, 1, 397},                                               // 396.75
+      {"2014-06-01", "2024-06-01", 10, 0, 0, 3653},                                             // 3652.5
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
@@ -113,7 +111,9 @@ TEST(ReleaseVersionTest, OnlyThreeNumbersWithinSixtyFourBytesAreAVersion) {
       {"2.2.1234567890", std::nullopt},  // more digits than a number may have
       {"<html><body>Not found</body></html>", std::nullopt},
       {QByteArray("2.2\0.0", 6), std::nullopt},
-      {"\xEF\xBB\xBF" "2.2.0", std::nullopt},
+      {"\xEF\xBB\xBF"
+       "2.2.0",
+       std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReleaseVersion::Parse(c.body), c.expected) << c.body.toStdString();

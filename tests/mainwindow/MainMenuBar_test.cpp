@@ -71,17 +71,38 @@ const TreeRow kTree[] = {
 
 // The 24 entries that take a handler.
 const char* const kHandled[] = {
-    "hlpQuickHelp",     "hlpFullHelp",        "MyEditCopy",       "FileSaveConfig",    "FileLoadConfig",
-    "SettingsSaveAtExit", "SettingsDutch",    "SettingsEnglish",  "SettingsImperial",  "SettingsMetric",
-    "SettingsGerman",   "SettingsFrench",     "HelpWebsite",      "HelpMail",          "MakeDocument",
-    "SettingsSpanish",  "SettingsCHMViewerInstalled", "HelpDonate", "HelpCheckforUpdate", "HelpAbout",
-    "UpdateCheckWeekly", "UpdateCheckMonthly", "UpdateCheckNever", "UpdateCheckCheckNow",
+    "hlpQuickHelp",
+    "hlpFullHelp",
+    "MyEditCopy",
+    "FileSaveConfig",
+    "FileLoadConfig",
+    "SettingsSaveAtExit",
+    "SettingsDutch",
+    "SettingsEnglish",
+    "SettingsImperial",
+    "SettingsMetric",
+    "SettingsGerman",
+    "SettingsFrench",
+    "HelpWebsite",
+    "HelpMail",
+    "MakeDocument",
+    "SettingsSpanish",
+    "SettingsCHMViewerInstalled",
+    "HelpDonate",
+    "HelpCheckforUpdate",
+    "HelpAbout",
+    "UpdateCheckWeekly",
+    "UpdateCheckMonthly",
+    "UpdateCheckNever",
+    "UpdateCheckCheckNow",
 };
 
 QImage flagImage(const QString& code) {
-  const std::map<QString, QPixmap (*)()> flags = {
-      {"us", &ProjectPictures::us}, {"de", &ProjectPictures::de}, {"fr", &ProjectPictures::fr},
-      {"nl", &ProjectPictures::nl}, {"es", &ProjectPictures::es}};
+  const std::map<QString, QPixmap (*)()> flags = {{"us", &ProjectPictures::us},
+                                                  {"de", &ProjectPictures::de},
+                                                  {"fr", &ProjectPictures::fr},
+                                                  {"nl", &ProjectPictures::nl},
+                                                  {"es", &ProjectPictures::es}};
   return flags.at(code)().toImage();
 }
 
@@ -325,15 +346,12 @@ TEST_F(MenuInWindow, ShortcutsOfTheShownMenusReachTheirHandlers) {
     int key;
     Qt::KeyboardModifiers modifiers;
   };
-  const Case cases[] = {{"FileSaveConfig", Qt::Key_S, Qt::ControlModifier},
-                        {"FileLoadConfig", Qt::Key_O, Qt::ControlModifier},
-                        {"hlpFullHelp", Qt::Key_F1, Qt::NoModifier},
-                        {"hlpQuickHelp", Qt::Key_F2, Qt::NoModifier},
-                        {"HelpWebsite", Qt::Key_W, Qt::ControlModifier},
-                        {"HelpMail", Qt::Key_E, Qt::ControlModifier}};
+  const Case cases[] = {
+      {"FileSaveConfig", Qt::Key_S, Qt::ControlModifier}, {"FileLoadConfig", Qt::Key_O, Qt::ControlModifier},
+      {"hlpFullHelp", Qt::Key_F1, Qt::NoModifier},        {"hlpQuickHelp", Qt::Key_F2, Qt::NoModifier},
+      {"HelpWebsite", Qt::Key_W, Qt::ControlModifier},    {"HelpMail", Qt::Key_E, Qt::ControlModifier}};
   std::map<QString, int> calls;
-  for (const Case& c : cases)
-    bar_->registerHandler(c.name, [&calls, name = c.name] { return ++calls[name], true; });
+  for (const Case& c : cases) bar_->registerHandler(c.name, [&calls, name = c.name] { return ++calls[name], true; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     calls.clear();

@@ -11,12 +11,12 @@
 
 #include "TestSupport.h"
 #include "common/MyBaseWindow.h"
-#include "widgets/MyDesktopListBox.h"
 #include "mainwindow/OrvalinMain.h"
-#include "widgets/OrvalinMainCanvas.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
+#include "widgets/OrvalinMainCanvas.h"
 #include "widgets/ResultTextFieldForce.h"
 #include "widgets/ResultTextFieldRotation.h"
 #include "widgets/ResultTextFieldStiffness.h"
@@ -24,24 +24,51 @@
 
 namespace {
 
-enum class Kind { Group, Label, Button, Bevel, Canvas, List, YoungsMod, YieldStress, Dimension, Stiffness, Force, Stress, Rotation };
+enum class Kind {
+  Group,
+  Label,
+  Button,
+  Bevel,
+  Canvas,
+  List,
+  YoungsMod,
+  YieldStress,
+  Dimension,
+  Stiffness,
+  Force,
+  Stress,
+  Rotation
+};
 
 bool isKind(QWidget* w, Kind kind) {
   const std::type_info& t = typeid(*w);
   switch (kind) {
-    case Kind::Group: return t == typeid(QGroupBox);
-    case Kind::Label: return t == typeid(QLabel);
-    case Kind::Button: return t == typeid(QPushButton);
-    case Kind::Bevel: return t == typeid(QToolButton);
-    case Kind::Canvas: return t == typeid(PictureCanvas);
-    case Kind::List: return t == typeid(MyDesktopListBox);
-    case Kind::YoungsMod: return t == typeid(NumTextFieldYoungsMod);
-    case Kind::YieldStress: return t == typeid(NumTextFieldYieldStress);
-    case Kind::Dimension: return t == typeid(NumTextFieldDimension);
-    case Kind::Stiffness: return t == typeid(ResultTextFieldStiffness);
-    case Kind::Force: return t == typeid(ResultTextFieldForce);
-    case Kind::Stress: return t == typeid(ResultTextFieldStress);
-    case Kind::Rotation: return t == typeid(ResultTextFieldRotation);
+    case Kind::Group:
+      return t == typeid(QGroupBox);
+    case Kind::Label:
+      return t == typeid(QLabel);
+    case Kind::Button:
+      return t == typeid(QPushButton);
+    case Kind::Bevel:
+      return t == typeid(QToolButton);
+    case Kind::Canvas:
+      return t == typeid(PictureCanvas);
+    case Kind::List:
+      return t == typeid(MyDesktopListBox);
+    case Kind::YoungsMod:
+      return t == typeid(NumTextFieldYoungsMod);
+    case Kind::YieldStress:
+      return t == typeid(NumTextFieldYieldStress);
+    case Kind::Dimension:
+      return t == typeid(NumTextFieldDimension);
+    case Kind::Stiffness:
+      return t == typeid(ResultTextFieldStiffness);
+    case Kind::Force:
+      return t == typeid(ResultTextFieldForce);
+    case Kind::Stress:
+      return t == typeid(ResultTextFieldStress);
+    case Kind::Rotation:
+      return t == typeid(ResultTextFieldRotation);
   }
   return false;
 }
@@ -176,12 +203,23 @@ TEST_F(OrvalinMainFormTest, MemberPointersAreTheNamedControls) {
     const char* name;
     int index;
   } members[] = {
-      {w.grpMaterial, "grpMaterial", -1}, {w.txtEmod, "txtEmod", -1}, {w.txtMaxS, "txtMaxS", -1},
-      {w.lstMat, "lstMat", -1},           {w.lblMpa[0], "lblMpa", 0}, {w.lblMpa[1], "lblMpa", 1},
-      {w.lblN_m[3], "lblN_m", 3},         {w.lblNm_rad[2], "lblNm_rad", 2}, {w.lblMM[1], "lblMM", 1},
-      {w.lblMM[3], "lblMM", 3},           {w.ResultCs, "ResultCs", -1}, {w.ResultRotation, "ResultRotation", -1},
-      {w.lblRotation, "lblRotation", -1}, {w.cnvMail, "cnvMail", -1}, {w.txtDZ, "txtDZ", -1},
-      {w.cmdCalculate, "cmdCalculate", -1}, {w.cmdLoadExample, "cmdLoadExample", -1},
+      {w.grpMaterial, "grpMaterial", -1},
+      {w.txtEmod, "txtEmod", -1},
+      {w.txtMaxS, "txtMaxS", -1},
+      {w.lstMat, "lstMat", -1},
+      {w.lblMpa[0], "lblMpa", 0},
+      {w.lblMpa[1], "lblMpa", 1},
+      {w.lblN_m[3], "lblN_m", 3},
+      {w.lblNm_rad[2], "lblNm_rad", 2},
+      {w.lblMM[1], "lblMM", 1},
+      {w.lblMM[3], "lblMM", 3},
+      {w.ResultCs, "ResultCs", -1},
+      {w.ResultRotation, "ResultRotation", -1},
+      {w.lblRotation, "lblRotation", -1},
+      {w.cnvMail, "cnvMail", -1},
+      {w.txtDZ, "txtDZ", -1},
+      {w.cmdCalculate, "cmdCalculate", -1},
+      {w.cmdLoadExample, "cmdLoadExample", -1},
   };
   for (const auto& m : members) {
     SCOPED_TRACE(m.name);
@@ -244,7 +282,7 @@ TEST_F(OrvalinMainFormTest, DesignTextsColoursAndAlignment) {
     EXPECT_TRUE(f->alignment() & Qt::AlignRight);
     EXPECT_TRUE(f->text().isEmpty());
   }
-  const QLineEdit* results[] = {w.ResultCs, w.ResultCz,  w.ResultCy,    w.ResultCx,     w.ResultCxx,
+  const QLineEdit* results[] = {w.ResultCs,  w.ResultCz,  w.ResultCy,    w.ResultCx,     w.ResultCxx,
                                 w.ResultCzz, w.ResultCyy, w.ResultForce, w.ResultStress, w.ResultRotation};
   for (const QLineEdit* f : results) {
     SCOPED_TRACE(f->objectName().toStdString());
@@ -288,8 +326,8 @@ TEST_F(OrvalinMainFormTest, BoldOnlyOnTheResultGroupsCaptions) {
 
 TEST_F(OrvalinMainFormTest, OnlyTheTabStopsTakeTheFocusByKeyboard) {
   OrvalinMain w;
-  const QWidget* tabStops[] = {w.txtEmod, w.txtMaxS, w.lstMat, w.cmdMaterial, w.cmdCalculate, w.txtD1, w.txtD2,
-                               w.txtH,    w.txtT,    w.txtL,   w.txtDZ,       w.cmdExit};
+  const QWidget* tabStops[] = {w.txtEmod, w.txtMaxS, w.lstMat, w.cmdMaterial, w.cmdCalculate, w.txtD1,
+                               w.txtD2,   w.txtH,    w.txtT,   w.txtL,        w.txtDZ,        w.cmdExit};
   for (QWidget* c : w.form()->findChildren<QWidget*>()) {
     if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))) continue;
     const bool isStop = std::find(std::begin(tabStops), std::end(tabStops), c) != std::end(tabStops);
@@ -307,8 +345,8 @@ TEST_F(OrvalinMainFormTest, TabVisitsTheDesignedChainAndReturns) {
   QApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), w.txtEmod);
 
-  const QStringList expected = {"txtMaxS", "lstMat", "cmdMaterial", "cmdCalculate", "txtD1", "txtD2", "txtH",
-                                "txtT",    "txtL",   "txtDZ",       "cmdExit",      "txtEmod"};
+  const QStringList expected = {"txtMaxS", "lstMat", "cmdMaterial", "cmdCalculate", "txtD1",   "txtD2",
+                                "txtH",    "txtT",   "txtL",        "txtDZ",        "cmdExit", "txtEmod"};
   QStringList visited;
   for (int i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -342,8 +380,8 @@ TEST_F(OrvalinMainFormTest, MaterialListDrawsGridLinesInLightAndDarkMode) {
     const QImage shown = w.lstMat->viewport()->grab().toImage();
     const QRect cell = w.lstMat->visualRect(w.lstMat->model()->index(0, 1));
     const QColor grid = MyDesktopListBox::GridLineColour(dark);
-    EXPECT_EQ(shown.pixelColor(cell.center().x(), cell.bottom()).toRgb(), grid);  // between the rows
-    EXPECT_EQ(shown.pixelColor(cell.right(), cell.center().y()).toRgb(), grid);   // between the columns
+    EXPECT_EQ(shown.pixelColor(cell.center().x(), cell.bottom()).toRgb(), grid);               // between the rows
+    EXPECT_EQ(shown.pixelColor(cell.right(), cell.center().y()).toRgb(), grid);                // between the columns
     EXPECT_NE(shown.pixelColor(cell.center().x() + 20, cell.center().y() - 3).toRgb(), grid);  // inside
   }
   MyBaseWindow::setDarkModeQueryForTesting({});

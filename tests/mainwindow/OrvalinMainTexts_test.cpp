@@ -9,11 +9,11 @@
 #include <QToolButton>
 
 #include "TestSupport.h"
-#include "core/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
-#include "widgets/MyDesktopListBox.h"
+#include "core/MessageDialogBackend.h"
 #include "mainwindow/MainMenuBar.h"
 #include "mainwindow/OrvalinMain.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/OrvalinMainCanvas.h"
 #include "widgets/ProjectPictures.h"
 
@@ -160,8 +160,10 @@ TEST_F(OrvalinMainTextsTest, LanguageMenuItemsSwitchTheWindow) {
     const char* item;
     const char* code;
     const char* calculate;
-  } choices[] = {{"SettingsDutch", "nl", "Berekenen"},  {"SettingsGerman", "de", "Berechnen"},
-                 {"SettingsFrench", "fr", "Calculer"},  {"SettingsSpanish", "es", "Calcular"},
+  } choices[] = {{"SettingsDutch", "nl", "Berekenen"},
+                 {"SettingsGerman", "de", "Berechnen"},
+                 {"SettingsFrench", "fr", "Calculer"},
+                 {"SettingsSpanish", "es", "Calcular"},
                  {"SettingsEnglish", "en", "Calculate"}};
   for (const auto& c : choices) {
     SCOPED_TRACE(c.item);
@@ -239,7 +241,8 @@ TEST_F(OrvalinMainTextsTest, EveryConstantHasAllFourTranslations) {
   }
   // The English texts that other parts of the program rely on, exactly.
   EXPECT_EQ(OrvalinMain::kDesign(QStringLiteral("en")), QStringLiteral("Design: "));
-  EXPECT_EQ(OrvalinMain::kYouHaveTheLatestVersion(QStringLiteral("en")), QStringLiteral("You have the latest release "));
+  EXPECT_EQ(OrvalinMain::kYouHaveTheLatestVersion(QStringLiteral("en")),
+            QStringLiteral("You have the latest release "));
   EXPECT_EQ(OrvalinMain::kVersion(QStringLiteral("en")), QStringLiteral("Version : "));
   EXPECT_EQ(OrvalinMain::kInvalidFlexure(QStringLiteral("en")), QStringLiteral("Only valid if:\r0 < h/D < 0.5"));
   EXPECT_TRUE(OrvalinMain::kYouHaveTheLatestVersion(QStringLiteral("nl")).endsWith(QLatin1Char(' ')));

@@ -9,16 +9,16 @@
 #include <ostream>
 
 #include "TestSupport.h"
-#include "mainwindow/FirstTimeWindow.h"
-#include "common/MyBaseWindow.h"
-#include "widgets/MyDesktopListBox.h"
-#include "mainwindow/MainMenuBar.h"
 #include "common/MainWindowRegistry.h"
+#include "common/MyBaseWindow.h"
+#include "mainwindow/FirstTimeWindow.h"
+#include "mainwindow/MainMenuBar.h"
 #include "mainwindow/OrvalinMain.h"
-#include "widgets/OrvalinMainCanvas.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
+#include "widgets/OrvalinMainCanvas.h"
 #include "widgets/ResultTextFieldStiffness.h"
 
 // Readable failure messages for lists of handler names.
@@ -68,9 +68,7 @@ class OrvalinMainTest : public ::testing::Test {
   void SetUp() override { MyBaseWindow::resetSharedStateForTesting(); }
   void TearDown() override { MyBaseWindow::resetSharedStateForTesting(); }
 
-  static void showActive(QWidget& w) {
-    ASSERT_TRUE(TestSupport::showActive(&w));
-  }
+  static void showActive(QWidget& w) { ASSERT_TRUE(TestSupport::showActive(&w)); }
 };
 
 TEST_F(OrvalinMainTest, InstanceCreatesAndOpensOneWindowOnlyWhenNoneLives) {
@@ -121,7 +119,7 @@ TEST_F(OrvalinMainTest, ControlEventsReachTheirHandlers) {
   EXPECT_EQ(w.calls, QStringList{"txtEmod_KeyUp"});
   w.calls.clear();
 
-  w.txtDZ->setText(QStringLiteral("0.2"));  // a change by the program counts too
+  w.txtDZ->setText(QStringLiteral("0.2"));    // a change by the program counts too
   w.txtMaxS->setText(QStringLiteral("250"));  // the maximum stress has no handler
   EXPECT_EQ(w.calls, QStringList{"txtDZ_TextChanged"});
   w.calls.clear();
@@ -145,12 +143,30 @@ TEST_F(OrvalinMainTest, EveryChoosableMenuItemHasItsHandler) {
   ProbeWindow w;
   auto* bar = qobject_cast<MainMenuBar*>(w.menuWidget());
   ASSERT_NE(bar, nullptr);
-  const char* items[] = {"hlpQuickHelp",     "hlpFullHelp",       "MyEditCopy",        "FileSaveConfig",
-                         "FileLoadConfig",   "SettingsSaveAtExit", "SettingsDutch",    "SettingsEnglish",
-                         "SettingsImperial", "SettingsMetric",    "SettingsGerman",    "SettingsFrench",
-                         "HelpWebsite",      "HelpMail",          "MakeDocument",      "SettingsSpanish",
-                         "SettingsCHMViewerInstalled", "HelpDonate", "HelpCheckforUpdate", "HelpAbout",
-                         "UpdateCheckWeekly", "UpdateCheckMonthly", "UpdateCheckNever", "UpdateCheckCheckNow"};
+  const char* items[] = {"hlpQuickHelp",
+                         "hlpFullHelp",
+                         "MyEditCopy",
+                         "FileSaveConfig",
+                         "FileLoadConfig",
+                         "SettingsSaveAtExit",
+                         "SettingsDutch",
+                         "SettingsEnglish",
+                         "SettingsImperial",
+                         "SettingsMetric",
+                         "SettingsGerman",
+                         "SettingsFrench",
+                         "HelpWebsite",
+                         "HelpMail",
+                         "MakeDocument",
+                         "SettingsSpanish",
+                         "SettingsCHMViewerInstalled",
+                         "HelpDonate",
+                         "HelpCheckforUpdate",
+                         "HelpAbout",
+                         "UpdateCheckWeekly",
+                         "UpdateCheckMonthly",
+                         "UpdateCheckNever",
+                         "UpdateCheckCheckNow"};
   for (const char* item : items) EXPECT_TRUE(bar->hasHandler(QString::fromLatin1(item))) << item;
   // The window's own (overridden) method is the one called.
   w.menuItem(QStringLiteral("FileSaveConfig"))->trigger();

@@ -8,9 +8,9 @@
 
 #include "TestSupport.h"
 #include "core/MessageDialogBackend.h"
-#include "widgets/ProjectPictures.h"
 #include "platform/SystemEnvironment.h"
 #include "platform/SystemLog.h"
+#include "widgets/ProjectPictures.h"
 
 namespace {
 
@@ -21,9 +21,16 @@ struct PictureFile {
 };
 
 const PictureFile kInstalled[] = {
-    {"Variabelen-Transp.gif", 285, 204}, {"Web16x16.png", 16, 16}, {"Mail16x16.png", 16, 16},
-    {"us.png", 16, 16},   {"nl.png", 16, 16},  {"nl@2x.png", 32, 32}, {"nl@3x.png", 48, 48},
-    {"de.png", 16, 16},   {"fr.png", 16, 16},  {"es.png", 16, 16},
+    {"Variabelen-Transp.gif", 285, 204},
+    {"Web16x16.png", 16, 16},
+    {"Mail16x16.png", 16, 16},
+    {"us.png", 16, 16},
+    {"nl.png", 16, 16},
+    {"nl@2x.png", 32, 32},
+    {"nl@3x.png", 48, 48},
+    {"de.png", 16, 16},
+    {"fr.png", 16, 16},
+    {"es.png", 16, 16},
 };
 
 // Points the program folder at a folder of the test's own and starts with
@@ -101,11 +108,11 @@ TEST(ProjectPictures, FlagsShowTheirOwnColours) {
   };
   // Sampled inside the 16 x 12 flag (rows 2 to 13 of the icon).
   const FlagColours cases[] = {
-      {&ProjectPictures::nl, {8, 3}, QColor(174, 28, 40)},   {&ProjectPictures::nl, {8, 12}, QColor(33, 70, 139)},
-      {&ProjectPictures::de, {8, 3}, QColor(0, 0, 0)},       {&ProjectPictures::de, {8, 12}, QColor(255, 206, 0)},
-      {&ProjectPictures::fr, {2, 8}, QColor(0, 35, 149)},    {&ProjectPictures::fr, {13, 8}, QColor(237, 41, 57)},
-      {&ProjectPictures::es, {12, 8}, QColor(241, 191, 0)},  {&ProjectPictures::es, {12, 3}, QColor(170, 21, 27)},
-      {&ProjectPictures::us, {2, 3}, QColor(60, 59, 110)},   {&ProjectPictures::us, {12, 4}, QColor(178, 34, 52)},
+      {&ProjectPictures::nl, {8, 3}, QColor(174, 28, 40)},  {&ProjectPictures::nl, {8, 12}, QColor(33, 70, 139)},
+      {&ProjectPictures::de, {8, 3}, QColor(0, 0, 0)},      {&ProjectPictures::de, {8, 12}, QColor(255, 206, 0)},
+      {&ProjectPictures::fr, {2, 8}, QColor(0, 35, 149)},   {&ProjectPictures::fr, {13, 8}, QColor(237, 41, 57)},
+      {&ProjectPictures::es, {12, 8}, QColor(241, 191, 0)}, {&ProjectPictures::es, {12, 3}, QColor(170, 21, 27)},
+      {&ProjectPictures::us, {2, 3}, QColor(60, 59, 110)},  {&ProjectPictures::us, {12, 4}, QColor(178, 34, 52)},
   };
   for (const FlagColours& c : cases) {
     const QImage image = rgba(c.getter());
@@ -117,8 +124,9 @@ TEST(ProjectPictures, FlagsShowTheirOwnColours) {
 }
 
 TEST(ProjectPictures, EveryGetterKeepsItsPictureAndGivesTheSameOneAgain) {
-  QPixmap (*const getters[])() = {&ProjectPictures::us,       &ProjectPictures::nl,        &ProjectPictures::de,
-                                  &ProjectPictures::fr,       &ProjectPictures::es,        &ProjectPictures::Web16x16,
+  QPixmap (*const getters[])() = {&ProjectPictures::us,        &ProjectPictures::nl,
+                                  &ProjectPictures::de,        &ProjectPictures::fr,
+                                  &ProjectPictures::es,        &ProjectPictures::Web16x16,
                                   &ProjectPictures::Mail16x16, &ProjectPictures::VariabelenTransp};
   for (auto getter : getters) {
     const QPixmap first = getter();
@@ -135,9 +143,9 @@ TEST(ProjectPictures, FlagForLanguageCode) {
     QPixmap (*flag)();
   };
   const CodeFlag cases[] = {
-      {"nl", &ProjectPictures::nl}, {"de", &ProjectPictures::de}, {"fr", &ProjectPictures::fr},
-      {"es", &ProjectPictures::es}, {"en", &ProjectPictures::us}, {"", &ProjectPictures::us},
-      {"it", &ProjectPictures::us}, {"us", &ProjectPictures::us}, {"NL", &ProjectPictures::nl},
+      {"nl", &ProjectPictures::nl}, {"de", &ProjectPictures::de},    {"fr", &ProjectPictures::fr},
+      {"es", &ProjectPictures::es}, {"en", &ProjectPictures::us},    {"", &ProjectPictures::us},
+      {"it", &ProjectPictures::us}, {"us", &ProjectPictures::us},    {"NL", &ProjectPictures::nl},
       {"De", &ProjectPictures::de}, {"nl_NL", &ProjectPictures::us},
   };
   for (const CodeFlag& c : cases) {

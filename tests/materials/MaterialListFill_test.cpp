@@ -9,12 +9,12 @@
 
 #include "TestSupport.h"
 #include "common/DesktopServices.h"
+#include "common/MyBaseWindow.h"
 #include "core/Globals.h"
 #include "core/MessageDialogBackend.h"
-#include "common/MyBaseWindow.h"
-#include "widgets/MyDesktopListBox.h"
 #include "core/RWfiles.h"
 #include "materials/MaterialList.h"
+#include "widgets/MyDesktopListBox.h"
 
 namespace {
 
@@ -330,18 +330,14 @@ TEST_P(MaterialLocaleNumbers, StoredNumberInTheCurrentLocaleWithoutGrouping) {
   EXPECT_EQ(window.USnum2LocaleNumString(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, MaterialLocaleNumbers,
-                         testing::Values(LocaleNumberCase{"en_US", "70.3", "70.3"},
-                                         LocaleNumberCase{"de_DE", "70.3", "70,3"},
-                                         LocaleNumberCase{"en_US", "10200", "10200"},
-                                         LocaleNumberCase{"de_DE", "10200", "10200"},
-                                         LocaleNumberCase{"en_US", "1234567.5", "1234567.5"},
-                                         LocaleNumberCase{"fr_FR", "275570", "275570"},
-                                         LocaleNumberCase{"en_US", "0.12345678", "0.1234568"},
-                                         LocaleNumberCase{"en_US", "-70", "-70"},
-                                         LocaleNumberCase{"en_US", "", "0"},
-                                         LocaleNumberCase{"en_US", "abc", "0"},
-                                         LocaleNumberCase{"de_DE", "70,3", "70"}));
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, MaterialLocaleNumbers,
+    testing::Values(LocaleNumberCase{"en_US", "70.3", "70.3"}, LocaleNumberCase{"de_DE", "70.3", "70,3"},
+                    LocaleNumberCase{"en_US", "10200", "10200"}, LocaleNumberCase{"de_DE", "10200", "10200"},
+                    LocaleNumberCase{"en_US", "1234567.5", "1234567.5"}, LocaleNumberCase{"fr_FR", "275570", "275570"},
+                    LocaleNumberCase{"en_US", "0.12345678", "0.1234568"}, LocaleNumberCase{"en_US", "-70", "-70"},
+                    LocaleNumberCase{"en_US", "", "0"}, LocaleNumberCase{"en_US", "abc", "0"},
+                    LocaleNumberCase{"de_DE", "70,3", "70"}));
 
 TEST_F(MaterialFill, RightAlignSetsOnlyTheGivenColumns) {
   window.RightAlignMatListbox(&box6, {});
@@ -365,8 +361,15 @@ class MaterialSort : public MaterialFill, public testing::WithParamInterface<con
 TEST_P(MaterialSort, ValueColumnSortsNumericallyInEveryLocale) {
   TestSupport::ScopedLocale locale(QString::fromUtf8(GetParam()));
   const QString dot = QLocale().decimalPoint();
-  const QStringList expected = {"68" + dot + "9", "68" + dot + "9", "70", "70" + dot + "3", "70" + dot + "3",
-                                "71" + dot + "7", "180",           "193", "200"};
+  const QStringList expected = {"68" + dot + "9",
+                                "68" + dot + "9",
+                                "70",
+                                "70" + dot + "3",
+                                "70" + dot + "3",
+                                "71" + dot + "7",
+                                "180",
+                                "193",
+                                "200"};
   reloadAndFill(box6);
   window.ConnectSortListBox(&box6);
   box6.setSortingColumn(2);

@@ -52,18 +52,17 @@ TEST_P(MaterialListCleanup, UnifiesLineEndsAndDropsEmptyLines) {
   EXPECT_EQ(changed, c.changed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MaterialListCleanup,
-    testing::Values(CleanupCase{"clean", "H\na,b,1,2,3,4", "H\na,b,1,2,3,4", false},
-                    CleanupCase{"crlf", "H\r\na,b\r\nc,d", "H\na,b\nc,d", true},
-                    CleanupCase{"lone_cr", "H\ra,b\rc,d", "H\na,b\nc,d", true},
-                    CleanupCase{"trailing", "H\na,b\n\n\n", "H\na,b", true},
-                    CleanupCase{"inner_runs", "H\n\n\na,b\n\n\n\nc,d", "H\na,b\nc,d", true},
-                    CleanupCase{"blank_lines", "H\n   \na,b\n\t\nc,d", "H\na,b\nc,d", true},
-                    CleanupCase{"leading", "\n\r\n  \nH\na,b", "H\na,b", true},
-                    CleanupCase{"only_line_ends", "\n\r\n\n", "", true},
-                    CleanupCase{"empty", "", "", false}),
-    [](const testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, MaterialListCleanup,
+                         testing::Values(CleanupCase{"clean", "H\na,b,1,2,3,4", "H\na,b,1,2,3,4", false},
+                                         CleanupCase{"crlf", "H\r\na,b\r\nc,d", "H\na,b\nc,d", true},
+                                         CleanupCase{"lone_cr", "H\ra,b\rc,d", "H\na,b\nc,d", true},
+                                         CleanupCase{"trailing", "H\na,b\n\n\n", "H\na,b", true},
+                                         CleanupCase{"inner_runs", "H\n\n\na,b\n\n\n\nc,d", "H\na,b\nc,d", true},
+                                         CleanupCase{"blank_lines", "H\n   \na,b\n\t\nc,d", "H\na,b\nc,d", true},
+                                         CleanupCase{"leading", "\n\r\n  \nH\na,b", "H\na,b", true},
+                                         CleanupCase{"only_line_ends", "\n\r\n\n", "", true},
+                                         CleanupCase{"empty", "", "", false}),
+                         [](const testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
 
 TEST(MaterialListLines, EmptyTextHasNoLines) {
   EXPECT_TRUE(SplitLines("").isEmpty());
@@ -112,12 +111,12 @@ TEST_P(MaterialListReadNumber, ReadsTheLeadingPeriodDecimalNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, MaterialListReadNumber,
-                         testing::Values(NumberCase{"70.3", 70.3}, NumberCase{"10200", 10200},
-                                         NumberCase{"-70", -70}, NumberCase{"+5", 5}, NumberCase{"  12.5", 12.5},
-                                         NumberCase{"70,3", 70}, NumberCase{"12abc", 12}, NumberCase{"1.5e3", 1500},
-                                         NumberCase{"2e", 2}, NumberCase{"3e+", 3}, NumberCase{".5", 0.5},
-                                         NumberCase{"7.", 7}, NumberCase{"", 0}, NumberCase{"abc", 0},
-                                         NumberCase{"-", 0}, NumberCase{".", 0}, NumberCase{"1e-400", 0}));
+                         testing::Values(NumberCase{"70.3", 70.3}, NumberCase{"10200", 10200}, NumberCase{"-70", -70},
+                                         NumberCase{"+5", 5}, NumberCase{"  12.5", 12.5}, NumberCase{"70,3", 70},
+                                         NumberCase{"12abc", 12}, NumberCase{"1.5e3", 1500}, NumberCase{"2e", 2},
+                                         NumberCase{"3e+", 3}, NumberCase{".5", 0.5}, NumberCase{"7.", 7},
+                                         NumberCase{"", 0}, NumberCase{"abc", 0}, NumberCase{"-", 0},
+                                         NumberCase{".", 0}, NumberCase{"1e-400", 0}));
 
 TEST(MaterialListReadNumber, HugeExponentIsInfinite) {
   EXPECT_TRUE(std::isinf(ReadNumber("1e999")));
@@ -168,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadableCase{"Tab\tin name,X,1,2,3,4", true}, ReadableCase{"Short,X,210", false},
                     ReadableCase{"Huge,C,1e400,1e400", false}, ReadableCase{"Big,C,1e17,1e30", false},
                     ReadableCase{"BigKsi,C,1,1e17", false},  // psi would not fit
-                    ReadableCase{"Limit,C,63593000000000000,1", false},
-                    ReadableCase{"InfKsi,C,210,235,1e999", false}, ReadableCase{"InfPsi,C,210,235,1,-1e999", false},
+                    ReadableCase{"Limit,C,63593000000000000,1", false}, ReadableCase{"InfKsi,C,210,235,1e999", false},
+                    ReadableCase{"InfPsi,C,210,235,1,-1e999", false},
                     ReadableCase{"Full,C,1e300,1e300,1e300,1e300", true},  // large, finite, nothing computed
                     ReadableCase{"Extra,C,1,2,3,4,1e999", true},           // the seventh field is not read
                     ReadableCase{"Nul\x01,C,1,2,3,4", false}, ReadableCase{"Del\x7f,C,1,2,3,4", false}));

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -52,7 +52,9 @@ const KeyCase kKeyCases[] = {
     {"PointIntoEmptyField", "en_US", "", {Qt::Key_Period}, "."},
     {"SecondPointRefused", "en_US", "1.5", {Qt::Key_Period, Qt::Key_7}, "1.57"},
     {"CommaRefusedWherePointIsTheSeparator", "en_US", "1", {Qt::Key_Comma}, "1"},
-    {"SignsLettersAndBlankRefused", "en_US", "1",
+    {"SignsLettersAndBlankRefused",
+     "en_US",
+     "1",
      {Qt::Key_Minus, Qt::Key_Plus, Qt::Key_E, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_F2},
      "1"},
     {"Backspace", "en_US", "12", {Qt::Key_Backspace}, "1"},

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "widgets/NumTextField.h"
 #include "model/ResultDisplay.h"
+#include "widgets/NumTextField.h"
 #include "widgets/ResultTextFieldForce.h"
 #include "widgets/ResultTextFieldRotation.h"
 #include "widgets/ResultTextFieldStiffness.h"
@@ -180,7 +180,8 @@ class ResultFieldEditTest : public testing::TestWithParam<Kind> {
 
 TEST_P(ResultFieldEditTest, IgnoresTyping) {
   QTest::keyClicks(field_.get(), "123-.e ");
-  for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_Delete}) QTest::keyClick(field_.get(), key);
+  for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_Delete})
+    QTest::keyClick(field_.get(), key);
   QTest::keySequence(field_.get(), QKeySequence::SelectAll);
   QTest::keyClick(field_.get(), Qt::Key_Backspace);
   QTest::keySequence(field_.get(), QKeySequence::Cut);

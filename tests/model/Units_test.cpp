@@ -48,9 +48,12 @@ TEST_F(UnitTable, HoldsTheLabelsOfBothSystems) {
     Quantity quantity;
     const char* metric;
     const char* imperial;
-  } cases[] = {{Quantity::Length, "mm", "mil"},           {Quantity::YoungsModulus, "GPa", "ksi"},
-               {Quantity::Stress, "MPa", "psi"},          {Quantity::Force, "N", "Lbf"},
-               {Quantity::LinearStiffness, "N/m", "Lbf/ft"}, {Quantity::RotationalStiffness, "Nm/rad", "Lbf.ft/rad"},
+  } cases[] = {{Quantity::Length, "mm", "mil"},
+               {Quantity::YoungsModulus, "GPa", "ksi"},
+               {Quantity::Stress, "MPa", "psi"},
+               {Quantity::Force, "N", "Lbf"},
+               {Quantity::LinearStiffness, "N/m", "Lbf/ft"},
+               {Quantity::RotationalStiffness, "Nm/rad", "Lbf.ft/rad"},
                {Quantity::Rotation, "mrad", "mrad"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Units::Label(c.quantity, true), c.metric);
@@ -72,8 +75,7 @@ TEST_F(UnitTable, AChangedFactorChangesInputsResultsAndCompletionTogether) {
   length.setText(QStringLiteral("10"));
   EXPECT_DOUBLE_EQ(stress.MetricSIvalue(), 6894757.29316836);
   EXPECT_DOUBLE_EQ(length.MetricSIvalue(), 2.54e-04);
-  EXPECT_EQ(ResultDisplay::UnitConversionFactor(ResultDisplay::Kind::Stress, QStringLiteral("psi")),
-            6894.75729316836);
+  EXPECT_EQ(ResultDisplay::UnitConversionFactor(ResultDisplay::Kind::Stress, QStringLiteral("psi")), 6894.75729316836);
   EXPECT_EQ(MaterialList::ImperialValue(QStringLiteral("100")), std::optional<QString>(QStringLiteral("14503")));
 
   Units::setFactorForTesting(Units::Quantity::Stress, false, 10000.0);  // a "psi" of 10 kPa

@@ -45,13 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"BracesAndBackslash", QStringLiteral("{a}\\b"), "\\{a\\}\\\\b"},
         EscapeCase{"TabsLineEndsAndLineSeparator", QStringLiteral("a\tb\nc\u2028d\r\ne\rf"),
                    "a\\tab b\\par\nc\\line d\\par\ne\\par\nf"},
-        EscapeCase{"ABlankAfterABlankIsACharacter", QStringLiteral("\t  x   y z"),
-                   "\\tab  \\u32?x \\u32? y z"},
+        EscapeCase{"ABlankAfterABlankIsACharacter", QStringLiteral("\t  x   y z"), "\\tab  \\u32?x \\u32? y z"},
         EscapeCase{"Latin", QStringLiteral("Módulo de Young, Elastizität ©"),
                    "M\\u243?dulo de Young, Elastizit\\u228?t \\u169?"},
         EscapeCase{"AboveSignedRange", QStringLiteral("\u20AC \uFFFD"), "\\u8364? \\u-3?"},
         EscapeCase{"SurrogatePairAsTwoUnits", QString::fromUtf8("\xF0\x9F\x98\x80"), "\\u-10179?\\u-8704?"},
-        EscapeCase{"OtherControlCharactersAreLeftOut", QString::fromUtf8("a\x01\x7F" "b"), "ab"}),
+        EscapeCase{"OtherControlCharactersAreLeftOut",
+                   QString::fromUtf8("a\x01\x7F"
+                                     "b"),
+                   "ab"}),
     [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
 TEST(RtfWriter, NamesTheFontAndWritesTwelvePoints) {
@@ -119,7 +121,8 @@ TEST(OdtWriter, KeepsEveryBlankTabLineBreakAndBoldStretch) {
   EXPECT_EQ(paragraphs({QStringLiteral("a \tb"), {}}), p + "a<text:s/><text:tab/>b</text:p>");
   EXPECT_EQ(paragraphs({QStringLiteral("Orvalin - 2.2.0 \n\nM\u00F3dulo \u00A9"), {}}),
             "<text:p text:style-name=\"P1\">Orvalin - 2.2.0<text:s/></text:p><text:p text:style-name=\"P1\"/>" + p +
-                "M\xC3\xB3" "dulo \xC2\xA9</text:p>");
+                "M\xC3\xB3"
+                "dulo \xC2\xA9</text:p>");
   const QByteArray xml = OdtWriter::ContentXml({QStringLiteral("x"), {}}, QStringLiteral("DejaVu Sans"), 12);
   EXPECT_TRUE(xml.contains("style:font-name=\"DejaVu Sans\" fo:font-size=\"12pt\""));
   EXPECT_TRUE(xml.contains("svg:font-family=\"DejaVu Sans\""));

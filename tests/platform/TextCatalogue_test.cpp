@@ -25,17 +25,13 @@ TEST_P(TextCatalogueTest, LooksUpTheNamedLanguage) {
             QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextCatalogueTest,
-                         testing::Values(CatalogueCase{"nl", "en_US", "Annuleren"},
-                                         CatalogueCase{"de", "en_US", "Abbrechen"},
-                                         CatalogueCase{"fr", "en_US", "Annuler"},
-                                         CatalogueCase{"es", "en_US", "Cancelar"},
-                                         CatalogueCase{"en", "nl_NL", "Cancel"},
-                                         CatalogueCase{"it", "en_US", "Cancel"},
-                                         CatalogueCase{"", "nl_NL", "Annuleren"},
-                                         CatalogueCase{"", "de_DE", "Abbrechen"},
-                                         CatalogueCase{"", "en_GB", "Cancel"},
-                                         CatalogueCase{"", "it_IT", "Cancel"}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TextCatalogueTest,
+    testing::Values(CatalogueCase{"nl", "en_US", "Annuleren"}, CatalogueCase{"de", "en_US", "Abbrechen"},
+                    CatalogueCase{"fr", "en_US", "Annuler"}, CatalogueCase{"es", "en_US", "Cancelar"},
+                    CatalogueCase{"en", "nl_NL", "Cancel"}, CatalogueCase{"it", "en_US", "Cancel"},
+                    CatalogueCase{"", "nl_NL", "Annuleren"}, CatalogueCase{"", "de_DE", "Abbrechen"},
+                    CatalogueCase{"", "en_GB", "Cancel"}, CatalogueCase{"", "it_IT", "Cancel"}));
 
 TEST(TextCatalogue, KeyMissingFromCatalogueGivesEnglish) {
   EXPECT_EQ(TextCatalogue::text("Nowhere.kNothing", "Nothing here", "nl"), "Nothing here");

@@ -30,24 +30,40 @@ const QString kMixed = QStringLiteral("H\nMüller € UTF8,X\nGrüße Latin1,Y\n
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TextDecodingTest,
-    testing::Values(
-        DecodingCase{"Empty", "", ""},
-        DecodingCase{"Utf8", "H\nM\xC3\xBCller,X", QStringLiteral("H\nMüller,X")},
-        DecodingCase{"Latin1", "H\nGr\xFC\xDF" "e,Y", QStringLiteral("H\nGrüße,Y")},
-        // Each line on its own: one Latin-1 line does not turn the UTF-8 lines
-        // into Latin-1 mojibake, and the line ends stay as they were.
-        DecodingCase{"MixedLines", "H\nM\xC3\xBCller \xE2\x82\xAC UTF8,X\nGr\xFC\xDF" "e Latin1,Y\n", kMixed},
-        DecodingCase{"MixedWithCrLf", "M\xC3\xBC\r\nGr\xFC\r\n", QStringLiteral("Mü\r\nGrü\r\n")},
-        // A UTF-8 sequence cut at the line end is no UTF-8: that line is Latin-1.
-        DecodingCase{"CutSequence", "a\xC3\nb\xC3\xBC", QStringLiteral("a\u00C3\nbü")},
-        DecodingCase{"Utf8MarkDropped", "\xEF\xBB\xBFH\nM\xC3\xBC", QStringLiteral("H\nMü")},
-        DecodingCase{"Utf16LittleEndian", "\xFF\xFE" + utf16(kMixed, true), kMixed},
-        DecodingCase{"Utf16BigEndian", "\xFE\xFF" + utf16(kMixed, false), kMixed},
-        // Not valid UTF-16 after all (an odd byte, a lone surrogate): read as
-        // bytes like any other file, nothing replaced.
-        DecodingCase{"Utf16OddLength", QByteArray("\xFF\xFE" "a\0b", 5), QString::fromLatin1("\xFF\xFE" "a\0b", 5)},
-        DecodingCase{"Utf16LoneSurrogate", QByteArray("\xFF\xFE\x00\xD8" "a\0", 6),
-                     QString::fromLatin1("\xFF\xFE\x00\xD8" "a\0", 6)}),
+    testing::Values(DecodingCase{"Empty", "", ""},
+                    DecodingCase{"Utf8", "H\nM\xC3\xBCller,X", QStringLiteral("H\nMüller,X")},
+                    DecodingCase{"Latin1",
+                                 "H\nGr\xFC\xDF"
+                                 "e,Y",
+                                 QStringLiteral("H\nGrüße,Y")},
+                    // Each line on its own: one Latin-1 line does not turn the UTF-8 lines
+                    // into Latin-1 mojibake, and the line ends stay as they were.
+                    DecodingCase{"MixedLines",
+                                 "H\nM\xC3\xBCller \xE2\x82\xAC UTF8,X\nGr\xFC\xDF"
+                                 "e Latin1,Y\n",
+                                 kMixed},
+                    DecodingCase{"MixedWithCrLf", "M\xC3\xBC\r\nGr\xFC\r\n", QStringLiteral("Mü\r\nGrü\r\n")},
+                    // A UTF-8 sequence cut at the line end is no UTF-8: that line is Latin-1.
+                    DecodingCase{"CutSequence", "a\xC3\nb\xC3\xBC", QStringLiteral("a\u00C3\nbü")},
+                    DecodingCase{"Utf8MarkDropped", "\xEF\xBB\xBFH\nM\xC3\xBC", QStringLiteral("H\nMü")},
+                    DecodingCase{"Utf16LittleEndian", "\xFF\xFE" + utf16(kMixed, true), kMixed},
+                    DecodingCase{"Utf16BigEndian", "\xFE\xFF" + utf16(kMixed, false), kMixed},
+                    // Not valid UTF-16 after all (an odd byte, a lone surrogate): read as
+                    // bytes like any other file, nothing replaced.
+                    DecodingCase{"Utf16OddLength",
+                                 QByteArray("\xFF\xFE"
+                                            "a\0b",
+                                            5),
+                                 QString::fromLatin1("\xFF\xFE"
+                                                     "a\0b",
+                                                     5)},
+                    DecodingCase{"Utf16LoneSurrogate",
+                                 QByteArray("\xFF\xFE\x00\xD8"
+                                            "a\0",
+                                            6),
+                                 QString::fromLatin1("\xFF\xFE\x00\xD8"
+                                                     "a\0",
+                                                     6)}),
     [](const testing::TestParamInfo<DecodingCase>& info) { return std::string(info.param.name); });
 
 TEST(TextDecoding, EveryByteSurvivesARoundTrip) {

@@ -77,10 +77,9 @@ TEST_F(ReportTest, AfterAnInputChangeEveryResultIsADashWithItsUnit) {
   calculateWorkedExample();
   w->txtL->setText(QStringLiteral("31"));
   const QStringList lines = report().split(QLatin1Char('\n'));
-  const QStringList expectedResults = {"Cx =\t- N/m",       "Cy =\t- N/m",       "Cz =\t- N/m",
-                                       "Cs =\t- N/m",       "Cxx =\t- Nm/rad",   "Cyy =\t- Nm/rad",
-                                       "Czz =\t- Nm/rad",   "",                  "Force =\t- N",
-                                       "Stress =\t- MPa",   "Rotation =\t- mrad"};
+  const QStringList expectedResults = {"Cx =\t- N/m",     "Cy =\t- N/m",     "Cz =\t- N/m",       "Cs =\t- N/m",
+                                       "Cxx =\t- Nm/rad", "Cyy =\t- Nm/rad", "Czz =\t- Nm/rad",   "",
+                                       "Force =\t- N",    "Stress =\t- MPa", "Rotation =\t- mrad"};
   EXPECT_EQ(lines.mid(16, 11), expectedResults);
   EXPECT_EQ(lines.at(12), QStringLiteral("Length L =\t31 mm"));
 }
@@ -189,8 +188,8 @@ class HeadingRanges : public ::testing::TestWithParam<HeadingCase> {};
 
 TEST_P(HeadingRanges, AreFoundByTheirPlaceNotByTheirText) {
   const HeadingCase& c = GetParam();
-  const QList<TextRange> found =
-      DesignReport::HeadingRanges(c.report, {QStringLiteral("Material"), QStringLiteral("Input"), QStringLiteral("Results")});
+  const QList<TextRange> found = DesignReport::HeadingRanges(
+      c.report, {QStringLiteral("Material"), QStringLiteral("Input"), QStringLiteral("Results")});
   EXPECT_EQ(found, c.expected);
 }
 
@@ -202,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingCase{"MaterialCalledLikeAHeading",
                     kHeader + "   Material:\nInput: steel, Results: fine\nx\n\n   Input:\nD1 =\t7 mm\n\n   Results:\n ",
                     {{29, 9}, {73, 6}, {94, 8}}},
-        HeadingCase{"WithoutMaterialLine", kHeader + "   Material:\n\n   Input:\n\n   Results:\n ",
+        HeadingCase{"WithoutMaterialLine",
+                    kHeader + "   Material:\n\n   Input:\n\n   Results:\n ",
                     {{29, 9}, {43, 6}, {54, 8}}},
         HeadingCase{"EditedSoTheMaterialHeadingIsGone", kHeader + "Material:\n   Input:\n   Results:\n ", {}},
         HeadingCase{"Empty", QString(), {}}),

@@ -44,8 +44,11 @@ TEST_F(LanguageSwitchTest, OpenQuickHelpFollowsEverySwitchAtOnce) {
   const struct {
     const char* item;
     const char* code;
-  } switches[] = {{"SettingsGerman", "de"}, {"SettingsDutch", "nl"}, {"SettingsSpanish", "es"},
-                  {"SettingsFrench", "fr"}, {"SettingsEnglish", "en"}};
+  } switches[] = {{"SettingsGerman", "de"},
+                  {"SettingsDutch", "nl"},
+                  {"SettingsSpanish", "es"},
+                  {"SettingsFrench", "fr"},
+                  {"SettingsEnglish", "en"}};
   for (const auto& s : switches) {
     SCOPED_TRACE(s.item);
     const QString lang = QString::fromLatin1(s.code);

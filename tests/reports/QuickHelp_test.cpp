@@ -107,7 +107,8 @@ TEST_F(QuickHelpTest, ResizesWithinItsLimitsWithTheButtonCentredBelowTheText) {
   const struct {
     QSize asked;
     QSize got;
-  } cases[] = {{QSize(100, 100), QSize(250, 250)}, {QSize(2000, 3000), QSize(600, 1600)}, {QSize(333, 400), QSize(333, 400)}};
+  } cases[] = {
+      {QSize(100, 100), QSize(250, 250)}, {QSize(2000, 3000), QSize(600, 1600)}, {QSize(333, 400), QSize(333, 400)}};
   for (const auto& c : cases) {
     window->resize(c.asked);
     EXPECT_EQ(window->size(), c.got);

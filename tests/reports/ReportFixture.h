@@ -6,11 +6,11 @@
 #include <QDateTime>
 #include <QTextEdit>
 
-#include "core/FileDialogBackend.h"
-#include "workflow/CalculationFixture.h"
 #include "core/DesignReport.h"
+#include "core/FileDialogBackend.h"
 #include "reports/QuickHelp.h"
 #include "reports/RtfTextWindow.h"
+#include "workflow/CalculationFixture.h"
 
 namespace reports {
 

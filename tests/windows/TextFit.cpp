@@ -50,10 +50,7 @@ class Collector {
 
  private:
   void add(const QWidget* w, const QString& text, const QString& what, int needed, int available) {
-    found << QStringLiteral("%1 \"%2\": needs %3 %4 px, has %5")
-                 .arg(nameOf(w), text, what)
-                 .arg(needed)
-                 .arg(available);
+    found << QStringLiteral("%1 \"%2\": needs %3 %4 px, has %5").arg(nameOf(w), text, what).arg(needed).arg(available);
   }
 };
 
@@ -159,8 +156,7 @@ void checkComboBox(const QComboBox* combo, Collector& out) {
   opt.editable = combo->isEditable();
   opt.frame = combo->hasFrame();
   opt.subControls = QStyle::SC_All;
-  const QRect field =
-      combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+  const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
   const QFontMetrics fm(combo->font());
   // Every row can become the shown one.
   for (int i = 0; i < combo->count(); ++i) {

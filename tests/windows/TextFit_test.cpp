@@ -70,7 +70,8 @@ TEST(TextFit, EveryKindOfControlWithAClippedTextIsFound) {
   for (int row = 0; row < 10; ++row) {
     // The list's heading is reported by its header view.
     if (row == 7) continue;
-    EXPECT_TRUE(all.contains(QStringLiteral("control%1 ").arg(row))) << "control" << row << " in\n" << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("control%1 ").arg(row))) << "control" << row << " in\n"
+                                                                     << all.toStdString();
   }
   EXPECT_TRUE(all.contains(QStringLiteral("column 0: Materialeigenschaften"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("menu titles"))) << all.toStdString();

@@ -13,10 +13,10 @@
 #include <functional>
 
 #include "TextFit.h"
-#include "mainwindow/FirstTimeWindow.h"
 #include "core/MessageDialogBackend.h"
 #include "core/MyMessageBox.h"
 #include "editor/EditMaterial.h"
+#include "mainwindow/FirstTimeWindow.h"
 #include "reports/QuickHelp.h"
 #include "reports/RtfTextWindow.h"
 #include "workflow/LifecycleFixture.h"
@@ -62,8 +62,8 @@ class TextsFitTest : public LifecycleTest {
     MyMessageBox box;
     box.Language = MyBaseWindow::Language;
     // The don't-show-again form: the longest caption of the box's own.
-    box.ShowMsg(MyBaseWindow::kNothingSaved(MyBaseWindow::Language), QStringLiteral("NoteIcon"),
-                QStringLiteral("OK"), nullptr);
+    box.ShowMsg(MyBaseWindow::kNothingSaved(MyBaseWindow::Language), QStringLiteral("NoteIcon"), QStringLiteral("OK"),
+                nullptr);
     MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
       messages.push_back(request.message);
       return MessageDialogAnswer::Dismissed;

@@ -14,12 +14,13 @@
 #include <stdexcept>
 
 #include "TestSupport.h"
-#include "core/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
-#include "widgets/MyDesktopListBox.h"
+#include "core/MessageDialogBackend.h"
 #include "core/MySettings.h"
 #include "core/RWfiles.h"
 #include "mainwindow/OrvalinMain.h"
+#include "platform/SystemLog.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
@@ -27,7 +28,6 @@
 #include "widgets/ResultTextFieldRotation.h"
 #include "widgets/ResultTextFieldStiffness.h"
 #include "widgets/ResultTextFieldStress.h"
-#include "platform/SystemLog.h"
 
 namespace calculation {
 
@@ -91,9 +91,8 @@ class CalculationTest : public ::testing::Test {
     MySettings::resetForTesting();
     MyBaseWindow::resetSharedStateForTesting();
     RWfiles::sFilePath = dir.path();
-    SystemLog::setSinkForTesting([this](int, const char*, const QByteArray& text) {
-      errorReports.append(QString::fromUtf8(text));
-    });
+    SystemLog::setSinkForTesting(
+        [this](int, const char*, const QByteArray& text) { errorReports.append(QString::fromUtf8(text)); });
     MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
       messages.append(request.message);
       return MessageDialogAnswer::Dismissed;
@@ -111,9 +110,7 @@ class CalculationTest : public ::testing::Test {
     RWfiles::sFilePath = previousFolder;
   }
 
-  void showActive() {
-    ASSERT_TRUE(TestSupport::showActive(w.get()));
-  }
+  void showActive() { ASSERT_TRUE(TestSupport::showActive(w.get())); }
 
   // The eight inputs in the order D1, D2, dZ, H, L, T, Emod, MaxS.
   void setInputs(const QStringList& texts) {

@@ -29,41 +29,87 @@ const ShownCase kShownCases[] = {
     {"WebTooThickForTheNotches",
      {"7", "7", "0.25", "3.6", "30", "20", "210", "800"},
      {"1.45E09", "5.35E07", "4.03E06", "5.36E08", "1.79E04", "3630", "4.82E04", "1008", "727.9", "8.333"},
-     false, false, false, "N", 0},
+     false,
+     false,
+     false,
+     "N",
+     0},
     {"DeflectionAboveHalfTheLever",
      {"7", "7", "16", "0.5", "30", "20", "210", "300"},
      {"5.39E08", "2.00E07", "2.90E04", "4.14E07", "1379", "26.10", "1.80E04", "464.0", "17361", "NaN"},
-     true, true, true, "N", 0},
+     true,
+     true,
+     true,
+     "N",
+     0},
     {"DeflectionExactlyHalfTheLever",
      {"7", "7", "20", "0.5", "40", "20", "210", "30000"},
      {"5.39E08", "1.12E07", "1.63E04", "4.14E07", "1379", "26.10", "1.80E04", "326.2", "16276", "523.6"},
-     true, false, false, "N", 0},
-    {"StressJustAboveTheLimit", {"7", "7", "0.25", "0.5", "30", "20", "210", "271.2"}, workedExampleResults(), true,
-     false, true, "N", 0},
-    {"StressJustBelowTheLimit", {"7", "7", "0.25", "0.5", "30", "20", "210", "271.3"}, workedExampleResults(), true,
-     false, false, "N", 0},
+     true,
+     false,
+     false,
+     "N",
+     0},
+    {"StressJustAboveTheLimit",
+     {"7", "7", "0.25", "0.5", "30", "20", "210", "271.2"},
+     workedExampleResults(),
+     true,
+     false,
+     true,
+     "N",
+     0},
+    {"StressJustBelowTheLimit",
+     {"7", "7", "0.25", "0.5", "30", "20", "210", "271.3"},
+     workedExampleResults(),
+     true,
+     false,
+     false,
+     "N",
+     0},
     {"ForceInThousands",
      {"7", "7", "5", "3", "30", "200", "210", "20000"},
      {"1.32E10", "4.89E10", "2.56E07", "4.36E09", "1.45E07", "2.30E04", "4.40E07", "127.9", "13289", "167.4"},
-     true, false, false, "kN", 0},
+     true,
+     false,
+     false,
+     "kN",
+     0},
     // Text that cannot be read counts as 0: the calculation runs on zeros.
-    {"EmptyInputs", {"", "", "", "", "", "", "", ""}, {"-", "-", "-", "-", "-", "-", "-", "-", "-", "NaN"}, true,
-     false, false, "N", 0},
+    {"EmptyInputs",
+     {"", "", "", "", "", "", "", ""},
+     {"-", "-", "-", "-", "-", "-", "-", "-", "-", "NaN"},
+     true,
+     false,
+     false,
+     "N",
+     0},
     // Inputs as a hinge file or the settings may hold them: results that
     // are no finite number are never shown as a valid design.
     {"NegativeDiameter",
      {"-5", "7", "0.25", "0.5", "30", "20", "210", "300"},
      {"NaN", "NaN", "NaN", "NaN", "NaN", "NaN", "NaN", "NaN", "NaN", "8.333"},
-     false, false, false, "N", 0},
+     false,
+     false,
+     false,
+     "N",
+     0},
     {"DiameterBeyondAnyDouble",
      {QString(10000, QLatin1Char('9')), "7", "0.25", "0.5", "30", "20", "210", "300"},
      {"-", "-", "-", "-", "-", "-", "-", "-", "-", "8.333"},
-     false, false, false, "N", 0},
+     false,
+     false,
+     false,
+     "N",
+     0},
     // The field refuses the modulus with its message and gives 0.
     {"ModulusTooBig",
      {"7", "7", "0.25", "0.5", "30", "20", "5000", "300"},
      {"-", "-", "-", "-", "-", "-", "-", "-", "-", "8.333"},
-     true, false, false, "N", 1},
+     true,
+     false,
+     false,
+     "N",
+     1},
 };
 
 void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
@@ -88,8 +134,8 @@ TEST_P(CalculateShows, ResultsColoursAndWarning) {
   EXPECT_EQ(textColour(w->txtL), rgb(c.deflectionRed ? 0xFF0000 : 0x000000));
   EXPECT_EQ(textColour(w->txtDZ), rgb(c.deflectionRed ? 0xFF0000 : 0x000000));
   EXPECT_EQ(textColour(w->txtMaxS), rgb(c.stressRed ? 0xFF0000 : 0x000000));
-  for (const QLineEdit* other : {static_cast<QLineEdit*>(w->txtD1), static_cast<QLineEdit*>(w->txtH),
-                                 static_cast<QLineEdit*>(w->txtEmod)}) {
+  for (const QLineEdit* other :
+       {static_cast<QLineEdit*>(w->txtD1), static_cast<QLineEdit*>(w->txtH), static_cast<QLineEdit*>(w->txtEmod)}) {
     EXPECT_EQ(textColour(other), rgb(0x000000)) << other->objectName().toStdString();
   }
   EXPECT_EQ(w->lblN->text(), QString::fromLatin1(c.forceUnit));
@@ -204,10 +250,10 @@ TEST_F(CalculationTest, ClearInputEmptiesTheInputsAndLeavesCalculateOff) {
   ASSERT_EQ(w->calculations, 1);
 
   QTest::mouseClick(w->cmdClearAllInput, Qt::LeftButton);
-  for (const QLineEdit* f : {static_cast<QLineEdit*>(w->txtD1), static_cast<QLineEdit*>(w->txtD2),
-                             static_cast<QLineEdit*>(w->txtH), static_cast<QLineEdit*>(w->txtT),
-                             static_cast<QLineEdit*>(w->txtL), static_cast<QLineEdit*>(w->txtDZ),
-                             static_cast<QLineEdit*>(w->txtEmod), static_cast<QLineEdit*>(w->txtMaxS)}) {
+  for (const QLineEdit* f :
+       {static_cast<QLineEdit*>(w->txtD1), static_cast<QLineEdit*>(w->txtD2), static_cast<QLineEdit*>(w->txtH),
+        static_cast<QLineEdit*>(w->txtT), static_cast<QLineEdit*>(w->txtL), static_cast<QLineEdit*>(w->txtDZ),
+        static_cast<QLineEdit*>(w->txtEmod), static_cast<QLineEdit*>(w->txtMaxS)}) {
     EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
   }
   EXPECT_EQ(w->lstMat->ListIndex(), -1);

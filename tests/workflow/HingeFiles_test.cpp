@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <sys/stat.h>
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
@@ -87,9 +87,10 @@ TEST_F(HingeFilesTest, SaveThenLoadGivesBackEveryInputAndTheMaterialInEveryLocal
     w.lstMat->Sort();
     w.lstMat->setListIndex(1);
     const QString material = w.lstMat->CellText(1, 1);
-    QStringList typed = {QStringLiteral("7") + sep + QStringLiteral("5"), QStringLiteral("8"),
-                         QStringLiteral("0") + sep + QStringLiteral("45"), QStringLiteral("31"),
-                         QStringLiteral("19") + sep + QStringLiteral("25"), QStringLiteral("0") + sep + QStringLiteral("3")};
+    QStringList typed = {
+        QStringLiteral("7") + sep + QStringLiteral("5"),   QStringLiteral("8"),
+        QStringLiteral("0") + sep + QStringLiteral("45"),  QStringLiteral("31"),
+        QStringLiteral("19") + sep + QStringLiteral("25"), QStringLiteral("0") + sep + QStringLiteral("3")};
     QLineEdit* dimensions[] = {w.txtD1, w.txtD2, w.txtH, w.txtL, w.txtT, w.txtDZ};
     for (int i = 0; i < 6; ++i) dimensions[i]->setText(typed[i]);
     const QStringList before = inputs(w);
@@ -188,17 +189,14 @@ TEST_P(BadHingeFileTest, IsRefusedWholeWithOneClearCaution) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadHingeFileTest,
-    ::testing::Values(BadFile{"Malformed", "{\"D1\": 7,", ""}, BadFile{"Empty", "", ""},
-                      BadFile{"Blank", " \n ", ""}, BadFile{"Array", "[7, 7]", ""},
-                      BadFile{"Binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), ""},
+    ::testing::Values(BadFile{"Malformed", "{\"D1\": 7,", ""}, BadFile{"Empty", "", ""}, BadFile{"Blank", " \n ", ""},
+                      BadFile{"Array", "[7, 7]", ""}, BadFile{"Binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), ""},
                       BadFile{"ObjectValue", "{\"D1\": 9, \"D2\": {\"mm\": 7}}", "D2"},
                       BadFile{"ArrayValue", "{\"Height\": [0.5]}", "Height"},
-                      BadFile{"Negative", "{\"dZ\": -0.25}", "dZ"},
-                      BadFile{"Word", "{\"Length\": \"long\"}", "Length"},
+                      BadFile{"Negative", "{\"dZ\": -0.25}", "dZ"}, BadFile{"Word", "{\"Length\": \"long\"}", "Length"},
                       BadFile{"CommaText", "{\"Thickness\": \"2,5\"}", "Thickness"},
                       BadFile{"GroupedText", "{\"Length\": \"1,000\"}", "Length"},
-                      BadFile{"InfinityText", "{\"D2\": \"inf\"}", "D2"},
-                      BadFile{"Null", "{\"Emod\": null}", "Emod"},
+                      BadFile{"InfinityText", "{\"D2\": \"inf\"}", "D2"}, BadFile{"Null", "{\"Emod\": null}", "Emod"},
                       BadFile{"Huge", "{\"MaxStress\": 1e999}", ""},
                       BadFile{"FractionRow", "{\"D1\": 9, \"SelectedMaterial\": 1.5}", "SelectedMaterial"},
                       BadFile{"TextRow", "{\"SelectedMaterial\": \"first\"}", "SelectedMaterial"},

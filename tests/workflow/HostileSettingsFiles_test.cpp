@@ -24,7 +24,9 @@ using TestSupport::writeBytes;
 
 class HostileSettingsTest : public LifecycleTest {
  protected:
-  QString kept(const char* suffix = "") const { return iniPath() + QStringLiteral(".bad") + QString::fromLatin1(suffix); }
+  QString kept(const char* suffix = "") const {
+    return iniPath() + QStringLiteral(".bad") + QString::fromLatin1(suffix);
+  }
   QString keptMessage(const QString& path) const {
     return MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + path;
   }

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/FirstTimeWindow.h"
-#include "core/MessageDialogBackend.h"
 #include "common/MyBaseWindow.h"
+#include "core/MessageDialogBackend.h"
 #include "core/MySettings.h"
 #include "core/RWfiles.h"
+#include "mainwindow/FirstTimeWindow.h"
 #include "mainwindow/OrvalinMain.h"
 #include "platform/SystemLog.h"
 
@@ -23,10 +23,25 @@ namespace lifecycle {
 
 // Keys the settings file holds after a closing, in their order.
 inline const std::vector<std::string>& writtenKeys() {
-  static const std::vector<std::string> keys = {
-      "Language",  "FirstStart", "SettingsSaveAtExit", "Metric", "LastCheckForUpdate", "UpdateCheckPeriod",
-      "MessageCHMshown", "CHMviewerPresent", "D1", "D2", "Height", "Length", "Thickness", "dZ", "Emod",
-      "MaxStress", "SelectedMaterial", "WindowLeft", "WindowTop"};
+  static const std::vector<std::string> keys = {"Language",
+                                                "FirstStart",
+                                                "SettingsSaveAtExit",
+                                                "Metric",
+                                                "LastCheckForUpdate",
+                                                "UpdateCheckPeriod",
+                                                "MessageCHMshown",
+                                                "CHMviewerPresent",
+                                                "D1",
+                                                "D2",
+                                                "Height",
+                                                "Length",
+                                                "Thickness",
+                                                "dZ",
+                                                "Emod",
+                                                "MaxStress",
+                                                "SelectedMaterial",
+                                                "WindowLeft",
+                                                "WindowTop"};
   return keys;
 }
 
@@ -86,8 +101,7 @@ class LifecycleTest : public ::testing::Test {
       messages.push_back(request.message);
       return MessageDialogAnswer::Dismissed;
     });
-    FirstTimeWindow::setDriverForTesting(
-        [](FirstTimeWindow&) { ADD_FAILURE() << "the first-start dialog was shown"; });
+    FirstTimeWindow::setDriverForTesting([](FirstTimeWindow&) { ADD_FAILURE() << "the first-start dialog was shown"; });
   }
 
   void TearDown() override {
@@ -133,13 +147,25 @@ class LifecycleTest : public ::testing::Test {
 
   // A settings file of a program that has been started before.
   static MySettings::Document storedSettings() {
-    return MySettings::Document{{"Language", "en"},       {"FirstStart", false},     {"SettingsSaveAtExit", true},
-                                {"Metric", true},         {"LastCheckForUpdate", "2024-07-23"},
-                                {"UpdateCheckPeriod", 30}, {"MessageCHMshown", false}, {"CHMviewerPresent", false},
-                                {"D1", 7},                {"D2", 8},                 {"Height", 0.5},
-                                {"Length", 30},           {"Thickness", 20},         {"dZ", 0.25},
-                                {"Emod", 210},            {"MaxStress", 315},        {"SelectedMaterial", -1},
-                                {"WindowLeft", 40},       {"WindowTop", 30}};
+    return MySettings::Document{{"Language", "en"},
+                                {"FirstStart", false},
+                                {"SettingsSaveAtExit", true},
+                                {"Metric", true},
+                                {"LastCheckForUpdate", "2024-07-23"},
+                                {"UpdateCheckPeriod", 30},
+                                {"MessageCHMshown", false},
+                                {"CHMviewerPresent", false},
+                                {"D1", 7},
+                                {"D2", 8},
+                                {"Height", 0.5},
+                                {"Length", 30},
+                                {"Thickness", 20},
+                                {"dZ", 0.25},
+                                {"Emod", 210},
+                                {"MaxStress", 315},
+                                {"SelectedMaterial", -1},
+                                {"WindowLeft", 40},
+                                {"WindowTop", 30}};
   }
 
   // Creates the main window and runs its opening, as the start-up does.

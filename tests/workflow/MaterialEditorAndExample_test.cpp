@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include <QApplication>
-#include <QScreen>
-#include <QDir>
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
-#include "widgets/MyDesktopListBox.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextField.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
@@ -217,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{"Metric", true, "en_US", false, {"7", "7", "0.5", "20", "30", "0.25", "70.3", "193"}},
         ExampleCase{"Imperial", false, "en_US", false, {"275", "275", "20", "900", "1200", "10", "10200", "28000"}},
         ExampleCase{"MetricEmptyList", true, "en_US", true, {"7", "7", "0.5", "20", "30", "0.25", "210", "315"}},
-        ExampleCase{"ImperialEmptyList", false, "en_US", true,
-                    {"275", "275", "20", "900", "1200", "10", "30400", "43500"}},
+        ExampleCase{
+            "ImperialEmptyList", false, "en_US", true, {"275", "275", "20", "900", "1200", "10", "30400", "43500"}},
         ExampleCase{"MetricGerman", true, "de_DE", false, {"7", "7", "0,5", "20", "30", "0,25", "70,3", "193"}}),
     [](const ::testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
 

@@ -44,10 +44,12 @@ const PlantedList kPlantedLists[] = {
     // A UTF-8 line and a Latin-1 line in one file: both keep their letters,
     // also in the completed list written back (as UTF-8).
     {"MixedEncodings",
-     "Name,Code\nM\xC3\xBCller \xE2\x82\xAC UTF8,X,70,200,10000,29000\nGr\xFC\xDF" "e Latin1,Y,80,300",
+     "Name,Code\nM\xC3\xBCller \xE2\x82\xAC UTF8,X,70,200,10000,29000\nGr\xFC\xDF"
+     "e Latin1,Y,80,300",
      {QStringLiteral("Müller € UTF8\tX\t70\t200"), QStringLiteral("Grüße Latin1\tY\t80\t300")},
      "",
-     "Name,Code\nM\xC3\xBCller \xE2\x82\xAC UTF8,X,70,200,10000,29000\nGr\xC3\xBC\xC3\x9F" "e Latin1,Y,80,300,11603,43511"},
+     "Name,Code\nM\xC3\xBCller \xE2\x82\xAC UTF8,X,70,200,10000,29000\nGr\xC3\xBC\xC3\x9F"
+     "e Latin1,Y,80,300,11603,43511"},
     // UTF-16 with its byte-order mark: read as such; complete, so untouched.
     {"Utf16LittleEndian",
      "\xFF\xFE" + utf16(QStringLiteral("Name,Code\nGrüße,Y,80,300,11603,43511"), true),
@@ -58,7 +60,8 @@ const PlantedList kPlantedLists[] = {
      "\xFE\xFF" + utf16(QStringLiteral("Name,Code\nGrüße,Y,80,300"), false),
      {QStringLiteral("Grüße\tY\t80\t300")},
      "",
-     "Name,Code\nGr\xC3\xBC\xC3\x9F" "e,Y,80,300,11603,43511"},
+     "Name,Code\nGr\xC3\xBC\xC3\x9F"
+     "e,Y,80,300,11603,43511"},
     {"Utf8MarkDropped",
      "\xEF\xBB\xBFName,Code\nSteel,S235,210,235\n",
      {QStringLiteral("Steel\tS235\t210\t235")},

@@ -62,18 +62,17 @@ TEST_P(StoredMaterialRowTest, TheStoredRowIsSelectedAndGivesItsValuesOrNothingIs
   EXPECT_TRUE(messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, StoredMaterialRowTest,
-    ::testing::Values(StoredRow{"MetricRow3", true, "en_US", 3, "68.9", "214"},
-                      StoredRow{"MetricRow0GermanLocale", true, "de_DE", 0, "70,3", "193"},
-                      StoredRow{"ImperialRow3", false, "en_US", 3, "10000", "31040"},
-                      StoredRow{"LastRow", true, "en_US", 15, "200", "1900"},
-                      StoredRow{"NoRow", true, "en_US", -1, "123", "456"},
-                      StoredRow{"OneBeyondTheList", true, "en_US", 16, "123", "456"},
-                      StoredRow{"FarBeyondTheList", true, "en_US", 1000000, "123", "456"},
-                      StoredRow{"BeyondTheIntRange", true, "en_US", 4294967298LL, "123", "456"},
-                      StoredRow{"NegativeRow", false, "en_US", -7, "123", "456"}),
-    [](const ::testing::TestParamInfo<StoredRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, StoredMaterialRowTest,
+                         ::testing::Values(StoredRow{"MetricRow3", true, "en_US", 3, "68.9", "214"},
+                                           StoredRow{"MetricRow0GermanLocale", true, "de_DE", 0, "70,3", "193"},
+                                           StoredRow{"ImperialRow3", false, "en_US", 3, "10000", "31040"},
+                                           StoredRow{"LastRow", true, "en_US", 15, "200", "1900"},
+                                           StoredRow{"NoRow", true, "en_US", -1, "123", "456"},
+                                           StoredRow{"OneBeyondTheList", true, "en_US", 16, "123", "456"},
+                                           StoredRow{"FarBeyondTheList", true, "en_US", 1000000, "123", "456"},
+                                           StoredRow{"BeyondTheIntRange", true, "en_US", 4294967298LL, "123", "456"},
+                                           StoredRow{"NegativeRow", false, "en_US", -7, "123", "456"}),
+                         [](const ::testing::TestParamInfo<StoredRow>& info) { return std::string(info.param.name); });
 
 // ---- selecting by hand ----
 

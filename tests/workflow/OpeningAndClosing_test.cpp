@@ -15,8 +15,8 @@
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
-#include "widgets/MyDesktopListBox.h"
 #include "common/App.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
@@ -273,13 +273,12 @@ TEST_P(OpeningSettingsTest, MenuMarksUnitsAndLanguageFollowTheSettings) {
   EXPECT_TRUE(errorReports.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, OpeningSettingsTest,
-    ::testing::Values(Applied{"ImperialWeekly", false, 7, true, "de", "UpdateCheckWeekly"},
-                      Applied{"MetricMonthly", true, 30, false, "nl", "UpdateCheckMonthly"},
-                      Applied{"MetricNever", true, 99999, false, "es", "UpdateCheckNever"},
-                      Applied{"HandEditedPeriod", false, 14, true, "en", ""}),
-    [](const ::testing::TestParamInfo<Applied>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, OpeningSettingsTest,
+                         ::testing::Values(Applied{"ImperialWeekly", false, 7, true, "de", "UpdateCheckWeekly"},
+                                           Applied{"MetricMonthly", true, 30, false, "nl", "UpdateCheckMonthly"},
+                                           Applied{"MetricNever", true, 99999, false, "es", "UpdateCheckNever"},
+                                           Applied{"HandEditedPeriod", false, 14, true, "en", ""}),
+                         [](const ::testing::TestParamInfo<Applied>& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, StoredInputsAreShownInTheCurrentLocale) {
   TestSupport::ScopedLocale german(QStringLiteral("de_DE"));
@@ -323,8 +322,8 @@ TEST_F(LifecycleTest, AnUnreadableSettingsFileIsReportedOnceAndReplacedAtClosing
   EXPECT_EQ(errorReports.size(), 1u);
   // The report, and the message that says where the file was kept.
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() +
-                             QStringLiteral(".bad"));
+  EXPECT_EQ(messages[0],
+            MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() + QStringLiteral(".bad"));
   EXPECT_EQ(TestSupport::readBytes(iniPath() + QStringLiteral(".bad")), QByteArray("{ this is not JSON"));
   // The settings object's own starting values are applied.
   EXPECT_TRUE(w.isVisible());
@@ -349,10 +348,10 @@ TEST_F(LifecycleTest, AStoredPositionIsKeptWhileTheTitleBarCanBeReachedElseTheWi
     bool kept;
   } cases[] = {
       {area.left() + 40, area.top() + 30, true},
-      {area.left() - 550, area.top() + 10, true},    // 50 pixels of the title bar still on screen
-      {area.right() - 50, area.bottom() - 20, true}, // likewise at the bottom right
+      {area.left() - 550, area.top() + 10, true},     // 50 pixels of the title bar still on screen
+      {area.right() - 50, area.bottom() - 20, true},  // likewise at the bottom right
       {area.left() - 5000, area.top() + 5000, false},
-      {area.left() + 10, area.top() - 200, false},   // title bar above the screen
+      {area.left() + 10, area.top() - 200, false},  // title bar above the screen
       {area.right() + 1, area.top() + 10, false},
       // Hand-edited extremes: no arithmetic on them may overflow.
       {2147483647, 2147483647, false},

@@ -23,8 +23,8 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -33,14 +33,16 @@
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
 #include "core/FileDialogBackend.h"
-#include "widgets/MyDesktopListBox.h"
 #include "materials/MaterialList.h"
+#include "platform/NumberFormat.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
-#include "platform/NumberFormat.h"
 
-static void PrintTo(const QStringList& list, std::ostream* os) { *os << list.join(QStringLiteral(" | ")).toStdString(); }
+static void PrintTo(const QStringList& list, std::ostream* os) {
+  *os << list.join(QStringLiteral(" | ")).toStdString();
+}
 
 namespace lifecycle {
 namespace {
@@ -89,14 +91,34 @@ class Random {
 
   // A text that may or may not be a number in some locale.
   QString numberText() {
-    static const std::vector<QString> pieces = {
-        QStringLiteral("0"),    QStringLiteral("7"),     QStringLiteral("12345"), QStringLiteral("."),
-        QStringLiteral(","),    QStringLiteral("-"),     QStringLiteral("+"),     QStringLiteral("e"),
-        QStringLiteral("E308"), QStringLiteral("e-400"), QStringLiteral("e999"),  QStringLiteral(" "),
-        QStringLiteral("\t"),   QStringLiteral("inf"),   QStringLiteral("nan"),   QStringLiteral("NaN"),
-        QStringLiteral("Inf"),  QStringLiteral("0x1p3"), QStringLiteral("\u00a0"), QStringLiteral("\u0663"),
-        QStringLiteral("\u2212"), QStringLiteral("1,000"), QStringLiteral("0.500"), QStringLiteral("x"),
-        QString(400, QLatin1Char('9')), QStringLiteral("\u00e9"), QStringLiteral("'"),  QStringLiteral("\u202f")};
+    static const std::vector<QString> pieces = {QStringLiteral("0"),
+                                                QStringLiteral("7"),
+                                                QStringLiteral("12345"),
+                                                QStringLiteral("."),
+                                                QStringLiteral(","),
+                                                QStringLiteral("-"),
+                                                QStringLiteral("+"),
+                                                QStringLiteral("e"),
+                                                QStringLiteral("E308"),
+                                                QStringLiteral("e-400"),
+                                                QStringLiteral("e999"),
+                                                QStringLiteral(" "),
+                                                QStringLiteral("\t"),
+                                                QStringLiteral("inf"),
+                                                QStringLiteral("nan"),
+                                                QStringLiteral("NaN"),
+                                                QStringLiteral("Inf"),
+                                                QStringLiteral("0x1p3"),
+                                                QStringLiteral("\u00a0"),
+                                                QStringLiteral("\u0663"),
+                                                QStringLiteral("\u2212"),
+                                                QStringLiteral("1,000"),
+                                                QStringLiteral("0.500"),
+                                                QStringLiteral("x"),
+                                                QString(400, QLatin1Char('9')),
+                                                QStringLiteral("\u00e9"),
+                                                QStringLiteral("'"),
+                                                QStringLiteral("\u202f")};
     QString text;
     const int n = below(7);
     for (int i = 0; i < n; ++i) text += pick(pieces);
@@ -139,10 +161,28 @@ class Random {
 
   // Bytes of a settings document: a generated object, sometimes damaged.
   QByteArray settingsBytes() {
-    static const std::vector<std::string> keys = {
-        "Language", "FirstStart", "SettingsSaveAtExit", "Metric", "LastCheckForUpdate", "UpdateCheckPeriod",
-        "MessageCHMshown", "CHMviewerPresent", "D1", "D2", "Height", "Length", "Thickness", "dZ", "Emod",
-        "MaxStress", "SelectedMaterial", "WindowLeft", "WindowTop", "Unknown", "\xc3\xa9", ""};
+    static const std::vector<std::string> keys = {"Language",
+                                                  "FirstStart",
+                                                  "SettingsSaveAtExit",
+                                                  "Metric",
+                                                  "LastCheckForUpdate",
+                                                  "UpdateCheckPeriod",
+                                                  "MessageCHMshown",
+                                                  "CHMviewerPresent",
+                                                  "D1",
+                                                  "D2",
+                                                  "Height",
+                                                  "Length",
+                                                  "Thickness",
+                                                  "dZ",
+                                                  "Emod",
+                                                  "MaxStress",
+                                                  "SelectedMaterial",
+                                                  "WindowLeft",
+                                                  "WindowTop",
+                                                  "Unknown",
+                                                  "\xc3\xa9",
+                                                  ""};
     MySettings::Document doc = MySettings::Document::object();
     doc["FirstStart"] = false;
     for (int i = below(24); i > 0; --i) doc[pick(keys)] = anyValue(below(12));
@@ -160,8 +200,8 @@ class Random {
   // Bytes of a hinge file: a settings document that usually holds every
   // hinge key with a plausible number, sometimes a bad one, sometimes damaged.
   QByteArray hingeBytes() {
-    static const std::vector<std::string> keys = {"D1",     "D2",       "dZ",        "Height",
-                                                  "Length", "Thickness", "Emod",     "MaxStress"};
+    static const std::vector<std::string> keys = {"D1",     "D2",        "dZ",   "Height",
+                                                  "Length", "Thickness", "Emod", "MaxStress"};
     MySettings::Document doc = MySettings::Document::object();
     doc["Metric"] = chance(90) ? MySettings::Document(chance(50)) : anyValue(1);
     for (const std::string& key : keys) {
@@ -300,8 +340,8 @@ TEST_F(RandomisedReadersTest, SettingsDocuments) {
     const bool read = readSettings();
     MySettings& prefs = MySettings::getInstance();
     const QStringList first = fieldsOf(prefs);
-    for (const QString& input : {prefs.D1, prefs.D2, prefs.Height, prefs.Length, prefs.Thickness, prefs.dZ,
-                                 prefs.Emod, prefs.MaxStress}) {
+    for (const QString& input :
+         {prefs.D1, prefs.D2, prefs.Height, prefs.Length, prefs.Thickness, prefs.dZ, prefs.Emod, prefs.MaxStress}) {
       ASSERT_TRUE(finiteOrUnreadable(input)) << input.toStdString() << " from " << planted.toStdString();
     }
     // The closing writes the settings.
@@ -372,8 +412,8 @@ TEST_F(RandomisedReadersTest, HingeFiles) {
   LifeWindow& w = open();
   const auto inputs = [&w] {
     QStringList texts;
-    for (const QLineEdit* f : std::initializer_list<const QLineEdit*>{w.txtD1, w.txtD2, w.txtH, w.txtL, w.txtT,
-                                                                      w.txtDZ, w.txtEmod, w.txtMaxS}) {
+    for (const QLineEdit* f : std::initializer_list<const QLineEdit*>{w.txtD1, w.txtD2, w.txtH, w.txtL, w.txtT, w.txtDZ,
+                                                                      w.txtEmod, w.txtMaxS}) {
       texts << f->text();
     }
     return texts;
@@ -470,9 +510,12 @@ TEST_F(RandomisedReadersTest, MaterialLists) {
 
 TEST_F(RandomisedReadersTest, NumberTextsInEveryLocale) {
   SCOPED_TRACE(seedNote());
-  const std::vector<QLocale> locales = {QLocale::c(), QLocale(QStringLiteral("en_US")),
-                                        QLocale(QStringLiteral("de_DE")), QLocale(QStringLiteral("fr_FR")),
-                                        QLocale(QStringLiteral("nl_NL")), QLocale(QStringLiteral("es_ES"))};
+  const std::vector<QLocale> locales = {QLocale::c(),
+                                        QLocale(QStringLiteral("en_US")),
+                                        QLocale(QStringLiteral("de_DE")),
+                                        QLocale(QStringLiteral("fr_FR")),
+                                        QLocale(QStringLiteral("nl_NL")),
+                                        QLocale(QStringLiteral("es_ES"))};
   for (int round = 0; round < 3000; ++round) {
     const QLocale& locale = random->pick(locales);
     const QString text = random->numberText();

@@ -120,7 +120,7 @@ TEST_F(LifecycleTest, TypedInputsAreStoredAsTheLocaleReadsThem) {
   LifeWindow& w = open();
   ASSERT_EQ(w.txtMaxS->text(), QStringLiteral("0,1234568"));
   w.txtH->setText(QStringLiteral("0,75"));
-  w.txtL->setText(QStringLiteral("1.000"));  // grouping: no number for the fields
+  w.txtL->setText(QStringLiteral("1.000"));     // grouping: no number for the fields
   w.txtEmod->setText(QStringLiteral("70,30"));  // the same number, typed anew
   w.close();
   const MySettings::Document doc = readIni();
