@@ -47,16 +47,14 @@ class CalcWindow : public OrvalinMain {
     return OrvalinMain::UserInputH();
   }
 
-  // What the opening does before the user can act: the settings, the file
-  // access, the unit system with its check marks and labels, and the flag
-  // that lets a released space bar calculate.
+  // The part of the opening these tests start from, through the opening's
+  // own steps: the settings (as initialised, in the given unit system)
+  // applied to the menu, the language and the unit labels, and the flag that
+  // lets a released space bar calculate. The settings file is not read and
+  // no input or material is filled in: each test sets what it calculates.
   void prepare(bool metric) {
-    AllPrefs = &MySettings::getInstance();
     AllPrefs->Metric = metric;
-    isMetric = metric;
-    RWfiles = std::make_shared<::RWfiles>();
-    menuItem(QStringLiteral("SettingsMetric"))->setChecked(metric);
-    menuItem(QStringLiteral("SettingsImperial"))->setChecked(!metric);
+    ApplyUserSettings();
     ApplyUnitLabels();
     bDoCalculations = true;
   }
