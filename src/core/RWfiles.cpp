@@ -156,18 +156,28 @@ std::optional<QFileInfo> RWfiles::SaveDialog(const QString& kind, const QString&
       });
 }
 
+namespace {
+
+// The open dialog for hinge files; the chosen path, none when cancelled.
+std::optional<QString> chooseHingeFile(const QString& language, int& progress) {
+  FileDialogRequest request;
+  request.mode = FileDialogRequest::Mode::Open;
+  request.title = RWfiles::kOpenSavedFlexure(language);
+  request.acceptCaption = RWfiles::kOpen(language);
+  request.cancelCaption = RWfiles::kCancel(language);
+  request.suggestedName = QStringLiteral("*.json");
+  request.fileTypes = {MyFileTypes::json()};
+  progress = 20;
+  std::optional<QString> chosen = FileDialogBackend::show(request);
+  progress = 30;
+  return chosen;
+}
+
+}  // namespace
+
 QString RWfiles::OpenDialog(const QString& language) {
   return Globals::Handled<QString>(QStringLiteral("RWfiles.OpenDialog"), [&](int& progress) -> QString {
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Open;
-    request.title = kOpenSavedFlexure(language);
-    request.acceptCaption = kOpen(language);
-    request.cancelCaption = kCancel(language);
-    request.suggestedName = QStringLiteral("*.json");
-    request.fileTypes = {MyFileTypes::json()};
-    progress = 20;
-    const std::optional<QString> chosen = FileDialogBackend::show(request);
-    progress = 30;
+    const std::optional<QString> chosen = chooseHingeFile(language, progress);
     if (!chosen) return QString();
     return readWhole(*chosen, progress, 40);
   });
@@ -177,16 +187,7 @@ std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 m
   bool failed = false;
   std::optional<QString> text = Globals::Handled<std::optional<QString>>(
       QStringLiteral("RWfiles.OpenDialog"), [&](int& progress) -> std::optional<QString> {
-        FileDialogRequest request;
-        request.mode = FileDialogRequest::Mode::Open;
-        request.title = kOpenSavedFlexure(language);
-        request.acceptCaption = kOpen(language);
-        request.cancelCaption = kCancel(language);
-        request.suggestedName = QStringLiteral("*.json");
-        request.fileTypes = {MyFileTypes::json()};
-        progress = 20;
-        const std::optional<QString> chosen = FileDialogBackend::show(request);
-        progress = 30;
+        const std::optional<QString> chosen = chooseHingeFile(language, progress);
         if (!chosen) return std::nullopt;
         // A pipe would block the program, a device or a huge file would fill
         // its memory: only a regular file of a plausible size is read.

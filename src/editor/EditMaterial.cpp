@@ -148,22 +148,10 @@ void EditMaterial::CreateControls() {
 
   lstMat = new MyDesktopListBox(grpMaterial);
   lstMat->setObjectName(QStringLiteral("lstMat"));
-  lstMat->setColumnCount(6);
-  lstMat->setHeaderText(kName(lang) + QLatin1Char('\t') + kCode(lang) + QLatin1Char('\t') + kYoungs(lang) +
-                        QLatin1Char('\t') + kYield(lang) + QLatin1Char('\t') + kYoungs(lang) + QLatin1Char('\t') +
-                        kYield(lang));
-  lstMat->setHeaderHidden(false);
-  const int widths[6] = {150, 150, 98, 98, 98, 98};
-  for (int c = 0; c < 6; ++c) lstMat->setColumnWidth(c, widths[c]);
-  lstMat->header()->setSectionResizeMode(QHeaderView::Interactive);
-  lstMat->header()->setSectionsMovable(false);
-  lstMat->header()->setStretchLastSection(false);
-  lstMat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lstMat->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  lstMat->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstMat->setSortingColumn(-1);
-  lstMat->setGridLines(true, true);
-  lstMat->setFocusPolicy(Qt::StrongFocus);
+  lstMat->SetUpMaterialColumns(
+      QStringList{kName(lang), kCode(lang), kYoungs(lang), kYield(lang), kYoungs(lang), kYield(lang)}.join(
+          QLatin1Char('\t')),
+      {150, 150, 98, 98, 98, 98});
   place(lstMat, 18, 35, 730, 141, LTR);
 
   cmdCancel = new QPushButton(kCancel(lang), this);

@@ -187,23 +187,8 @@ void OrvalinMain::_CreateControls0() {
 
   lstMat = new MyDesktopListBox(grpMaterial);
   name(lstMat, "lstMat");
-  lstMat->setColumnCount(4);
-  lstMat->setHeaderText(kName(lang) + QLatin1Char('\t') + kCode(lang) + QLatin1Char('\t') + kYoungs(lang) +
-                        QLatin1Char('\t') + kYield(lang));
-  lstMat->setHeaderHidden(false);
-  const int widths[] = {150, 150, 115, 116};
-  for (int c = 0; c < 4; ++c) lstMat->setColumnWidth(c, widths[c]);
-  lstMat->header()->setSectionResizeMode(QHeaderView::Interactive);
-  lstMat->header()->setSectionsMovable(false);
-  lstMat->header()->setStretchLastSection(false);
-  lstMat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lstMat->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  lstMat->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstMat->setDragEnabled(false);
-  lstMat->setDragDropMode(QAbstractItemView::NoDragDrop);
-  lstMat->setSortingColumn(-1);
-  lstMat->setGridLines(true, true);
-  lstMat->setFocusPolicy(Qt::StrongFocus);
+  lstMat->SetUpMaterialColumns(
+      QStringList{kName(lang), kCode(lang), kYoungs(lang), kYield(lang)}.join(QLatin1Char('\t')), {150, 150, 115, 116});
   place(lstMat, mForm, 18, 35, 564, 141);
 
   // Results: the design captions are replaced by the language at opening.

@@ -1,5 +1,7 @@
 #include "widgets/MyDesktopListBox.h"
 
+#include <QHeaderView>
+
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -401,6 +403,24 @@ void MyDesktopListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& op
     }
   }
   painter->restore();
+}
+
+void MyDesktopListBox::SetUpMaterialColumns(const QString& headings, const QList<int>& widths) {
+  setColumnCount(static_cast<int>(widths.size()));
+  setHeaderText(headings);
+  setHeaderHidden(false);
+  for (int c = 0; c < widths.size(); ++c) setColumnWidth(c, widths[c]);
+  header()->setSectionResizeMode(QHeaderView::Interactive);
+  header()->setSectionsMovable(false);
+  header()->setStretchLastSection(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setDragEnabled(false);
+  setDragDropMode(QAbstractItemView::NoDragDrop);
+  setSortingColumn(-1);
+  setGridLines(true, true);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void MyDesktopListBox::setGridLines(bool horizontal, bool vertical) {

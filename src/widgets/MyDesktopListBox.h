@@ -90,6 +90,12 @@ class MyDesktopListBox : public QTreeView {
 
   static QColor HeaderBackground(bool dark) { return dark ? QColor(85, 85, 85) : QColor(204, 204, 204); }
 
+  // Sets the list up as a material list: one column per width under the
+  // tab-separated headings, single selection by click or keys, grid lines,
+  // columns the user can widen but not move, no horizontal scroll bar and no
+  // sorting until a heading is clicked.
+  void SetUpMaterialColumns(const QString& headings, const QList<int>& widths);
+
   // Lines between the rows (horizontal) and between the columns (vertical)
   // of every row, in the colour of the current appearance; none at first.
   void setGridLines(bool horizontal, bool vertical);
