@@ -26,14 +26,6 @@ constexpr int kButtonBottomGap = kDesignHeight - 524;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 26;
 
-// The program's texts break lines with a carriage return; a text area breaks
-// them at a line feed.
-QString displayText(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
-}
-
 void setAreaColours(QTextEdit* area, const QColor& background, const QColor& text) {
   QPalette palette = area->palette();
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -44,6 +36,35 @@ void setAreaColours(QTextEdit* area, const QColor& background, const QColor& tex
 }
 
 }  // namespace
+
+QString QuickHelp::DisplayText(QString text) {
+  // The program's texts break lines with a carriage return; a text area
+  // breaks them at a line feed.
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  // The texts are broken by hand for a wider window than this one: a line
+  // that goes on with the item above it starts with blanks. Joined to its
+  // item, each item wraps at the window's own width instead of leaving a
+  // lone word on a line of its own. Headings (after an empty line), their
+  // underlines and new items keep their lines.
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  QString shown;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    const QString item = line.trimmed();
+    const QString above = i > 0 ? lines[i - 1].trimmed() : QString();
+    const bool goesOn = !item.isEmpty() && line.front().isSpace() && !item.startsWith(QLatin1Char('-')) &&
+                        !above.isEmpty() && !above.endsWith(QLatin1Char(':')) &&
+                        !above.startsWith(QStringLiteral("--"));
+    if (goesOn) {
+      shown += QLatin1Char(' ') + item;
+    } else {
+      if (i > 0) shown += QLatin1Char('\n');
+      shown += line;
+    }
+  }
+  return shown;
+}
 
 QString QuickHelp::kQuickHelpTxt(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("QuickHelp",
@@ -154,7 +175,7 @@ void QuickHelp::CreateControls() {
   mTxaQuickHelp->setLineWrapMode(QTextEdit::WidgetWidth);
   mTxaQuickHelp->setAlignment(Qt::AlignLeft);
   setAreaColours(mTxaQuickHelp, AreaBackground(), Qt::black);
-  mTxaQuickHelp->setPlainText(displayText(kQuickHelpTxt(QString())));
+  mTxaQuickHelp->setPlainText(DisplayText(kQuickHelpTxt(QString())));
 
   setTabOrder(mCmdOK, mTxaQuickHelp);
   connect(mCmdOK, &QPushButton::clicked, this, [this] { cmdOK_Pressed(); });
@@ -195,7 +216,7 @@ void QuickHelp::Event_Opening() {
 }
 
 void QuickHelp::LanguageChanged() {
-  mTxaQuickHelp->setPlainText(displayText(kQuickHelpTxt(Language)));
+  mTxaQuickHelp->setPlainText(DisplayText(kQuickHelpTxt(Language)));
   setWindowTitle(kQuickHelp(Language));
 }
 

@@ -34,6 +34,9 @@ class QuickHelp : public QWidget, public MyBaseWindow {
   QTextEdit* txaQuickHelp() const { return mTxaQuickHelp; }
 
   static QString kQuickHelpTxt(const QString& lang);
+  // The text as the window shows it: line feeds, and the lines that go on
+  // with the item above them joined to it so that the window wraps them.
+  static QString DisplayText(QString text);
 
   void LanguageChanged() override;
 

@@ -29,7 +29,7 @@ class LanguageSwitchTest : public LifecycleTest {
   }
 
   static QString shownHelp(const QString& lang) {
-    return QuickHelp::kQuickHelpTxt(lang).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return QuickHelp::DisplayText(QuickHelp::kQuickHelpTxt(lang));
   }
 
   QPointer<QuickHelp> help;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <ostream>
 
 #include "ReportFixture.h"
@@ -20,9 +21,7 @@ class QuickHelpTest : public ReportTest {
     return found;
   }
 
-  static QString shownText(const QString& lang) {
-    return QuickHelp::kQuickHelpTxt(lang).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  }
+  static QString shownText(const QString& lang) { return QuickHelp::DisplayText(QuickHelp::kQuickHelpTxt(lang)); }
 };
 
 TEST_F(QuickHelpTest, F2OpensOneWindowAndBringsTheSameOneBack) {
@@ -146,6 +145,37 @@ TEST_F(QuickHelpTest, LightAndDarkColoursWithReadableText) {
     EXPECT_EQ(area.color(QPalette::Text), dark ? QColor(240, 240, 240) : QColor(0, 0, 0));
     window->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The text is broken by hand for a wider window; the lines that go on with an
+// item are joined to it so that the window wraps them, and nothing is lost.
+TEST(QuickHelpText, ItemsKeepTogetherHeadingsAndUnderlinesKeepTheirLines) {
+  const QStringList english =
+      QuickHelp::DisplayText(QuickHelp::kQuickHelpTxt(QStringLiteral("en"))).split(QLatin1Char('\n'));
+  for (const char* line :
+       {"   Short procedure:", "   -----------------",
+        "1) Select a material from the list or enter the material properties (Young's modulus and max. stress).",
+        "  Units:", "- 1 ksi = 6.894757 MPa",
+        "- Copy to clipboard: The flexure hinge and the calculated results are copied to the clipboard for "
+        "subsequent pasting into a document, for example."})
+    EXPECT_TRUE(english.contains(QString::fromUtf8(line))) << line;
+
+  const auto squeezed = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+  for (const char* code : {"en", "nl", "de", "fr", "es"}) {
+    SCOPED_TRACE(code);
+    const QString source = QuickHelp::kQuickHelpTxt(QString::fromLatin1(code));
+    const QString shown = QuickHelp::DisplayText(source);
+    EXPECT_EQ(squeezed(shown), squeezed(source));
+    EXPECT_FALSE(shown.contains(QLatin1Char('\r')));
+    // A line that starts with a blank is a heading (after an empty line) or
+    // its underline.
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      if (lines[i].isEmpty() || !lines[i].front().isSpace()) continue;
+      EXPECT_TRUE(lines[i - 1].trimmed().isEmpty() || lines[i].trimmed().startsWith(QLatin1Char('-')))
+          << lines[i].toStdString();
+    }
   }
 }
 
