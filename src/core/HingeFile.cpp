@@ -6,6 +6,7 @@
 
 #include "core/MySettings.h"
 #include "model/Units.h"
+#include "platform/NumberFormat.h"
 
 namespace HingeFile {
 
@@ -26,9 +27,7 @@ double readNumber(const Document& value, const char* key) {
     const QString text = QString::fromStdString(value.get<std::string>()).trimmed();
     // The whole text must be the number: "7.5" yes, "7,5" or "7 mm" no.
     bool ok = false;
-    QLocale plain = QLocale::c();
-    plain.setNumberOptions(QLocale::RejectGroupSeparator);
-    number = plain.toDouble(text, &ok);
+    number = NumberFormat::parse(text, &ok, QLocale::c());
     if (!ok) number = std::numeric_limits<double>::quiet_NaN();
   }
   if (!std::isfinite(number) || number < 0) throw Invalid(QString::fromLatin1(key));

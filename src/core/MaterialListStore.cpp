@@ -31,8 +31,7 @@ void MaterialListStore::CompleteImperial() {
     // Unreadable lines (too few fields, a value that is no finite number)
     // cannot be completed: they stay in the file as they are and the fill
     // skips them.
-    if ((fields.size() == 4 || fields.size() == 5) && MaterialList::IsReadableLine(Lines[i])) {
-      MaterialList::CompleteFields(fields);
+    if (MaterialList::CompleteFields(fields)) {
       Lines[i] = fields.join(QLatin1Char(','));
       Updated = true;
     }

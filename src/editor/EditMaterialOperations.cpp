@@ -10,6 +10,7 @@
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
 #include "materials/MaterialList.h"
+#include "model/Units.h"
 #include "platform/NumberFormat.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextField.h"
@@ -20,10 +21,6 @@ const QString kOK = QStringLiteral("OK");
 const QString kNote = QStringLiteral("NoteIcon");
 const QString kCaution = QStringLiteral("CautionIcon");
 const QString kQuestion = QStringLiteral("QuestionIcon");
-
-// Pascals per psi: GPa to ksi and MPa to psi are the same factor.
-constexpr double kPascalPerPsi = 6894.75729316836;
-constexpr double kMega = 1000000.0;
 
 // A field's number as the user wrote it in the current locale; nullopt when
 // it is not a finite number of 0 or more.
@@ -70,10 +67,10 @@ void EditMaterial::Convert(NumTextField* from, NumTextField* to, bool toImperial
   if (!ok) value = 0;
   QString text;
   if (toImperial) {
-    const double converted = std::round(value * kMega / kPascalPerPsi);
+    const double converted = std::round(value * Units::ImperialMaterialFactor());
     if (std::isfinite(converted)) text = NumberFormat::format(converted, QStringLiteral("0"), QLocale());
   } else {
-    const double converted = value * kPascalPerPsi / kMega;
+    const double converted = value / Units::ImperialMaterialFactor();
     // A modulus in GPa needs its decimals (72 ksi is 0.5 GPa); a stress in
     // MPa is whole.
     if (std::isfinite(converted)) {

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "common/MainWindowRegistry.h"
+#include "core/DesignReport.h"
 #include "core/Globals.h"
 #include "mainwindow/MainMenuBar.h"
 #include "model/theHinge.h"
@@ -102,7 +103,7 @@ double OrvalinMain::UserInputT() const { return txtT->MetricSIvalue(); }
 double OrvalinMain::UserInputEmod() const { return static_cast<double>(txtEmod->MetricSIvalue()); }
 double OrvalinMain::UserInputYieldStress() const { return txtMaxS->MetricSIvalue(); }
 
-QString OrvalinMain::CopyrightLine() { return QStringLiteral("\u00A9 2020-2024 Orvalin Engineering"); }
+QString OrvalinMain::CopyrightLine() { return DesignReport::CopyrightLine(2024); }
 
 void OrvalinMain::BindEvents() {
   connect(txtEmod, &QLineEdit::textChanged, this, [this] { txtEmod_TextChanged(); });

@@ -91,9 +91,10 @@ void OrvalinMain::CreateControls() {
   _CreateControls0();
   _CreateControls1();
   _CreateControls2();
+  // The rows first: the handlers bound next loop over them.
+  CollectRows();
   BindEvents();
   SetTabOrder();
-  CollectRows();
 }
 
 void OrvalinMain::CollectRows() {

@@ -40,8 +40,7 @@ void setAreaColours(QTextEdit* area, const QColor& background, const QColor& tex
 QString QuickHelp::DisplayText(QString text) {
   // The program's texts break lines with a carriage return; a text area
   // breaks them at a line feed.
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  text = Globals::LineBreaksForDisplay(std::move(text));
   // The texts are broken by hand for a wider window than this one: a line
   // that goes on with the item above it starts with blanks. Joined to its
   // item, each item wraps at the window's own width instead of leaving a

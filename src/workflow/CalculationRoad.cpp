@@ -48,7 +48,7 @@ void OrvalinMain::txtDZ_TextChanged() { ShowNilResult(); }
 
 void OrvalinMain::ShowNilResult() {
   // The text only: the field keeps the SI value of its last display.
-  for (ResultTextField* field : form()->findChildren<ResultTextField*>()) field->setText(QStringLiteral("-"));
+  for (const ResultRow& row : mResultRows) row.field->setText(QStringLiteral("-"));
   cmdCalculate->setEnabled(true);
   bDoCalculations = true;
   lblNonValidFlexure->setVisible(false);
