@@ -358,3 +358,16 @@ void MyBaseWindow::ConnectSortListBox(MyDesktopListBox* box) {
     return SortListBox(box, row1, row2, column, result);
   });
 }
+
+void MyBaseWindow::SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(role, colour);
+  w->setPalette(p);
+}
+
+void MyBaseWindow::SetTextColours(QWidget* w, const QColor& background, const QColor& text) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, background);
+  p.setColor(QPalette::Text, text);
+  w->setPalette(p);
+}

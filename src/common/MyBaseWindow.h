@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include <QColor>
+#include <QPalette>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -83,6 +84,14 @@ class MyBaseWindow {
 
   // Window background as designed, and in dark mode.
   static QColor DesignedBackground() { return FormColours::kWindowBackground; }
+
+  // One colour of a widget's palette, in every state (active, inactive,
+  // disabled).
+  static void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
+  // The background and text colours of a field or text area, in one palette
+  // change (each change is passed on to the widget and its parts). Colours of
+  // the widget, not of its characters: a saved document keeps its own.
+  static void SetTextColours(QWidget* w, const QColor& background, const QColor& text);
   static QColor DarkBackground() { return FormColours::kDarkWindowBackground; }
 
   // Name of the material list file in the settings folder.

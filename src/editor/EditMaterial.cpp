@@ -31,25 +31,14 @@ EditMaterial::Driver& testDriver() {
   return driver;
 }
 
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(role, colour);
-  w->setPalette(p);
-}
-
 // Labels read black and text fields black on white, on the light and on the
 // dark background alike.
 void blackLabel(QLabel* label) {
-  setColour(label, QPalette::WindowText, Qt::black);
+  MyBaseWindow::SetColour(label, QPalette::WindowText, Qt::black);
   label->setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
-void whiteField(QWidget* field) {
-  QPalette p = field->palette();
-  p.setColor(QPalette::Base, Qt::white);
-  p.setColor(QPalette::Text, Qt::black);
-  field->setPalette(p);
-}
+void whiteField(QWidget* field) { MyBaseWindow::SetTextColours(field, Qt::white, Qt::black); }
 
 }  // namespace
 
@@ -94,7 +83,7 @@ void EditMaterial::setDriverForTesting(Driver driver) { testDriver() = std::move
 void EditMaterial::Layout() {
   setObjectName(QStringLiteral("EditMaterial"));
   setWindowTitle(kEditMatList(QString()));
-  setColour(this, QPalette::Window, DesignedBackground());
+  SetColour(this, QPalette::Window, DesignedBackground());
   setAutoFillBackground(true);
   // Close box only: no minimise or maximise box; the frame stays resizable.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

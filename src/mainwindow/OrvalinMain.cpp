@@ -78,12 +78,6 @@ QWidget* OrvalinMain::control(const QString& controlName, int index) const {
   return nullptr;
 }
 
-void OrvalinMain::SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(role, colour);
-  w->setPalette(p);
-}
-
 MainMenuBar* OrvalinMain::menuBarOfWindow() const { return qobject_cast<MainMenuBar*>(menuWidget()); }
 
 QAction* OrvalinMain::menuItem(const QString& itemName) const {

@@ -398,9 +398,6 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
 
   MainMenuBar* menuBarOfWindow() const;
 
-  // One colour role of a control, in every state.
-  static void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
-
   QWidget* mForm = nullptr;
 
   // The eight inputs and the ten results, each once, for the steps that

@@ -38,15 +38,6 @@ using namespace FormColours;
 // The form is built in metric units; a unit switch relabels it afterwards.
 QString metricLabel(Units::Quantity quantity) { return Units::Label(quantity, true); }
 
-// A value field's background and text colours, in one palette change (each
-// change is passed on to the field and its parts).
-void setFieldColours(QWidget* field, const QColor& background, const QColor& text) {
-  QPalette p = field->palette();
-  p.setColor(QPalette::Base, background);
-  p.setColor(QPalette::Text, text);
-  field->setPalette(p);
-}
-
 // Names a control; elements of a label set also carry their number.
 void name(QWidget* w, const char* controlName, int index = -1) {
   w->setObjectName(QString::fromLatin1(controlName));
@@ -145,7 +136,7 @@ void OrvalinMain::_CreateControls0() {
   };
   const auto result = [this](auto* field, const char* controlName, int left, int top) {
     name(field, controlName);
-    setFieldColours(field, kResultBackground, kNearBlack);
+    SetTextColours(field, kResultBackground, kNearBlack);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
     field->Unit.clear();
@@ -163,14 +154,14 @@ void OrvalinMain::_CreateControls0() {
 
   txtEmod = new NumTextFieldYoungsMod(grpMaterial);
   name(txtEmod, "txtEmod");
-  setFieldColours(txtEmod, kInputBackground, kBlack);
+  SetTextColours(txtEmod, kInputBackground, kBlack);
   txtEmod->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtEmod->Unit.clear();
   place(txtEmod, mForm, 129, 188, 70, 22);
 
   txtMaxS = new NumTextFieldYieldStress(grpMaterial);
   name(txtMaxS, "txtMaxS");
-  setFieldColours(txtMaxS, kInputBackground, kBlack);
+  SetTextColours(txtMaxS, kInputBackground, kBlack);
   txtMaxS->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtMaxS->Unit.clear();
   place(txtMaxS, mForm, 345, 188, 70, 22);
@@ -272,7 +263,7 @@ void OrvalinMain::_CreateControls1() {
   const auto dimension = [this](const char* controlName, int left, int top) {
     auto* field = new NumTextFieldDimension(grpDimensions);
     name(field, controlName);
-    setFieldColours(field, kInputBackground, kBlack);
+    SetTextColours(field, kInputBackground, kBlack);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->Unit.clear();
     place(field, mForm, left, top, 50, 22);

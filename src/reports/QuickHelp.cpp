@@ -26,15 +26,6 @@ constexpr int kButtonBottomGap = kDesignHeight - 524;
 constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 26;
 
-void setAreaColours(QTextEdit* area, const QColor& background, const QColor& text) {
-  QPalette palette = area->palette();
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::Base, background);
-    palette.setColor(group, QPalette::Text, text);
-  }
-  area->setPalette(palette);
-}
-
 }  // namespace
 
 QString QuickHelp::DisplayText(QString text) {
@@ -173,7 +164,7 @@ void QuickHelp::CreateControls() {
   mTxaQuickHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mTxaQuickHelp->setLineWrapMode(QTextEdit::WidgetWidth);
   mTxaQuickHelp->setAlignment(Qt::AlignLeft);
-  setAreaColours(mTxaQuickHelp, AreaBackground(), Qt::black);
+  SetTextColours(mTxaQuickHelp, AreaBackground(), Qt::black);
   mTxaQuickHelp->setPlainText(DisplayText(kQuickHelpTxt(QString())));
 
   setTabOrder(mCmdOK, mTxaQuickHelp);
@@ -206,7 +197,7 @@ void QuickHelp::keyPressEvent(QKeyEvent* event) {
 void QuickHelp::Event_Opening() {
   Globals::HandledVoid(QStringLiteral("QuickHelp.Opening"), [&](int&) {
     SetFontSize(12);
-    if (IsDarkMode()) setAreaColours(mTxaQuickHelp, DarkAreaBackground(), DarkAreaText());
+    if (IsDarkMode()) SetTextColours(mTxaQuickHelp, DarkAreaBackground(), DarkAreaText());
     SetDarkMode(this);
     CenterWindowToParent(OrvalinMain::instance(), this);
     SetFontNameAndSize(mTxaQuickHelp);

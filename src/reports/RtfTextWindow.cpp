@@ -46,17 +46,6 @@ constexpr int kMinimumHeight = kAreaBottomGap + 110;
 // The document is written at 12 points whatever the screen shows.
 constexpr int kDocumentPointSize = 12;
 
-void setAreaColours(QTextEdit* area, const QColor& background, const QColor& text) {
-  // Colours of the area, not of the characters: the saved document stays
-  // black on white.
-  QPalette palette = area->palette();
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::Base, background);
-    palette.setColor(group, QPalette::Text, text);
-  }
-  area->setPalette(palette);
-}
-
 }  // namespace
 
 RtfTextWindow::RtfTextWindow() : QDialog(nullptr) {
@@ -124,7 +113,7 @@ void RtfTextWindow::_CreateControls0() {
   mTxaRtf->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mTxaRtf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mTxaRtf->setLineWrapMode(QTextEdit::WidgetWidth);
-  setAreaColours(mTxaRtf, AreaBackground(), Qt::black);
+  SetTextColours(mTxaRtf, AreaBackground(), Qt::black);
 
   mCmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
   mCmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -162,7 +151,7 @@ void RtfTextWindow::PlaceControls() {
 void RtfTextWindow::Event_Opening() {
   Globals::HandledVoid(QStringLiteral("RtfTextWindow.Opening"), [&](int& progress) {
     SetFontSize(12);
-    if (IsDarkMode()) setAreaColours(mTxaRtf, DarkAreaBackground(), DarkAreaText());
+    if (IsDarkMode()) SetTextColours(mTxaRtf, DarkAreaBackground(), DarkAreaText());
     SetDarkMode(this);
     progress = 10;
     CenterWindowToParent(OrvalinMain::instance(), this);
