@@ -89,29 +89,27 @@ bool OrvalinMain::_UpdateCheckCheckNow_Action() {
   return true;
 }
 
-bool OrvalinMain::_UpdateCheckWeekly_Action() {
-  UpdCheckPeriod = UpdateSchedule::kPeriodWeekly;
-  menuItem(QStringLiteral("UpdateCheckWeekly"))->setChecked(true);
-  menuItem(QStringLiteral("UpdateCheckMonthly"))->setChecked(false);
-  menuItem(QStringLiteral("UpdateCheckNever"))->setChecked(false);
-  if (AllPrefs != nullptr) AllPrefs->UpdateCheckPeriod = UpdateSchedule::kPeriodWeekly;
+void OrvalinMain::MarkUpdatePeriod(qint64 storedPeriod) {
+  menuItem(QStringLiteral("UpdateCheckWeekly"))->setChecked(storedPeriod == UpdateSchedule::kPeriodWeekly);
+  menuItem(QStringLiteral("UpdateCheckMonthly"))->setChecked(storedPeriod == UpdateSchedule::kPeriodMonthly);
+  menuItem(QStringLiteral("UpdateCheckNever"))->setChecked(UpdateSchedule::IsNever(storedPeriod));
+}
+
+bool OrvalinMain::ChooseUpdatePeriod(qint64 menuPeriod, qint64 storedPeriod) {
+  UpdCheckPeriod = menuPeriod;
+  MarkUpdatePeriod(storedPeriod);
+  if (AllPrefs != nullptr) AllPrefs->UpdateCheckPeriod = storedPeriod;
   return true;
+}
+
+bool OrvalinMain::_UpdateCheckWeekly_Action() {
+  return ChooseUpdatePeriod(UpdateSchedule::kPeriodWeekly, UpdateSchedule::kPeriodWeekly);
 }
 
 bool OrvalinMain::_UpdateCheckMonthly_Action() {
-  UpdCheckPeriod = UpdateSchedule::kPeriodMonthly;
-  menuItem(QStringLiteral("UpdateCheckMonthly"))->setChecked(true);
-  menuItem(QStringLiteral("UpdateCheckWeekly"))->setChecked(false);
-  menuItem(QStringLiteral("UpdateCheckNever"))->setChecked(false);
-  if (AllPrefs != nullptr) AllPrefs->UpdateCheckPeriod = UpdateSchedule::kPeriodMonthly;
-  return true;
+  return ChooseUpdatePeriod(UpdateSchedule::kPeriodMonthly, UpdateSchedule::kPeriodMonthly);
 }
 
 bool OrvalinMain::_UpdateCheckNever_Action() {
-  UpdCheckPeriod = UpdateSchedule::kMenuPeriodNever;
-  menuItem(QStringLiteral("UpdateCheckNever"))->setChecked(true);
-  menuItem(QStringLiteral("UpdateCheckWeekly"))->setChecked(false);
-  menuItem(QStringLiteral("UpdateCheckMonthly"))->setChecked(false);
-  if (AllPrefs != nullptr) AllPrefs->UpdateCheckPeriod = UpdateSchedule::kPeriodNever;
-  return true;
+  return ChooseUpdatePeriod(UpdateSchedule::kMenuPeriodNever, UpdateSchedule::kPeriodNever);
 }

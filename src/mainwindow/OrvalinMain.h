@@ -233,6 +233,9 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   virtual void txtEmod_KeyUp(int key);
   virtual void cmdMaterial_Pressed();
   virtual void lstMat_SelectionChanged();
+  // Selects a row of the material list (-1: none); a row already selected
+  // puts its values into the fields again.
+  void SelectMaterialRow(int row);
   virtual bool lstMat_RowComparison(int row1, int row2, int column, int& result);
   virtual bool cnvWeb_MouseDown(int x, int y);
   virtual void cnvWeb_MouseEnter();
@@ -300,6 +303,12 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   QString DownloadPage() const;
   // Drops a running check, so that no answer comes while the window closes.
   void AbortUpdateCheck();
+  // Check marks of the three period items for a stored period: every period
+  // the schedule never checks on is Never.
+  void MarkUpdatePeriod(qint64 storedPeriod);
+  // A period item chosen: the window's period (as the menu knows it), the
+  // marks and the stored setting.
+  bool ChooseUpdatePeriod(qint64 menuPeriod, qint64 storedPeriod);
   // True when the user asked for the running check.
   bool ManualCheckNow = false;
 

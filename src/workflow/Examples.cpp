@@ -37,11 +37,7 @@ void OrvalinMain::LoadFlexureExample() {
   if (lstMat->RowCount() > 0) {
     // The first row as the list shows it gives the material values; when it
     // is selected already, it gives them again.
-    if (lstMat->ListIndex() == 0) {
-      lstMat_SelectionChanged();
-    } else {
-      lstMat->setListIndex(0);
-    }
+    SelectMaterialRow(0);
   } else {
     txtEmod->setText(shown("Emod"));
     txtMaxS->setText(shown("MaxStress"));

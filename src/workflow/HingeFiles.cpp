@@ -152,12 +152,7 @@ void OrvalinMain::LoadFlexure() {
     if (v.SelectedMaterial) {
       // The stored row is the material's position in the list file; one
       // the list does not have selects none.
-      const int row = lstMat->RowWithTag(*v.SelectedMaterial);
-      if (row >= 0 && row == lstMat->ListIndex()) {
-        lstMat_SelectionChanged();
-      } else {
-        lstMat->setListIndex(row);
-      }
+      SelectMaterialRow(lstMat->RowWithTag(*v.SelectedMaterial));
     }
     // A selected material shows the list's own values; without one the
     // file's values apply.

@@ -61,3 +61,11 @@ void OrvalinMain::lstMat_SelectionChanged() {
 bool OrvalinMain::lstMat_RowComparison(int row1, int row2, int column, int& result) {
   return SortListBox(lstMat, row1, row2, column, result);
 }
+
+void OrvalinMain::SelectMaterialRow(int row) {
+  if (row >= 0 && row == lstMat->ListIndex()) {
+    lstMat_SelectionChanged();
+  } else {
+    lstMat->setListIndex(row);
+  }
+}

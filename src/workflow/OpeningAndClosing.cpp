@@ -140,10 +140,7 @@ void OrvalinMain::ApplyUserSettings() {
   // A period edited by hand to another value keeps its schedule but has no
   // menu item to mark.
   UpdCheckPeriod = AllPrefs->UpdateCheckPeriod;
-  menuItem(QStringLiteral("UpdateCheckWeekly"))->setChecked(UpdCheckPeriod == UpdateSchedule::kPeriodWeekly);
-  menuItem(QStringLiteral("UpdateCheckMonthly"))->setChecked(UpdCheckPeriod == UpdateSchedule::kPeriodMonthly);
-  // The same rule as the schedule: every period it never checks on is Never.
-  menuItem(QStringLiteral("UpdateCheckNever"))->setChecked(UpdateSchedule::IsNever(UpdCheckPeriod));
+  MarkUpdatePeriod(UpdCheckPeriod);
 
   Language = AllPrefs->Language;
   SetLanguage();
