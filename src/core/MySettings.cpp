@@ -61,9 +61,8 @@ QString numberText(double value) {
 
 // A whole number as a JSON integer, so the file says 7 rather than 7.0.
 MySettings::Document jsonNumber(double value) {
-  constexpr double kInt64Limit = 9223372036854775808.0;  // 2^63
-  if (std::trunc(value) == value && value >= -kInt64Limit && value < kInt64Limit) {
-    return static_cast<std::int64_t>(value);
+  if (std::trunc(value) == value) {
+    if (const std::optional<qint64> whole = NumberFormat::toInt64(value)) return static_cast<std::int64_t>(*whole);
   }
   return value;
 }
@@ -275,9 +274,7 @@ qint64 MySettings::lookupInteger(const Document& doc, const char* key, qint64 fa
   if (it->is_number_integer()) return it->get<std::int64_t>();
   if (it->is_number_float()) {
     // A whole number written with a fraction part; truncated toward zero.
-    const double value = it->get<double>();
-    if (!std::isfinite(value) || value >= 9.2233720368547758e18 || value < -9.2233720368547758e18) return fallback;
-    return static_cast<qint64>(value);
+    return NumberFormat::toInt64(it->get<double>()).value_or(fallback);
   }
   return fallback;
 }

@@ -79,10 +79,9 @@ QStringList SplitFields(const QString& line) { return line.split(QLatin1Char(','
 
 std::optional<QString> ImperialValue(const QString& metricField) {
   const double product = ReadNumber(metricField) * Units::ImperialMaterialFactor();
-  // 2^63 is exact in a double; every finite product below it in size fits.
-  constexpr double limit = 9223372036854775808.0;
-  if (!std::isfinite(product) || product >= limit || product < -limit) return std::nullopt;
-  return QString::number(NumberFormat::truncateToInt64(product));
+  const std::optional<qint64> whole = NumberFormat::toInt64(product);
+  if (!whole) return std::nullopt;
+  return QString::number(*whole);
 }
 
 namespace {

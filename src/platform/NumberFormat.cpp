@@ -248,12 +248,14 @@ double parse(const QString& text, bool* ok, const QLocale& locale) {
   return value;
 }
 
-qint64 truncateToInt64(double value) {
+std::optional<qint64> toInt64(double value) {
   // 2^63 is exactly representable; every double below it and at or above
   // -2^63 truncates into range.
   constexpr double limit = 9223372036854775808.0;
-  if (std::isnan(value) || value >= limit || value < -limit) return std::numeric_limits<qint64>::min();
+  if (std::isnan(value) || value >= limit || value < -limit) return std::nullopt;
   return static_cast<qint64>(value);
 }
+
+qint64 truncateToInt64(double value) { return toInt64(value).value_or(std::numeric_limits<qint64>::min()); }
 
 }  // namespace NumberFormat

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // Number formatting with patterns and locale number reading, without digit
 // grouping.
@@ -38,6 +39,10 @@ QString format(double value, const QString& pattern, const QLocale& locale = QLo
 // whole number text, and so are "nan", "inf" and values beyond the range of a
 // double. *ok tells whether it was read; an unread text gives 0.
 double parse(const QString& text, bool* ok = nullptr, const QLocale& locale = QLocale());
+
+// The whole part of a value (toward zero) as a 64-bit integer; none for NaN,
+// an infinity or a value outside the range.
+std::optional<qint64> toInt64(double value);
 
 // Truncation toward zero into a 64-bit integer without undefined behaviour:
 // NaN, infinities and values outside the range give the smallest 64-bit
