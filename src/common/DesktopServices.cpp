@@ -112,7 +112,11 @@ void toBold(const QString& text, QTextEdit* area) {
   if (!area) throw NilObjectException("no text area");
   const qsizetype position = area->toPlainText().indexOf(text);
   if (position < 0) return;
-  const qsizetype length = text.trimmed().size();
+  toBold(position, text.trimmed().size(), area);
+}
+
+void toBold(qsizetype position, qsizetype length, QTextEdit* area) {
+  if (!area) throw NilObjectException("no text area");
   QTextCursor cursor(area->document());
   cursor.setPosition(static_cast<int>(position));
   cursor.setPosition(static_cast<int>(position + length), QTextCursor::KeepAnchor);

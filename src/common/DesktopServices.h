@@ -29,6 +29,8 @@ bool OpenWebPage(const QString& address);
 
 bool FontAvailable(const QString& name);
 void toBold(const QString& text, QTextEdit* area);
+// Bold for the characters from `position` on, `length` of them.
+void toBold(qsizetype position, qsizetype length, QTextEdit* area);
 
 }  // namespace Globals
 

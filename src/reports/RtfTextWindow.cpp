@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "common/DesktopServices.h"
 #include "core/DesignReport.h"
 #include "core/Globals.h"
 #include "core/MySettings.h"
@@ -200,14 +200,7 @@ void RtfTextWindow::MakeWordDoc() {
 void RtfTextWindow::MakeHeadersBold() {
   const QList<TextRange> headings = DesignReport::HeadingRanges(
       mTxaRtf->toPlainText(), {kMaterial(Language), kGrpDims(Language), kResults(Language)});
-  QTextCharFormat bold;
-  bold.setFontWeight(QFont::Bold);
-  for (const TextRange& range : headings) {
-    QTextCursor cursor(mTxaRtf->document());
-    cursor.setPosition(static_cast<int>(range.start));
-    cursor.setPosition(static_cast<int>(range.start + range.length), QTextCursor::KeepAnchor);
-    cursor.mergeCharFormat(bold);
-  }
+  for (const TextRange& range : headings) Globals::toBold(range.start, range.length, mTxaRtf);
 }
 
 // ---- the document ----
