@@ -76,12 +76,12 @@
     <message>
         <source>Enter Imperial values. Metric (SI) values are calculated<byte value="xd"/>automatically and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.</source>
         <comment>kTiptextImp</comment>
-        <translation>Geben Sie imperiale Werte ein. Metrische (SI) Werte werden<byte value="xd"/>automatisch berechnet und können anschließend geändert werden.<byte value="xd"/><byte value="xd"/>Änderungen werden erst nach einem Klick<byte value="xd"/>auf Übernehmen wirksam.</translation>
+        <translation>Geben Sie imperiale Werte ein. Metrische (SI) Werte werden<byte value="xd"/>automatisch berechnet und lassen sich danach ändern.<byte value="xd"/><byte value="xd"/>Änderungen werden erst nach einem Klick<byte value="xd"/>auf Übernehmen wirksam.</translation>
     </message>
     <message>
         <source>Enter metric (SI) values. Imperial values are calculated automatically<byte value="xd"/>and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.<byte value="xd"/></source>
         <comment>kTiptextSI</comment>
-        <translation>Geben Sie metrische (SI) Werte ein. Imperiale Werte werden<byte value="xd"/>automatisch berechnet und können anschließend geändert werden.<byte value="xd"/><byte value="xd"/>Änderungen werden erst nach einem Klick<byte value="xd"/>auf Übernehmen wirksam.<byte value="xd"/></translation>
+        <translation>Geben Sie metrische (SI) Werte ein. Imperiale Werte werden<byte value="xd"/>automatisch berechnet und lassen sich danach ändern.<byte value="xd"/><byte value="xd"/>Änderungen werden erst nach einem Klick<byte value="xd"/>auf Übernehmen wirksam.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Material is added to the list. Changes take<byte value="xd"/>effect after clicking the Apply button.</source>
@@ -657,7 +657,7 @@
         <source>The desktop could not open:
 %1</source>
         <comment>kCouldNotOpen</comment>
-        <translation>Der Desktop konnte dies nicht öffnen:
+        <translation>Die Desktop-Umgebung konnte dies nicht öffnen:
 %1</translation>
     </message>
     <message>

@@ -76,12 +76,12 @@
     <message>
         <source>Enter Imperial values. Metric (SI) values are calculated<byte value="xd"/>automatically and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.</source>
         <comment>kTiptextImp</comment>
-        <translation>Introduzca valores imperiales. Los valores métricos (SI) se calculan<byte value="xd"/>automáticamente y pueden modificarse después.<byte value="xd"/><byte value="xd"/>Los cambios solo se aplican al pulsar<byte value="xd"/>el botón Aplicar.</translation>
+        <translation>Introduzca valores imperiales. Los valores métricos (SI)<byte value="xd"/>se calculan automáticamente y pueden modificarse después.<byte value="xd"/><byte value="xd"/>Los cambios solo se aplican al pulsar<byte value="xd"/>el botón Aplicar.</translation>
     </message>
     <message>
         <source>Enter metric (SI) values. Imperial values are calculated automatically<byte value="xd"/>and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.<byte value="xd"/></source>
         <comment>kTiptextSI</comment>
-        <translation>Introduzca valores métricos (SI). Los valores imperiales se calculan<byte value="xd"/>automáticamente y pueden modificarse después.<byte value="xd"/><byte value="xd"/>Los cambios solo se aplican al pulsar<byte value="xd"/>el botón Aplicar.<byte value="xd"/></translation>
+        <translation>Introduzca valores métricos (SI). Los valores imperiales<byte value="xd"/>se calculan automáticamente y pueden modificarse después.<byte value="xd"/><byte value="xd"/>Los cambios solo se aplican al pulsar<byte value="xd"/>el botón Aplicar.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Material is added to the list. Changes take<byte value="xd"/>effect after clicking the Apply button.</source>
@@ -657,7 +657,7 @@
         <source>The desktop could not open:
 %1</source>
         <comment>kCouldNotOpen</comment>
-        <translation>El escritorio no pudo abrir:
+        <translation>El entorno de escritorio no pudo abrir:
 %1</translation>
     </message>
     <message>

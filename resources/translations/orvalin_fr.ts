@@ -76,12 +76,12 @@
     <message>
         <source>Enter Imperial values. Metric (SI) values are calculated<byte value="xd"/>automatically and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.</source>
         <comment>kTiptextImp</comment>
-        <translation>Saisissez des valeurs impériales. Les valeurs métriques (SI) sont<byte value="xd"/>calculées automatiquement et peuvent être modifiées ensuite.<byte value="xd"/><byte value="xd"/>Les modifications ne prennent effet qu&apos;après un clic<byte value="xd"/>sur le bouton Appliquer.</translation>
+        <translation>Saisissez des valeurs impériales. Les valeurs métriques (SI)<byte value="xd"/>sont calculées automatiquement et modifiables ensuite.<byte value="xd"/><byte value="xd"/>Les modifications ne prennent effet qu&apos;après un clic<byte value="xd"/>sur le bouton Appliquer.</translation>
     </message>
     <message>
         <source>Enter metric (SI) values. Imperial values are calculated automatically<byte value="xd"/>and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.<byte value="xd"/></source>
         <comment>kTiptextSI</comment>
-        <translation>Saisissez des valeurs métriques (SI). Les valeurs impériales sont<byte value="xd"/>calculées automatiquement et peuvent être modifiées ensuite.<byte value="xd"/><byte value="xd"/>Les modifications ne prennent effet qu&apos;après un clic<byte value="xd"/>sur le bouton Appliquer.<byte value="xd"/></translation>
+        <translation>Saisissez des valeurs métriques (SI). Les valeurs impériales<byte value="xd"/>sont calculées automatiquement et modifiables ensuite.<byte value="xd"/><byte value="xd"/>Les modifications ne prennent effet qu&apos;après un clic<byte value="xd"/>sur le bouton Appliquer.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Material is added to the list. Changes take<byte value="xd"/>effect after clicking the Apply button.</source>

@@ -262,7 +262,7 @@
     <message>
         <source>Quick Help</source>
         <comment>kQuickHelp</comment>
-        <translation>Snelle hulp</translation>
+        <translation>Beknopte help</translation>
     </message>
     <message>
         <source>Results</source>
@@ -657,7 +657,7 @@
         <source>The desktop could not open:
 %1</source>
         <comment>kCouldNotOpen</comment>
-        <translation>Het bureaublad kon dit niet openen:
+        <translation>De desktopomgeving kon dit niet openen:
 %1</translation>
     </message>
     <message>
