@@ -71,6 +71,27 @@ class TextsFitTest : public LifecycleTest {
     EXPECT_TRUE(checked) << "no message box was shown";
   }
 
+  // No line of the tip a message box shows is wider than the widest line of
+  // the English tips, measured in the box's font.
+  static void expectNoWiderThanTheEnglishTip(const QWidget& box) {
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics fm(label->font());
+    const auto widest = [&](const QString& text) {
+      int width = 0;
+      for (const QString& line : Globals::LineBreaksForDisplay(text).split(QLatin1Char('\n'))) {
+        width = std::max(width, fm.horizontalAdvance(line));
+      }
+      return width;
+    };
+    const QString en = QStringLiteral("en");
+    const int room = std::max(widest(EditMaterial::kTiptextSI(en)), widest(EditMaterial::kTiptextImp(en)));
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+      EXPECT_LE(fm.horizontalAdvance(line), room)
+          << MyBaseWindow::Language.toStdString() << ": \"" << line.toStdString() << "\" is wider than the English tip";
+    }
+  }
+
   // Opens the material editor from the main window and runs body on it.
   static void withEditor(LifeWindow& main, const std::function<void(EditMaterial&)>& body) {
     bool opened = false;
@@ -128,25 +149,7 @@ const struct {
          test.withMessageBox([&] { editor.cmdTip->click(); },
                              [&](QWidget& box) {
                                if (box.screen()->availableGeometry().width() >= 1000) check(box);
-                               const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-                               ASSERT_NE(label, nullptr);
-                               const QFontMetrics fm(label->font());
-                               const auto widest = [&](const QString& text) {
-                                 int width = 0;
-                                 for (const QString& line : text.split(QLatin1Char('\n'))) {
-                                   width = std::max(width, fm.horizontalAdvance(line));
-                                 }
-                                 return width;
-                               };
-                               const QString en = QStringLiteral("en");
-                               const int room = std::max(
-                                   widest(Globals::LineBreaksForDisplay(EditMaterial::kTiptextSI(en))),
-                                   widest(Globals::LineBreaksForDisplay(EditMaterial::kTiptextImp(en))));
-                               for (const QString& line : label->text().split(QLatin1Char('\n'))) {
-                                 EXPECT_LE(fm.horizontalAdvance(line), room)
-                                     << MyBaseWindow::Language.toStdString() << ": \"" << line.toStdString()
-                                     << "\" is wider than the English tip";
-                               }
+                               TextsFitTest::expectNoWiderThanTheEnglishTip(box);
                              });
        });
      }},
