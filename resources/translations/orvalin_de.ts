@@ -76,12 +76,12 @@
     <message>
         <source>Enter Imperial values. Metric (SI) values are calculated<byte value="xd"/>automatically and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.</source>
         <comment>kTiptextImp</comment>
-        <translation>Geben Sie imperiale Werte ein. Metrische (SI) Werte werden<byte value="xd"/>automatisch berechnet und können anschließend geändert werden.<byte value="xd"/><byte value="xd"/>Änderungen werden erst nach einem Klick<byte value="xd"/>auf Übernehmen wirksam.</translation>
+        <translation>Geben Sie imperiale Werte ein. Metrische (SI) Werte werden<byte value="xd"/>automatisch berechnet und lassen sich danach ändern.<byte value="xd"/><byte value="xd"/>Änderungen werden erst nach einem Klick<byte value="xd"/>auf Übernehmen wirksam.</translation>
     </message>
     <message>
         <source>Enter metric (SI) values. Imperial values are calculated automatically<byte value="xd"/>and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.<byte value="xd"/></source>
         <comment>kTiptextSI</comment>
-        <translation>Geben Sie metrische (SI) Werte ein. Imperiale Werte werden automatisch berechnet<byte value="xd"/>und können anschließend geändert werden.<byte value="xd"/><byte value="xd"/>Änderungen werden erst nach einem Klick<byte value="xd"/>auf Übernehmen wirksam.<byte value="xd"/></translation>
+        <translation>Geben Sie metrische (SI) Werte ein. Imperiale Werte werden<byte value="xd"/>automatisch berechnet und lassen sich danach ändern.<byte value="xd"/><byte value="xd"/>Änderungen werden erst nach einem Klick<byte value="xd"/>auf Übernehmen wirksam.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Material is added to the list. Changes take<byte value="xd"/>effect after clicking the Apply button.</source>
@@ -287,7 +287,7 @@
     <message>
         <source>Yield S.</source>
         <comment>kYield</comment>
-        <translation>Streckgrenze</translation>
+        <translation>Max. Spannung</translation>
     </message>
     <message>
         <source>Young&apos;s M.</source>
@@ -336,7 +336,7 @@
     <message>
         <source>Young&apos;s modulus is too big!</source>
         <comment>kToBig</comment>
-        <translation>Elastizitätsmodul ist zu groß!</translation>
+        <translation>Der Elastizitätsmodul ist zu groß!</translation>
     </message>
 </context>
 <context>
@@ -474,7 +474,7 @@
     <message>
         <source>Only valid if:<byte value="xd"/>0 &lt; h/D &lt; 0.5</source>
         <comment>kInvalidFlexure</comment>
-        <translation>Gültig, wenn:<byte value="xd"/>0 &lt; h/D &lt; 0.5</translation>
+        <translation>Nur gültig für:<byte value="xd"/>0 &lt; h/D &lt; 0,5</translation>
     </message>
     <message>
         <source>Release Date: </source>
@@ -549,7 +549,7 @@
     <message>
         <source>Version : </source>
         <comment>kVersion</comment>
-        <translation>Version : </translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>Visit the website www.orvalin.example</source>
@@ -581,13 +581,18 @@
         <comment>kDonateAddress</comment>
         <translation>https://www.orvalin.example/donate</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>kReportHeading</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>QuickHelp</name>
     <message>
         <source>   Short procedure:<byte value="xd"/>   -----------------<byte value="xd"/>1) Select a material from the list or enter the material properties<byte value="xd"/>    (Young&apos;s modulus and max. stress).<byte value="xd"/>2) Enter the dimensions of the flexure hinge and (optionally) the<byte value="xd"/>    deflection dZ.<byte value="xd"/>3) Click the &apos;Calculate&apos; button or the space bar to see the results.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Units:<byte value="xd"/>  ------<byte value="xd"/>- 1 in = 25.4 mm<byte value="xd"/>- 1 Lbf = 4.4482216 N<byte value="xd"/>- 1 ksi = 6.894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  File menu:<byte value="xd"/>  -----------<byte value="xd"/>- Save Flexure Hinge: Save the dimensions and material of the flexure<byte value="xd"/>   hinge for future use.<byte value="xd"/>- Load Flexure hinge: Load a previously saved flexure hinge.<byte value="xd"/>- Save configuration on exit: All settings and the flexure hinge<byte value="xd"/>   will be saved when exiting Orvalin.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Edit menu:<byte value="xd"/>  -----------<byte value="xd"/>- Copy to clipboard: The flexure hinge and the calculated results<byte value="xd"/>   are copied to the clipboard for subsequent pasting into a document,<byte value="xd"/>   for example.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Settings menu:<byte value="xd"/>  ---------------<byte value="xd"/>- Select Metric (SI) or Imperial units.<byte value="xd"/>- Select your preferred language.<byte value="xd"/>- Select how often you want to check for updates.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Material List:<byte value="xd"/>  -------------<byte value="xd"/>- Click on the &apos;Material&apos; button to modify and/or expand the default list.<byte value="xd"/>   In the window that opens is a &apos;Tip&apos; button with a brief explanation of<byte value="xd"/>   how it works.</source>
         <comment>kQuickHelpTxt</comment>
-        <translation>   Kurzanleitung:<byte value="xd"/>   --------------<byte value="xd"/>1) Wählen Sie einen Werkstoff aus der Liste oder geben Sie die Werkstoffdaten ein<byte value="xd"/>    (Elastizitätsmodul und max. Spannung).<byte value="xd"/>2) Geben Sie die Maße des Festkörpergelenks und (wahlweise) die<byte value="xd"/>    Auslenkung dZ ein.<byte value="xd"/>3) Klicken Sie auf &apos;Berechnen&apos; oder drücken Sie die Leertaste, um die Ergebnisse zu sehen.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Einheiten:<byte value="xd"/>  ----------<byte value="xd"/>- 1 in = 25.4 mm<byte value="xd"/>- 1 Lbf = 4.4482216 N<byte value="xd"/>- 1 ksi = 6.894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menü Datei:<byte value="xd"/>  -----------<byte value="xd"/>- Festkörpergelenk speichern: Speichert die Maße und den Werkstoff des<byte value="xd"/>   Festkörpergelenks zur späteren Verwendung.<byte value="xd"/>- Festkörpergelenk laden: Lädt ein zuvor gespeichertes Festkörpergelenk.<byte value="xd"/>- Konfiguration beim Beenden speichern: Alle Einstellungen und das<byte value="xd"/>   Festkörpergelenk werden beim Beenden von Orvalin gespeichert.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menü Bearbeiten:<byte value="xd"/>  ----------------<byte value="xd"/>- In die Zwischenablage kopieren: Das Festkörpergelenk und die berechneten<byte value="xd"/>   Ergebnisse werden in die Zwischenablage kopiert, um sie zum Beispiel<byte value="xd"/>   in ein Dokument einzufügen.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menü Einstellungen:<byte value="xd"/>  -------------------<byte value="xd"/>- Wählen Sie metrische (SI) oder angloamerikanische Einheiten.<byte value="xd"/>- Wählen Sie Ihre bevorzugte Sprache.<byte value="xd"/>- Wählen Sie, wie oft nach Updates gesucht werden soll.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Werkstoffliste:<byte value="xd"/>  ---------------<byte value="xd"/>- Klicken Sie auf &apos;Material&apos;, um die Standardliste zu ändern und/oder zu erweitern.<byte value="xd"/>   Im Fenster, das sich dann öffnet, erklärt die Schaltfläche &apos;Tipp&apos; kurz,<byte value="xd"/>   wie es funktioniert.</translation>
+        <translation>   Kurzanleitung:<byte value="xd"/>   --------------<byte value="xd"/>1) Wählen Sie ein Material aus der Liste oder geben Sie die Materialeigenschaften ein<byte value="xd"/>    (Elastizitätsmodul und max. Spannung).<byte value="xd"/>2) Geben Sie die Maße des Festkörpergelenks und (wahlweise) die<byte value="xd"/>    Auslenkung dZ ein.<byte value="xd"/>3) Klicken Sie auf &apos;Berechnen&apos; oder drücken Sie die Leertaste, um die Ergebnisse zu sehen.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Einheiten:<byte value="xd"/>  ----------<byte value="xd"/>- 1 in = 25,4 mm<byte value="xd"/>- 1 Lbf = 4,4482216 N<byte value="xd"/>- 1 ksi = 6,894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menü Datei:<byte value="xd"/>  -----------<byte value="xd"/>- Festkörpergelenk speichern: Speichert die Maße und das Material des<byte value="xd"/>   Festkörpergelenks zur späteren Verwendung.<byte value="xd"/>- Festkörpergelenk laden: Lädt ein zuvor gespeichertes Festkörpergelenk.<byte value="xd"/>- Konfiguration beim Beenden speichern: Alle Einstellungen und das<byte value="xd"/>   Festkörpergelenk werden beim Beenden von Orvalin gespeichert.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menü Bearbeiten:<byte value="xd"/>  ----------------<byte value="xd"/>- In die Zwischenablage kopieren: Das Festkörpergelenk und die berechneten<byte value="xd"/>   Ergebnisse werden in die Zwischenablage kopiert, um sie zum Beispiel<byte value="xd"/>   in ein Dokument einzufügen.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menü Einstellungen:<byte value="xd"/>  -------------------<byte value="xd"/>- Wählen Sie metrische (SI) oder imperiale Einheiten.<byte value="xd"/>- Wählen Sie Ihre bevorzugte Sprache.<byte value="xd"/>- Wählen Sie, wie oft nach Updates gesucht werden soll.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Materialliste:<byte value="xd"/>  --------------<byte value="xd"/>- Klicken Sie auf &apos;Material&apos;, um die Standardliste zu ändern und/oder zu erweitern.<byte value="xd"/>   Im Fenster, das sich dann öffnet, erklärt die Schaltfläche &apos;Tipp&apos; kurz,<byte value="xd"/>   wie es funktioniert.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +657,7 @@
         <source>The desktop could not open:
 %1</source>
         <comment>kCouldNotOpen</comment>
-        <translation>Der Desktop konnte dies nicht öffnen:
+        <translation>Die Desktop-Umgebung konnte dies nicht öffnen:
 %1</translation>
     </message>
     <message>

@@ -76,12 +76,12 @@
     <message>
         <source>Enter Imperial values. Metric (SI) values are calculated<byte value="xd"/>automatically and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.</source>
         <comment>kTiptextImp</comment>
-        <translation>Introduzca valores imperiales. Los valores métricos (SI) se calculan<byte value="xd"/>automáticamente y pueden modificarse después.<byte value="xd"/><byte value="xd"/>Los cambios solo se aplican al pulsar<byte value="xd"/>el botón Aplicar.</translation>
+        <translation>Introduzca valores imperiales. Los valores métricos (SI)<byte value="xd"/>se calculan automáticamente y pueden modificarse después.<byte value="xd"/><byte value="xd"/>Los cambios solo se aplican al pulsar<byte value="xd"/>el botón Aplicar.</translation>
     </message>
     <message>
         <source>Enter metric (SI) values. Imperial values are calculated automatically<byte value="xd"/>and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.<byte value="xd"/></source>
         <comment>kTiptextSI</comment>
-        <translation>Introduzca valores métricos (SI). Los valores imperiales se calculan automáticamente<byte value="xd"/>y pueden modificarse después.<byte value="xd"/><byte value="xd"/>Los cambios solo se aplican al pulsar<byte value="xd"/>el botón Aplicar.<byte value="xd"/></translation>
+        <translation>Introduzca valores métricos (SI). Los valores imperiales<byte value="xd"/>se calculan automáticamente y pueden modificarse después.<byte value="xd"/><byte value="xd"/>Los cambios solo se aplican al pulsar<byte value="xd"/>el botón Aplicar.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Material is added to the list. Changes take<byte value="xd"/>effect after clicking the Apply button.</source>
@@ -287,7 +287,7 @@
     <message>
         <source>Yield S.</source>
         <comment>kYield</comment>
-        <translation>Lím. elást.</translation>
+        <translation>Tensión máx.</translation>
     </message>
     <message>
         <source>Young&apos;s M.</source>
@@ -474,7 +474,7 @@
     <message>
         <source>Only valid if:<byte value="xd"/>0 &lt; h/D &lt; 0.5</source>
         <comment>kInvalidFlexure</comment>
-        <translation>Válido solo si:<byte value="xd"/>0 &lt; h/D &lt; 0.5</translation>
+        <translation>Válido solo si:<byte value="xd"/>0 &lt; h/D &lt; 0,5</translation>
     </message>
     <message>
         <source>Release Date: </source>
@@ -544,12 +544,12 @@
     <message>
         <source>Update Check</source>
         <comment>kUpdateCheck</comment>
-        <translation>Buscar actualizaciones</translation>
+        <translation>Comprobación de actualizaciones</translation>
     </message>
     <message>
         <source>Version : </source>
         <comment>kVersion</comment>
-        <translation>Versión : </translation>
+        <translation>Versión: </translation>
     </message>
     <message>
         <source>Visit the website www.orvalin.example</source>
@@ -581,13 +581,18 @@
         <comment>kDonateAddress</comment>
         <translation>https://www.orvalin.example/donate</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>kReportHeading</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>QuickHelp</name>
     <message>
         <source>   Short procedure:<byte value="xd"/>   -----------------<byte value="xd"/>1) Select a material from the list or enter the material properties<byte value="xd"/>    (Young&apos;s modulus and max. stress).<byte value="xd"/>2) Enter the dimensions of the flexure hinge and (optionally) the<byte value="xd"/>    deflection dZ.<byte value="xd"/>3) Click the &apos;Calculate&apos; button or the space bar to see the results.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Units:<byte value="xd"/>  ------<byte value="xd"/>- 1 in = 25.4 mm<byte value="xd"/>- 1 Lbf = 4.4482216 N<byte value="xd"/>- 1 ksi = 6.894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  File menu:<byte value="xd"/>  -----------<byte value="xd"/>- Save Flexure Hinge: Save the dimensions and material of the flexure<byte value="xd"/>   hinge for future use.<byte value="xd"/>- Load Flexure hinge: Load a previously saved flexure hinge.<byte value="xd"/>- Save configuration on exit: All settings and the flexure hinge<byte value="xd"/>   will be saved when exiting Orvalin.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Edit menu:<byte value="xd"/>  -----------<byte value="xd"/>- Copy to clipboard: The flexure hinge and the calculated results<byte value="xd"/>   are copied to the clipboard for subsequent pasting into a document,<byte value="xd"/>   for example.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Settings menu:<byte value="xd"/>  ---------------<byte value="xd"/>- Select Metric (SI) or Imperial units.<byte value="xd"/>- Select your preferred language.<byte value="xd"/>- Select how often you want to check for updates.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Material List:<byte value="xd"/>  -------------<byte value="xd"/>- Click on the &apos;Material&apos; button to modify and/or expand the default list.<byte value="xd"/>   In the window that opens is a &apos;Tip&apos; button with a brief explanation of<byte value="xd"/>   how it works.</source>
         <comment>kQuickHelpTxt</comment>
-        <translation>   Procedimiento breve:<byte value="xd"/>   --------------------<byte value="xd"/>1) Seleccione un material de la lista o introduzca sus propiedades<byte value="xd"/>    (módulo de Young y tensión máx.).<byte value="xd"/>2) Introduzca las dimensiones de la bisagra flexible y (opcionalmente) la<byte value="xd"/>    deflexión dZ.<byte value="xd"/>3) Pulse el botón &apos;Calcular&apos; o la barra espaciadora para ver los resultados.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Unidades:<byte value="xd"/>  ---------<byte value="xd"/>- 1 in = 25.4 mm<byte value="xd"/>- 1 Lbf = 4.4482216 N<byte value="xd"/>- 1 ksi = 6.894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menú Archivo:<byte value="xd"/>  -------------<byte value="xd"/>- Guardar bisagra flexible: guarda las dimensiones y el material de la<byte value="xd"/>   bisagra flexible para usarlos más adelante.<byte value="xd"/>- Cargar bisagra flexible: carga una bisagra flexible guardada antes.<byte value="xd"/>- Guardar configuración al salir: todos los ajustes y la bisagra flexible<byte value="xd"/>   se guardan al salir de Orvalin.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menú Edición:<byte value="xd"/>  -------------<byte value="xd"/>- Copiar al portapapeles: la bisagra flexible y los resultados calculados<byte value="xd"/>   se copian al portapapeles para pegarlos después, por ejemplo,<byte value="xd"/>   en un documento.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menú Configuración:<byte value="xd"/>  -------------------<byte value="xd"/>- Seleccione unidades métricas (SI) o imperiales.<byte value="xd"/>- Seleccione su idioma preferido.<byte value="xd"/>- Seleccione con qué frecuencia desea buscar actualizaciones.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Lista de materiales:<byte value="xd"/>  --------------------<byte value="xd"/>- Pulse el botón &apos;Material&apos; para modificar y/o ampliar la lista predeterminada.<byte value="xd"/>   En la ventana que se abre hay un botón &apos;Consejo&apos; con una breve explicación<byte value="xd"/>   de su funcionamiento.</translation>
+        <translation>   Procedimiento breve:<byte value="xd"/>   --------------------<byte value="xd"/>1) Seleccione un material de la lista o introduzca las propiedades del material<byte value="xd"/>    (módulo de Young y tensión máx.).<byte value="xd"/>2) Introduzca las dimensiones de la bisagra flexible y (opcionalmente) la<byte value="xd"/>    deflexión dZ.<byte value="xd"/>3) Pulse el botón &apos;Calcular&apos; o la barra espaciadora para ver los resultados.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Unidades:<byte value="xd"/>  ---------<byte value="xd"/>- 1 in = 25,4 mm<byte value="xd"/>- 1 Lbf = 4,4482216 N<byte value="xd"/>- 1 ksi = 6,894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menú Archivo:<byte value="xd"/>  -------------<byte value="xd"/>- Guardar bisagra flexible: guarda las dimensiones y el material de la<byte value="xd"/>   bisagra flexible para usarlos más adelante.<byte value="xd"/>- Cargar bisagra flexible: carga una bisagra flexible guardada antes.<byte value="xd"/>- Guardar la configuración al salir: toda la configuración y la bisagra<byte value="xd"/>   flexible se guardan al salir de Orvalin.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menú Edición:<byte value="xd"/>  -------------<byte value="xd"/>- Copiar al portapapeles: la bisagra flexible y los resultados calculados<byte value="xd"/>   se copian al portapapeles para pegarlos después, por ejemplo,<byte value="xd"/>   en un documento.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menú Configuración:<byte value="xd"/>  -------------------<byte value="xd"/>- Seleccione unidades métricas (SI) o imperiales.<byte value="xd"/>- Seleccione su idioma preferido.<byte value="xd"/>- Seleccione con qué frecuencia desea comprobar si hay actualizaciones.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Lista de materiales:<byte value="xd"/>  --------------------<byte value="xd"/>- Pulse el botón &apos;Material&apos; para modificar y/o ampliar la lista predeterminada.<byte value="xd"/>   En la ventana que se abre hay un botón &apos;Consejo&apos; con una breve explicación<byte value="xd"/>   de su funcionamiento.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +657,7 @@
         <source>The desktop could not open:
 %1</source>
         <comment>kCouldNotOpen</comment>
-        <translation>El escritorio no pudo abrir:
+        <translation>El entorno de escritorio no pudo abrir:
 %1</translation>
     </message>
     <message>

@@ -76,12 +76,12 @@
     <message>
         <source>Enter Imperial values. Metric (SI) values are calculated<byte value="xd"/>automatically and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.</source>
         <comment>kTiptextImp</comment>
-        <translation>Saisissez des valeurs impériales. Les valeurs métriques (SI) sont<byte value="xd"/>calculées automatiquement et peuvent être modifiées ensuite.<byte value="xd"/><byte value="xd"/>Les modifications ne prennent effet qu&apos;après un clic<byte value="xd"/>sur le bouton Appliquer.</translation>
+        <translation>Saisissez des valeurs impériales. Les valeurs métriques (SI)<byte value="xd"/>sont calculées automatiquement et modifiables ensuite.<byte value="xd"/><byte value="xd"/>Les modifications ne prennent effet qu&apos;après un clic<byte value="xd"/>sur le bouton Appliquer.</translation>
     </message>
     <message>
         <source>Enter metric (SI) values. Imperial values are calculated automatically<byte value="xd"/>and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.<byte value="xd"/></source>
         <comment>kTiptextSI</comment>
-        <translation>Saisissez des valeurs métriques (SI). Les valeurs impériales sont calculées automatiquement<byte value="xd"/>et peuvent être modifiées ensuite.<byte value="xd"/><byte value="xd"/>Les modifications ne prennent effet qu&apos;après un clic<byte value="xd"/>sur le bouton Appliquer.<byte value="xd"/></translation>
+        <translation>Saisissez des valeurs métriques (SI). Les valeurs impériales<byte value="xd"/>sont calculées automatiquement et modifiables ensuite.<byte value="xd"/><byte value="xd"/>Les modifications ne prennent effet qu&apos;après un clic<byte value="xd"/>sur le bouton Appliquer.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Material is added to the list. Changes take<byte value="xd"/>effect after clicking the Apply button.</source>
@@ -169,7 +169,7 @@
     <message>
         <source>Please check the proposed settings below.<byte value="xd"/>They can be changed at any time using the main menu.</source>
         <comment>kInstruction</comment>
-        <translation>Veuillez vérifier les paramètres proposés ci-dessous.<byte value="xd"/>Modifiables à tout moment via le menu principal.</translation>
+        <translation>Veuillez vérifier les paramètres proposés ci-dessous.<byte value="xd"/>Vous pouvez les modifier à tout moment dans le menu principal.</translation>
     </message>
     <message>
         <source>Proposed Settings</source>
@@ -287,7 +287,7 @@
     <message>
         <source>Yield S.</source>
         <comment>kYield</comment>
-        <translation>Lim. élast.</translation>
+        <translation>Contr. max.</translation>
     </message>
     <message>
         <source>Young&apos;s M.</source>
@@ -336,7 +336,7 @@
     <message>
         <source>Young&apos;s modulus is too big!</source>
         <comment>kToBig</comment>
-        <translation>Le module d&apos;Young est trop élevé !</translation>
+        <translation>Le module de Young est trop élevé !</translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@
     <message>
         <source>Deflection</source>
         <comment>kDeflection</comment>
-        <translation>Déflexion</translation>
+        <translation>Déplacement</translation>
     </message>
     <message>
         <source>Design: </source>
@@ -474,7 +474,7 @@
     <message>
         <source>Only valid if:<byte value="xd"/>0 &lt; h/D &lt; 0.5</source>
         <comment>kInvalidFlexure</comment>
-        <translation>Valable si :<byte value="xd"/>0 &lt; h/D &lt; 0.5</translation>
+        <translation>Valable uniquement si :<byte value="xd"/>0 &lt; h/D &lt; 0,5</translation>
     </message>
     <message>
         <source>Release Date: </source>
@@ -489,7 +489,7 @@
     <message>
         <source>Save Flexure Hinge ...</source>
         <comment>kSaveConfig</comment>
-        <translation>Enregistrer la charnière flexible ...</translation>
+        <translation>Enregistrer une charnière flexible ...</translation>
     </message>
     <message>
         <source>Send a mail to info@orvalin.example, using your own email program</source>
@@ -544,7 +544,7 @@
     <message>
         <source>Update Check</source>
         <comment>kUpdateCheck</comment>
-        <translation>Recherche de mises à jour</translation>
+        <translation>Vérification des mises à jour</translation>
     </message>
     <message>
         <source>Version : </source>
@@ -581,13 +581,18 @@
         <comment>kDonateAddress</comment>
         <translation>https://www.orvalin.example/donate</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>kReportHeading</comment>
+        <translation>%1 :</translation>
+    </message>
 </context>
 <context>
     <name>QuickHelp</name>
     <message>
         <source>   Short procedure:<byte value="xd"/>   -----------------<byte value="xd"/>1) Select a material from the list or enter the material properties<byte value="xd"/>    (Young&apos;s modulus and max. stress).<byte value="xd"/>2) Enter the dimensions of the flexure hinge and (optionally) the<byte value="xd"/>    deflection dZ.<byte value="xd"/>3) Click the &apos;Calculate&apos; button or the space bar to see the results.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Units:<byte value="xd"/>  ------<byte value="xd"/>- 1 in = 25.4 mm<byte value="xd"/>- 1 Lbf = 4.4482216 N<byte value="xd"/>- 1 ksi = 6.894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  File menu:<byte value="xd"/>  -----------<byte value="xd"/>- Save Flexure Hinge: Save the dimensions and material of the flexure<byte value="xd"/>   hinge for future use.<byte value="xd"/>- Load Flexure hinge: Load a previously saved flexure hinge.<byte value="xd"/>- Save configuration on exit: All settings and the flexure hinge<byte value="xd"/>   will be saved when exiting Orvalin.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Edit menu:<byte value="xd"/>  -----------<byte value="xd"/>- Copy to clipboard: The flexure hinge and the calculated results<byte value="xd"/>   are copied to the clipboard for subsequent pasting into a document,<byte value="xd"/>   for example.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Settings menu:<byte value="xd"/>  ---------------<byte value="xd"/>- Select Metric (SI) or Imperial units.<byte value="xd"/>- Select your preferred language.<byte value="xd"/>- Select how often you want to check for updates.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Material List:<byte value="xd"/>  -------------<byte value="xd"/>- Click on the &apos;Material&apos; button to modify and/or expand the default list.<byte value="xd"/>   In the window that opens is a &apos;Tip&apos; button with a brief explanation of<byte value="xd"/>   how it works.</source>
         <comment>kQuickHelpTxt</comment>
-        <translation>   Procédure rapide :<byte value="xd"/>   ------------------<byte value="xd"/>1) Choisissez un matériau dans la liste ou saisissez ses propriétés<byte value="xd"/>    (module de Young et contrainte max.).<byte value="xd"/>2) Saisissez les dimensions de la charnière flexible et (facultatif) la<byte value="xd"/>    flèche dZ.<byte value="xd"/>3) Cliquez sur le bouton &apos;Calculer&apos; ou appuyez sur la barre d&apos;espace pour voir les résultats.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Unités :<byte value="xd"/>  --------<byte value="xd"/>- 1 in = 25.4 mm<byte value="xd"/>- 1 Lbf = 4.4482216 N<byte value="xd"/>- 1 ksi = 6.894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Fichier :<byte value="xd"/>  --------------<byte value="xd"/>- Enregistrer une charnière flexible : enregistre les dimensions et le<byte value="xd"/>   matériau de la charnière pour un usage ultérieur.<byte value="xd"/>- Charger une charnière flexible : charge une charnière enregistrée auparavant.<byte value="xd"/>- Enregistrer la configuration en quittant : tous les paramètres et la<byte value="xd"/>   charnière flexible sont enregistrés lorsque vous quittez Orvalin.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Édition :<byte value="xd"/>  --------------<byte value="xd"/>- Copier dans le presse-papiers : la charnière flexible et les résultats<byte value="xd"/>   calculés sont copiés dans le presse-papiers, par exemple pour les coller<byte value="xd"/>   ensuite dans un document.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Paramètres :<byte value="xd"/>  -----------------<byte value="xd"/>- Choisissez les unités métriques (SI) ou impériales.<byte value="xd"/>- Choisissez votre langue préférée.<byte value="xd"/>- Choisissez la fréquence de recherche des mises à jour.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Liste des matériaux :<byte value="xd"/>  ---------------------<byte value="xd"/>- Cliquez sur le bouton &apos;Matériau&apos; pour modifier et/ou compléter la liste par défaut.<byte value="xd"/>   La fenêtre qui s&apos;ouvre alors contient un bouton &apos;Astuce&apos; qui explique<byte value="xd"/>   brièvement son fonctionnement.</translation>
+        <translation>   Procédure rapide :<byte value="xd"/>   ------------------<byte value="xd"/>1) Choisissez un matériau dans la liste ou saisissez les propriétés du matériau<byte value="xd"/>    (module de Young et contrainte max.).<byte value="xd"/>2) Saisissez les dimensions de la charnière flexible et (facultatif) le<byte value="xd"/>    déplacement dZ.<byte value="xd"/>3) Cliquez sur le bouton &apos;Calculer&apos; ou appuyez sur la barre d&apos;espace pour voir les résultats.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Unités :<byte value="xd"/>  --------<byte value="xd"/>- 1 in = 25,4 mm<byte value="xd"/>- 1 Lbf = 4,4482216 N<byte value="xd"/>- 1 ksi = 6,894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Fichier :<byte value="xd"/>  --------------<byte value="xd"/>- Enregistrer une charnière flexible : enregistre les dimensions et le<byte value="xd"/>   matériau de la charnière pour un usage ultérieur.<byte value="xd"/>- Charger une charnière flexible : charge une charnière enregistrée auparavant.<byte value="xd"/>- Enregistrer la configuration en quittant : tous les paramètres et la<byte value="xd"/>   charnière flexible sont enregistrés lorsque vous quittez Orvalin.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Édition :<byte value="xd"/>  --------------<byte value="xd"/>- Copier dans le presse-papiers : la charnière flexible et les résultats<byte value="xd"/>   calculés sont copiés dans le presse-papiers, par exemple pour les coller<byte value="xd"/>   ensuite dans un document.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Paramètres :<byte value="xd"/>  -----------------<byte value="xd"/>- Choisissez les unités métriques (SI) ou impériales.<byte value="xd"/>- Choisissez votre langue préférée.<byte value="xd"/>- Choisissez la fréquence de vérification des mises à jour.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Liste des matériaux :<byte value="xd"/>  ---------------------<byte value="xd"/>- Cliquez sur le bouton &apos;Matériau&apos; pour modifier et/ou compléter la liste par défaut.<byte value="xd"/>   La fenêtre qui s&apos;ouvre alors contient un bouton &apos;Astuce&apos; qui explique<byte value="xd"/>   brièvement son fonctionnement.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +657,7 @@
         <source>The desktop could not open:
 %1</source>
         <comment>kCouldNotOpen</comment>
-        <translation>Le bureau n&apos;a pas pu ouvrir :
+        <translation>L&apos;environnement de bureau n&apos;a pas pu ouvrir :
 %1</translation>
     </message>
     <message>

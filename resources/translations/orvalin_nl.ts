@@ -81,7 +81,7 @@
     <message>
         <source>Enter metric (SI) values. Imperial values are calculated automatically<byte value="xd"/>and can be modified afterwards.<byte value="xd"/><byte value="xd"/>Changes are implemented only after clicking<byte value="xd"/>the Apply button.<byte value="xd"/></source>
         <comment>kTiptextSI</comment>
-        <translation>Voer metrische (SI) waarden in. Imperiale waarden worden automatisch berekend<byte value="xd"/>en kunnen daarna worden aangepast.<byte value="xd"/><byte value="xd"/>Wijzigingen worden pas doorgevoerd na een klik<byte value="xd"/>op de knop Toepassen.<byte value="xd"/></translation>
+        <translation>Voer metrische (SI) waarden in. Imperiale waarden worden<byte value="xd"/>automatisch berekend en kunnen daarna worden aangepast.<byte value="xd"/><byte value="xd"/>Wijzigingen worden pas doorgevoerd na een klik<byte value="xd"/>op de knop Toepassen.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Material is added to the list. Changes take<byte value="xd"/>effect after clicking the Apply button.</source>
@@ -96,12 +96,12 @@
     <message>
         <source>Name,Code,Youngs modulus [Gpa],Maximum static stress [MPa],Youngs modulus [ksi],Maximum static stress [psi],Do not remove this line!</source>
         <comment>kFirstMaterialLine</comment>
-        <translation>Naam,Code,Elasticiteitsmodulus [GPa],Maximale statische spanning [MPa],Elasticiteitsmodulus [ksi],Maximale statische spanning [psi],Verwijder deze regel niet!</translation>
+        <translation>Naam,Code,E-modulus [GPa],Maximale statische spanning [MPa],E-modulus [ksi],Maximale statische spanning [psi],Verwijder deze regel niet!</translation>
     </message>
     <message>
         <source>Nothing added or changed: Young&apos;s modulus and maximum<byte value="xd"/>stress must be numbers of 0 or more.</source>
         <comment>kNumbersRequired</comment>
-        <translation>Niets toegevoegd of gewijzigd: elasticiteitsmodulus en maximale<byte value="xd"/>spanning moeten getallen van 0 of meer zijn.</translation>
+        <translation>Niets toegevoegd of gewijzigd: de E-modulus en de maximale<byte value="xd"/>spanning moeten getallen van 0 of meer zijn.</translation>
     </message>
     <message>
         <source>Nothing added, all fields must be filled.</source>
@@ -262,7 +262,7 @@
     <message>
         <source>Quick Help</source>
         <comment>kQuickHelp</comment>
-        <translation>Snelle hulp</translation>
+        <translation>Beknopte help</translation>
     </message>
     <message>
         <source>Results</source>
@@ -287,7 +287,7 @@
     <message>
         <source>Yield S.</source>
         <comment>kYield</comment>
-        <translation>Vloeigrens</translation>
+        <translation>Max. spanning</translation>
     </message>
     <message>
         <source>Young&apos;s M.</source>
@@ -336,7 +336,7 @@
     <message>
         <source>Young&apos;s modulus is too big!</source>
         <comment>kToBig</comment>
-        <translation>Elasticiteitsmodulus is te groot!</translation>
+        <translation>De E-modulus is te groot!</translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@
     <message>
         <source>Deflection</source>
         <comment>kDeflection</comment>
-        <translation>Doorbuiging</translation>
+        <translation>Uitwijking</translation>
     </message>
     <message>
         <source>Design: </source>
@@ -474,7 +474,7 @@
     <message>
         <source>Only valid if:<byte value="xd"/>0 &lt; h/D &lt; 0.5</source>
         <comment>kInvalidFlexure</comment>
-        <translation>Geldig als:<byte value="xd"/>0 &lt; h/D &lt; 0.5</translation>
+        <translation>Alleen geldig als:<byte value="xd"/>0 &lt; h/D &lt; 0,5</translation>
     </message>
     <message>
         <source>Release Date: </source>
@@ -549,7 +549,7 @@
     <message>
         <source>Version : </source>
         <comment>kVersion</comment>
-        <translation>Versie : </translation>
+        <translation>Versie: </translation>
     </message>
     <message>
         <source>Visit the website www.orvalin.example</source>
@@ -581,13 +581,18 @@
         <comment>kDonateAddress</comment>
         <translation>https://www.orvalin.example/donate</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>kReportHeading</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>QuickHelp</name>
     <message>
         <source>   Short procedure:<byte value="xd"/>   -----------------<byte value="xd"/>1) Select a material from the list or enter the material properties<byte value="xd"/>    (Young&apos;s modulus and max. stress).<byte value="xd"/>2) Enter the dimensions of the flexure hinge and (optionally) the<byte value="xd"/>    deflection dZ.<byte value="xd"/>3) Click the &apos;Calculate&apos; button or the space bar to see the results.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Units:<byte value="xd"/>  ------<byte value="xd"/>- 1 in = 25.4 mm<byte value="xd"/>- 1 Lbf = 4.4482216 N<byte value="xd"/>- 1 ksi = 6.894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  File menu:<byte value="xd"/>  -----------<byte value="xd"/>- Save Flexure Hinge: Save the dimensions and material of the flexure<byte value="xd"/>   hinge for future use.<byte value="xd"/>- Load Flexure hinge: Load a previously saved flexure hinge.<byte value="xd"/>- Save configuration on exit: All settings and the flexure hinge<byte value="xd"/>   will be saved when exiting Orvalin.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Edit menu:<byte value="xd"/>  -----------<byte value="xd"/>- Copy to clipboard: The flexure hinge and the calculated results<byte value="xd"/>   are copied to the clipboard for subsequent pasting into a document,<byte value="xd"/>   for example.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Settings menu:<byte value="xd"/>  ---------------<byte value="xd"/>- Select Metric (SI) or Imperial units.<byte value="xd"/>- Select your preferred language.<byte value="xd"/>- Select how often you want to check for updates.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Material List:<byte value="xd"/>  -------------<byte value="xd"/>- Click on the &apos;Material&apos; button to modify and/or expand the default list.<byte value="xd"/>   In the window that opens is a &apos;Tip&apos; button with a brief explanation of<byte value="xd"/>   how it works.</source>
         <comment>kQuickHelpTxt</comment>
-        <translation>   Korte werkwijze:<byte value="xd"/>   ----------------<byte value="xd"/>1) Kies een materiaal uit de lijst of voer de materiaaleigenschappen in<byte value="xd"/>    (elasticiteitsmodulus en max. spanning).<byte value="xd"/>2) Voer de afmetingen van het buigscharnier en (eventueel) de<byte value="xd"/>    doorbuiging dZ in.<byte value="xd"/>3) Klik op de knop &apos;Bereken&apos; of druk op de spatiebalk om de resultaten te zien.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Eenheden:<byte value="xd"/>  ---------<byte value="xd"/>- 1 in = 25.4 mm<byte value="xd"/>- 1 Lbf = 4.4482216 N<byte value="xd"/>- 1 ksi = 6.894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Bestand:<byte value="xd"/>  -------------<byte value="xd"/>- Buigscharnier opslaan: Sla de afmetingen en het materiaal van het<byte value="xd"/>   buigscharnier op voor later gebruik.<byte value="xd"/>- Buigscharnier laden: Laad een eerder opgeslagen buigscharnier.<byte value="xd"/>- Configuratie opslaan bij afsluiten: Alle instellingen en het buigscharnier<byte value="xd"/>   worden opgeslagen wanneer u Orvalin afsluit.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Bewerken:<byte value="xd"/>  --------------<byte value="xd"/>- Kopiëren naar klembord: Het buigscharnier en de berekende resultaten<byte value="xd"/>   worden naar het klembord gekopieerd, om ze bijvoorbeeld in een<byte value="xd"/>   document te plakken.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Instellingen:<byte value="xd"/>  ------------------<byte value="xd"/>- Kies metrische (SI) of Engelse eenheden.<byte value="xd"/>- Kies uw voorkeurstaal.<byte value="xd"/>- Kies hoe vaak u op updates wilt controleren.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Materiaallijst:<byte value="xd"/>  ---------------<byte value="xd"/>- Klik op de knop &apos;Materiaal&apos; om de standaardlijst te wijzigen en/of uit te breiden.<byte value="xd"/>   In het venster dat dan opent staat een knop &apos;Tip&apos; met een korte uitleg<byte value="xd"/>   over de werking.</translation>
+        <translation>   Korte werkwijze:<byte value="xd"/>   ----------------<byte value="xd"/>1) Kies een materiaal uit de lijst of voer de materiaaleigenschappen in<byte value="xd"/>    (E-modulus en max. spanning).<byte value="xd"/>2) Voer de afmetingen van het buigscharnier en (eventueel) de<byte value="xd"/>    uitwijking dZ in.<byte value="xd"/>3) Klik op de knop &apos;Berekenen&apos; of druk op de spatiebalk om de resultaten te zien.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Eenheden:<byte value="xd"/>  ---------<byte value="xd"/>- 1 in = 25,4 mm<byte value="xd"/>- 1 Lbf = 4,4482216 N<byte value="xd"/>- 1 ksi = 6,894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Bestand:<byte value="xd"/>  -------------<byte value="xd"/>- Buigscharnier opslaan: Sla de afmetingen en het materiaal van het<byte value="xd"/>   buigscharnier op voor later gebruik.<byte value="xd"/>- Buigscharnier openen: Open een eerder opgeslagen buigscharnier.<byte value="xd"/>- Configuratie opslaan bij afsluiten: Alle instellingen en het buigscharnier<byte value="xd"/>   worden opgeslagen wanneer u Orvalin afsluit.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Bewerken:<byte value="xd"/>  --------------<byte value="xd"/>- Kopiëren naar klembord: Het buigscharnier en de berekende resultaten<byte value="xd"/>   worden naar het klembord gekopieerd, om ze bijvoorbeeld in een<byte value="xd"/>   document te plakken.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Menu Instellingen:<byte value="xd"/>  ------------------<byte value="xd"/>- Kies metrische (SI) of imperiale eenheden.<byte value="xd"/>- Kies uw voorkeurstaal.<byte value="xd"/>- Kies hoe vaak u op updates wilt controleren.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Materiaallijst:<byte value="xd"/>  ---------------<byte value="xd"/>- Klik op de knop &apos;Materiaal&apos; om de standaardlijst te wijzigen en/of uit te breiden.<byte value="xd"/>   In het venster dat dan opent staat een knop &apos;Tip&apos; met een korte uitleg<byte value="xd"/>   over de werking.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +657,7 @@
         <source>The desktop could not open:
 %1</source>
         <comment>kCouldNotOpen</comment>
-        <translation>Het bureaublad kon dit niet openen:
+        <translation>De desktopomgeving kon dit niet openen:
 %1</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@ QDateTime Now() {
   return QDateTime::currentDateTime();
 }
 
-QString HeadingLine(const QString& caption) { return QStringLiteral("   ") + caption + QStringLiteral(":"); }
+QString HeadingLine(const QString& heading) { return QStringLiteral("   ") + heading; }
 
 QString CopyrightLine(int year) {
   return QStringLiteral("\u00A9 2020-") + QString::number(year) + QStringLiteral(" Orvalin Engineering");
@@ -91,17 +91,17 @@ QString Create(const Texts& texts) {
   return report;
 }
 
-QList<TextRange> HeadingRanges(const QString& report, const QStringList& captions) {
+QList<TextRange> HeadingRanges(const QString& report, const QStringList& headings) {
   QList<TextRange> ranges;
   const QStringList lines = report.split(kEol);
   qsizetype offset = 0;
   int line = 0;
   int wanted = 0;
-  for (; line < lines.size() && wanted < captions.size(); ++line) {
+  for (; line < lines.size() && wanted < headings.size(); ++line) {
     const QString& text = lines.at(line);
     if (wanted == 0 && line > 2) break;  // the material heading is the third line or nowhere
-    if ((wanted > 0 || line == 2) && text == HeadingLine(captions.at(wanted))) {
-      const QString label = (captions.at(wanted) + QStringLiteral(":")).trimmed();
+    if ((wanted > 0 || line == 2) && text == HeadingLine(headings.at(wanted))) {
+      const QString label = headings.at(wanted).trimmed();
       ranges.append({offset + text.indexOf(label), label.size()});
       ++wanted;
     }

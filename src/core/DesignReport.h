@@ -25,8 +25,8 @@ struct Value {
 // Everything the report copies: captions in their languages, the selected
 // material, the field and label texts, the program's version line.
 struct Texts {
-  QString design;  // "Design: " (system language)
-  QString materialHeading;
+  QString design;           // "Design: " (system language)
+  QString materialHeading;  // the block headings with their colons: "Material:"
   QString youngsModulus;
   QString maxStress;
   QString inputHeading;
@@ -69,14 +69,15 @@ QString Create(const Texts& texts);
 // "© 2020-<year> Orvalin Engineering".
 QString CopyrightLine(int year);
 
-// A heading line as the report writes it: three blanks, the caption, ":".
-QString HeadingLine(const QString& caption);
+// A heading line as the report writes it: three blanks and the heading, its
+// caption with the colon ("Material:", French "Matériau :").
+QString HeadingLine(const QString& heading);
 
-// Where the three block headings stand in a report: the caption and colon of
-// the material heading on the third line, then of the first input heading
-// line after it and of the first results heading line after that. Found by
-// their place as whole lines, never inside other text (a material called
-// "Input steel" is not a heading). Headings not found are left out.
-QList<TextRange> HeadingRanges(const QString& report, const QStringList& captions);
+// Where the three block headings (caption and colon) stand in a report: the
+// material heading on the third line, then the first input heading line
+// after it and the first results heading line after that. Found by their
+// place as whole lines, never inside other text (a material called "Input
+// steel" is not a heading). Headings not found are left out.
+QList<TextRange> HeadingRanges(const QString& report, const QStringList& headings);
 
 }  // namespace DesignReport

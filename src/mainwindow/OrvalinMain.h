@@ -154,6 +154,12 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // The design report of what the window shows now; "" when it could not be
   // built (the failure is reported).
   QString Design4DocText();
+  // A block heading of the report: the caption and its colon (French puts a
+  // space before the colon).
+  static QString kReportHeading(const QString& lang);
+  // The report's three block headings in this language: material, input,
+  // results, each with its colon.
+  static QStringList ReportHeadings(const QString& lang);
 
   // The maker's copyright line at the bottom of the window (a fixed text).
   static QString CopyrightLine();

@@ -20,20 +20,30 @@
 #include "widgets/ResultTextFieldStiffness.h"
 #include "widgets/ResultTextFieldStress.h"
 
+QString OrvalinMain::kReportHeading(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "%1:", "kReportHeading"), lang);
+}
+
+QStringList OrvalinMain::ReportHeadings(const QString& lang) {
+  const QString heading = kReportHeading(lang);
+  return {heading.arg(kMaterial(lang)), heading.arg(kGrpDims(lang)), heading.arg(kResults(lang))};
+}
+
 DesignReport::Texts OrvalinMain::ReportTexts() const {
   const QString& lang = Language;
   DesignReport::Texts t;
   // The report's first word follows the system language, not the chosen one.
   t.design = kDesign(QString());
-  t.materialHeading = kMaterial(lang);
+  const QStringList headings = ReportHeadings(lang);
+  t.materialHeading = headings.at(0);
   t.youngsModulus = kYoungsMod(lang);
   t.maxStress = kMaxStress(lang);
-  t.inputHeading = kGrpDims(lang);
+  t.inputHeading = headings.at(1);
   t.height = kHeight(lang);
   t.thickness = kThickness(lang);
   t.length = kLength(lang);
   t.deflection = kDeflection(lang);
-  t.resultsHeading = kResults(lang);
+  t.resultsHeading = headings.at(2);
   t.force = kForce(lang);
   t.stress = kStress(lang);
   t.rotation = kRotation(lang);

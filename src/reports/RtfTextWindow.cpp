@@ -198,8 +198,8 @@ void RtfTextWindow::MakeWordDoc() {
 }
 
 void RtfTextWindow::MakeHeadersBold() {
-  const QList<TextRange> headings = DesignReport::HeadingRanges(
-      mTxaRtf->toPlainText(), {kMaterial(Language), kGrpDims(Language), kResults(Language)});
+  const QList<TextRange> headings = DesignReport::HeadingRanges(mTxaRtf->toPlainText(),
+                                                                OrvalinMain::ReportHeadings(Language));
   for (const TextRange& range : headings) Globals::toBold(range.start, range.length, mTxaRtf);
 }
 

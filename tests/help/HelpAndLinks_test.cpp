@@ -185,7 +185,7 @@ TEST_F(HelpWindowTest, TheAboutBoxHasItsSevenLinesInEnglishAndInDutch) {
   trigger("HelpAbout");
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].message, QStringLiteral("Orvalin\n"
-                                                "Versie : 2.2.0 \n"
+                                                "Versie: 2.2.0 \n"
                                                 "Uitgiftedatum: 2024-07-23\n"
                                                 "Auteursrecht: \u00A9 2020-2024 Orvalin Engineering\n"
                                                 "\n"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTextDocument>
+
+#include "editor/EditMaterial.h"
 #include "help/ShowHelp.h"
 #include "help/UpdateCheck.h"
 #include "mainwindow/OrvalinMain.h"
@@ -36,6 +40,77 @@ TEST(HelpTextsTest, EveryTextHasItsFourTranslationsWithTheirPlaceholder) {
             QStringLiteral("There is a new version available. Go to the download page?"));
   EXPECT_EQ(OrvalinMain::kNewVersionGoToTheDownloadPage(QStringLiteral("nl")),
             QStringLiteral("Er is een nieuwe versie beschikbaar. Naar de downloadpagina gaan?"));
+}
+
+// The help pages call every button, menu item, quantity and warning by the
+// name the program shows in that language, use none of the words the program
+// has left behind, and say what Clear Input empties.
+TEST(HelpPages, NameWhatTheProgramShowsAsItShowsIt) {
+  const struct {
+    const char* lang;
+    const char* folder;
+    QStringList unused;
+  } pages[] = {
+      {"en", "EN", {}},
+      {"nl", "NL", {"elasticiteitsmodulus", "doorbuiging", "Engelse eenheden", "-icoon"}},
+  };
+  // What a control shows, without the mnemonic marker and the " ..." of an
+  // item that opens a dialog; a text's line break reads as a blank.
+  const auto shown = [](QString text) {
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    if (text.endsWith(QStringLiteral(" ..."))) text.chop(4);
+    return text;
+  };
+  for (const auto& page : pages) {
+    const QString lang = QString::fromLatin1(page.lang);
+    QFile file(QStringLiteral(ORVALIN_SOURCE_DIR "/resources/help/%1/index.html").arg(page.folder));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.folder;
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    const QString text = document.toPlainText();
+    const QStringList names = {
+        OrvalinMain::kCalculate(lang),
+        OrvalinMain::kLoadExample(lang),
+        OrvalinMain::kClearInput(lang),
+        MyBaseWindow::kMaterial(lang),
+        EditMaterial::kApply(lang),
+        MyBaseWindow::kYoungsMod(lang),
+        MyBaseWindow::kMaxStress(lang),
+        OrvalinMain::kHeight(lang),
+        OrvalinMain::kThickness(lang),
+        OrvalinMain::kLength(lang),
+        OrvalinMain::kDeflection(lang),
+        OrvalinMain::kForce(lang),
+        OrvalinMain::kStress(lang),
+        OrvalinMain::kRotation(lang),
+        OrvalinMain::kInvalidFlexure(lang),
+        MyBaseWindow::kSIUnits(lang),
+        MyBaseWindow::kImperialUnits(lang),
+        OrvalinMain::kSaveConfig(lang),
+        OrvalinMain::kLoadConfig(lang),
+        MyBaseWindow::kSaveConfigAtExit(lang),
+        OrvalinMain::kFullHelp(lang),
+        MyBaseWindow::kQuickHelp(lang),
+        OrvalinMain::kCHMViewerInstalled(lang),
+        OrvalinMain::kUpdateCheck(lang),
+        OrvalinMain::kCheckNow(lang),
+        OrvalinMain::kCheck4Updates(lang),
+    };
+    for (const QString& name : names) {
+      EXPECT_TRUE(text.contains(shown(name), Qt::CaseInsensitive)) << page.folder << ": " << shown(name).toStdString();
+    }
+    for (const QString& word : page.unused) {
+      EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive)) << page.folder << ": " << word.toStdString();
+    }
+    // Clear Input empties the Young's modulus and the maximum stress too and
+    // leaves no material selected.
+    const qsizetype clear = text.indexOf(shown(OrvalinMain::kClearInput(lang)));
+    ASSERT_GE(clear, 0) << page.folder;
+    const QString sentence = text.mid(clear, text.indexOf(QStringLiteral(". "), clear) - clear);
+    EXPECT_TRUE(sentence.contains(MyBaseWindow::kYoungsMod(lang), Qt::CaseInsensitive)) << sentence.toStdString();
+    EXPECT_TRUE(sentence.contains(MyBaseWindow::kMaterial(lang), Qt::CaseInsensitive)) << sentence.toStdString();
+  }
 }
 
 }  // namespace

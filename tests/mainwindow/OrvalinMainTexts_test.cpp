@@ -40,10 +40,10 @@ struct Wording {
 
 const Wording kWordings[] = {
     {"en", "Stiffness", "Calculate", "File", "Rotation", "Español", "Only valid if:\n0 < h/D < 0.5"},
-    {"nl", "Stijfheid", "Berekenen", "Bestand", "Rotatie", "Español", "Geldig als:\n0 < h/D < 0.5"},
-    {"de", "Steifigkeit", "Berechnen", "Datei", "Drehung", "Español", "Gültig, wenn:\n0 < h/D < 0.5"},
-    {"fr", "Rigidité", "Calculer", "Fichier", "Rotation", "Español", "Valable si :\n0 < h/D < 0.5"},
-    {"es", "Rigidez", "Calcular", "Archivo", "Rotación", "Español", "Válido solo si:\n0 < h/D < 0.5"},
+    {"nl", "Stijfheid", "Berekenen", "Bestand", "Rotatie", "Español", "Alleen geldig als:\n0 < h/D < 0,5"},
+    {"de", "Steifigkeit", "Berechnen", "Datei", "Drehung", "Español", "Nur gültig für:\n0 < h/D < 0,5"},
+    {"fr", "Rigidité", "Calculer", "Fichier", "Rotation", "Español", "Valable uniquement si :\n0 < h/D < 0,5"},
+    {"es", "Rigidez", "Calcular", "Archivo", "Rotación", "Español", "Válido solo si:\n0 < h/D < 0,5"},
 };
 
 TEST_F(OrvalinMainTextsTest, SetLanguageRelabelsControlsAndMenus) {
@@ -224,7 +224,7 @@ TEST_F(OrvalinMainTextsTest, EveryConstantHasAllFourTranslations) {
       {&OrvalinMain::kCheckNow, "kCheckNow", ""},
       {&OrvalinMain::kUpdateCheck, "kUpdateCheck", ""},
       {&OrvalinMain::kAbout, "kAbout", ""},
-      {&OrvalinMain::kVersion, "kVersion", "de fr"},
+      {&OrvalinMain::kVersion, "kVersion", "fr"},
       {&OrvalinMain::kReleaseDate, "kReleaseDate", ""},
       {&OrvalinMain::kCopyright, "kCopyright", ""},
       {&OrvalinMain::kHomepage, "kHomepage", "de"},
@@ -247,6 +247,17 @@ TEST_F(OrvalinMainTextsTest, EveryConstantHasAllFourTranslations) {
   EXPECT_EQ(OrvalinMain::kInvalidFlexure(QStringLiteral("en")), QStringLiteral("Only valid if:\r0 < h/D < 0.5"));
   EXPECT_TRUE(OrvalinMain::kYouHaveTheLatestVersion(QStringLiteral("nl")).endsWith(QLatin1Char(' ')));
   EXPECT_TRUE(OrvalinMain::kInvalidFlexure(QStringLiteral("de")).contains(QLatin1Char('\r')));
+}
+
+// Settings › Update Check holds the schedule (Weekly, Monthly, Never, Check
+// now); Help › Check for Updates checks at once. Two things, two names.
+TEST_F(OrvalinMainTextsTest, TheUpdateScheduleIsNotNamedLikeTheCheckOfTheHelpMenu) {
+  for (const char* code : {"en", "nl", "de", "fr", "es"}) {
+    const QString lang = QString::fromLatin1(code);
+    QString check = OrvalinMain::kCheck4Updates(lang);
+    check.remove(QStringLiteral(" ..."));
+    EXPECT_NE(OrvalinMain::kUpdateCheck(lang).toLower(), check.toLower()) << code;
+  }
 }
 
 TEST_F(OrvalinMainTextsTest, AFailingStepIsReportedOnceAndStopsTheSwitch) {

@@ -404,7 +404,7 @@ TEST(NumTextFieldYoungsMod, EveryReadOfATooBigValueCautionsAgainInTheSystemLangu
   EXPECT_EQ(field.MetricSIvalue(), 0);
   MessageDialogBackend::setForTesting({});
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(message, QString::fromUtf8("Elastizitätsmodul ist zu groß!"));
+  EXPECT_EQ(message, QString::fromUtf8("Der Elastizitätsmodul ist zu groß!"));
 }
 
 }  // namespace

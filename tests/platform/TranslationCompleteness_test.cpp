@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 const char* const kLanguages[] = {"nl", "de", "fr", "es"};
 
 struct Message {
-  QByteArray context, source, name;
+  QByteArray context, source, name, translation;
   QString translationType;
 };
 
@@ -43,7 +44,7 @@ std::vector<Message> readTs(const QString& path) {
       if (name == QLatin1String("comment")) field = &current.name;
       if (name == QLatin1String("translation")) {
         current.translationType = xml.attributes().value(QLatin1String("type")).toString();
-        field = nullptr;
+        field = &current.translation;
       }
       if (name == QLatin1String("byte") && field) {
         const QString value = xml.attributes().value(QLatin1String("value")).toString();
@@ -55,7 +56,8 @@ std::vector<Message> readTs(const QString& path) {
       field->append(xml.text().toUtf8());
     } else if (xml.isEndElement()) {
       const auto name = xml.name();
-      if (name == QLatin1String("name") || name == QLatin1String("source") || name == QLatin1String("comment")) {
+      if (name == QLatin1String("name") || name == QLatin1String("source") || name == QLatin1String("comment") ||
+          name == QLatin1String("translation")) {
         field = nullptr;
       }
       if (name == QLatin1String("message")) {
@@ -106,10 +108,60 @@ TEST(TranslationCompleteness, TranslatorsFilesHoldNoUnfinishedOrVanishedEntries)
   }
 }
 
+std::vector<Message> translatorsFile(const char* lang) {
+  return readTs(QStringLiteral(ORVALIN_SOURCE_DIR "/resources/translations/orvalin_%1.ts").arg(lang));
+}
+
+// One thing, one name: words a catalogue does not use, because its windows
+// name the thing otherwise (the deflection dZ, Young's modulus, the maximum
+// stress, the material, the imperial units, the settings, the hinge).
+TEST(TranslationWording, EachCatalogueNamesAThingOneWay) {
+  const struct {
+    const char* lang;
+    QStringList unused;
+  } glossaries[] = {
+      {"nl",
+       {"doorbuiging", "vloeigrens", "elasticiteitsmodulus", "Engelse eenheden", "'Bereken'", "Buigscharnier laden"}},
+      {"de", {"Werkstoff", "angloamerikanisch", "Streckgrenze"}},
+      {"fr", {"déflexion", "flèche", "d'Young", "élast.", "Enregistrer la charnière"}},
+      {"es", {"ajustes", "elást.", "Guardar configuración"}},
+  };
+  for (const auto& glossary : glossaries) {
+    for (const Message& m : translatorsFile(glossary.lang)) {
+      const QString text = QString::fromUtf8(m.translation);
+      for (const QString& word : glossary.unused) {
+        EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive))
+            << glossary.lang << " " << describe(m) << " says \"" << word.toStdString() << "\"";
+      }
+    }
+  }
+}
+
+// Numbers take the decimal comma in Dutch, German, French and Spanish; a
+// colon follows its word directly there, except in French, which puts a
+// space before a colon, an exclamation and a question mark.
+TEST(TranslationWording, NumbersAndPunctuationFollowTheLanguage) {
+  const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
+  const QRegularExpression spaceBeforeColon(QStringLiteral("\\s:"));
+  const QRegularExpression frenchWithoutSpace(QStringLiteral("[^\\s'][:!?](?!//)"));
+  for (const char* lang : kLanguages) {
+    const bool french = QString::fromLatin1(lang) == QLatin1String("fr");
+    for (const Message& m : translatorsFile(lang)) {
+      const QString text = QString::fromUtf8(m.translation);
+      EXPECT_FALSE(text.contains(decimalPoint)) << lang << " " << describe(m);
+      if (french) {
+        EXPECT_FALSE(text.contains(frenchWithoutSpace)) << lang << " " << describe(m);
+      } else {
+        EXPECT_FALSE(text.contains(spaceBeforeColon)) << lang << " " << describe(m);
+      }
+    }
+  }
+}
+
 // Texts that break lines with a carriage return are found with it.
 TEST(TranslationCompleteness, TextsWithCarriageReturnsAreFound) {
   const TextCatalogue::LocalText invalid{"OrvalinMain", "Only valid if:\r0 < h/D < 0.5", "kInvalidFlexure"};
-  EXPECT_EQ(TextCatalogue::text(invalid, QStringLiteral("nl")), QStringLiteral("Geldig als:\r0 < h/D < 0.5"));
+  EXPECT_EQ(TextCatalogue::text(invalid, QStringLiteral("nl")), QStringLiteral("Alleen geldig als:\r0 < h/D < 0,5"));
   const TextCatalogue::LocalText withLineFeed{"OrvalinMain", "Only valid if:\n0 < h/D < 0.5", "kInvalidFlexure"};
   EXPECT_TRUE(TextCatalogue::translation(withLineFeed, QStringLiteral("nl")).isEmpty());
 }

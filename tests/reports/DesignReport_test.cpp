@@ -134,6 +134,32 @@ TEST_F(ReportTest, AChosenLanguageNamesTheQuantitiesButTheFirstWordFollowsTheSys
   EXPECT_TRUE(report().startsWith(OrvalinMain::kDesign("nl") + QStringLiteral("2024-07-23 - ...\n")));
 }
 
+// The colon of a block heading follows the caption directly, except in
+// French, which puts a space before it.
+TEST_F(ReportTest, BlockHeadingsTakeTheColonAsTheLanguageWritesIt) {
+  calculateWorkedExample();
+  const struct {
+    const char* lang;
+    const char* material;
+    const char* input;
+    const char* results;
+  } headings[] = {
+      {"en", "   Material:", "   Input:", "   Results:"},
+      {"nl", "   Materiaal:", "   Invoer:", "   Resultaten:"},
+      {"de", "   Material:", "   Eingabe:", "   Ergebnisse:"},
+      {"fr", "   Matériau :", "   Données :", "   Résultats :"},
+      {"es", "   Material:", "   Entrada:", "   Resultados:"},
+  };
+  for (const auto& h : headings) {
+    MyBaseWindow::Language = QString::fromLatin1(h.lang);
+    const QStringList lines = report().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 34) << h.lang;
+    EXPECT_EQ(lines.at(2), QString::fromUtf8(h.material)) << h.lang;
+    EXPECT_EQ(lines.at(7), QString::fromUtf8(h.input)) << h.lang;
+    EXPECT_EQ(lines.at(15), QString::fromUtf8(h.results)) << h.lang;
+  }
+}
+
 TEST_F(ReportTest, HeaderDateAndFooterYearAreTwoReadingsOfTheClock) {
   calculateWorkedExample();
   QList<QDateTime> readings = {QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 999)),
@@ -189,7 +215,7 @@ class HeadingRanges : public ::testing::TestWithParam<HeadingCase> {};
 TEST_P(HeadingRanges, AreFoundByTheirPlaceNotByTheirText) {
   const HeadingCase& c = GetParam();
   const QList<TextRange> found = DesignReport::HeadingRanges(
-      c.report, {QStringLiteral("Material"), QStringLiteral("Input"), QStringLiteral("Results")});
+      c.report, {QStringLiteral("Material:"), QStringLiteral("Input:"), QStringLiteral("Results:")});
   EXPECT_EQ(found, c.expected);
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "ReportFixture.h"
+#include "editor/EditMaterial.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -82,18 +83,65 @@ TEST(QuickHelpText, EveryLanguageHasItsOwnTextWithTheRightPressureUnitAndNoServi
   const QString english = QuickHelp::kQuickHelpTxt(QStringLiteral("en"));
   for (const char* code : {"en", "nl", "de", "fr", "es"}) {
     const QString text = QuickHelp::kQuickHelpTxt(QString::fromLatin1(code));
-    if (QString::fromLatin1(code) != QLatin1String("en")) {
+    const bool inEnglish = QString::fromLatin1(code) == QLatin1String("en");
+    if (!inEnglish) {
       EXPECT_NE(text, english) << code;
     }
     const QStringList lines = text.split(QLatin1Char('\r'));
     EXPECT_EQ(lines.size(), 44) << code;
-    EXPECT_TRUE(lines.contains(QStringLiteral("- 1 ksi = 6.894757 MPa"))) << code;
-    EXPECT_TRUE(lines.contains(QStringLiteral("- 1 in = 25.4 mm"))) << code;
-    EXPECT_TRUE(lines.contains(QStringLiteral("- 1 Lbf = 4.4482216 N"))) << code;
+    // The decimal separator of the language, as the fields beside show it.
+    const QStringList units = {QStringLiteral("- 1 ksi = 6.894757 MPa"), QStringLiteral("- 1 in = 25.4 mm"),
+                               QStringLiteral("- 1 Lbf = 4.4482216 N")};
+    for (QString unit : units) {
+      if (!inEnglish) unit.replace(QLatin1Char('.'), QLatin1Char(','));
+      EXPECT_TRUE(lines.contains(unit)) << code << ": " << unit.toStdString();
+    }
     EXPECT_FALSE(text.contains(QStringLiteral("psi"))) << code;
     EXPECT_FALSE(text.contains(QStringLiteral("\n"))) << code;
     EXPECT_FALSE(text.contains(QStringLiteral("transl"), Qt::CaseInsensitive)) << code;
     EXPECT_TRUE(text.contains(QStringLiteral("Orvalin"))) << code;
+  }
+}
+
+// A translated quick help names menus, menu items, buttons and quantities as
+// the windows show them, so the user finds what it speaks of. (The English
+// text is fixed as it stands.)
+TEST(QuickHelpText, TranslationsNameTheControlsAndQuantitiesAsTheWindowsDo) {
+  // What a control shows, without the mnemonic marker and the " ..." of an
+  // item that opens a dialog.
+  const auto shown = [](QString text) {
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QStringLiteral(" ..."))) text.chop(4);
+    return text;
+  };
+  for (const char* code : {"nl", "de", "fr", "es"}) {
+    const QString lang = QString::fromLatin1(code);
+    const QString text = QuickHelp::kQuickHelpTxt(lang);
+    const QStringList named = {
+        OrvalinMain::kFile(lang),
+        MyBaseWindow::kEdit(lang),
+        OrvalinMain::kSettings(lang),
+        shown(OrvalinMain::kSaveConfig(lang)),
+        shown(OrvalinMain::kLoadConfig(lang)),
+        shown(MyBaseWindow::kSaveConfigAtExit(lang)),
+        shown(OrvalinMain::kCopyToClipboard(lang)),
+        QStringLiteral("'") + OrvalinMain::kCalculate(lang) + QStringLiteral("'"),
+        QStringLiteral("'") + MyBaseWindow::kMaterial(lang) + QStringLiteral("'"),
+        QStringLiteral("'") + EditMaterial::kTip(lang) + QStringLiteral("'"),
+        MyBaseWindow::kGrpMat(lang),
+        MyBaseWindow::kYoungsMod(lang),
+        MyBaseWindow::kMaxStress(lang),
+        OrvalinMain::kDeflection(lang) + QStringLiteral(" dZ"),
+    };
+    for (const QString& name : named) {
+      EXPECT_TRUE(text.contains(name, Qt::CaseInsensitive)) << code << ": " << name.toStdString();
+    }
+    // The heading of the material list part names the list as the editor's
+    // title does.
+    QString listHeading = text.split(QLatin1Char('\r')).value(39).trimmed();
+    listHeading.chop(1);  // the colon
+    EXPECT_TRUE(EditMaterial::kEditMatList(lang).contains(listHeading.trimmed(), Qt::CaseInsensitive))
+        << code << ": " << listHeading.toStdString();
   }
 }
 

@@ -259,6 +259,15 @@ TEST_F(DocumentWindowTest, EachMakeDocumentShowsAFreshReportInTheLanguageOfThatM
   }));
 }
 
+TEST_F(DocumentWindowTest, FrenchHeadingsAreBoldWithTheSpaceBeforeTheirColon) {
+  calculateWorkedExample();
+  MyBaseWindow::Language = QStringLiteral("fr");
+  MySettings::getInstance().Language = QStringLiteral("fr");
+  ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+    EXPECT_EQ(boldText(window), QString::fromUtf8("Matériau :|Données :|Résultats :"));
+  }));
+}
+
 TEST_F(DocumentWindowTest, LightAndDarkColoursWithReadableText) {
   calculateWorkedExample();
   for (const bool dark : {false, true}) {

@@ -78,8 +78,11 @@ void checkLabel(const QLabel* label, Collector& out) {
   const QStringList lines = label->text().split(QLatin1Char('\n'));
   if (label->wordWrap()) {
     // Wrapped: every word must fit on a line of its own, and all the lines
-    // the text wraps into must fit in the height.
+    // the text wraps into must fit in the height. A text that breaks its own
+    // lines means them as they stand: none of them may wrap again (that
+    // leaves a lone word before the break).
     for (const QString& line : lines) {
+      if (lines.size() > 1) out.width(label, line, fm.horizontalAdvance(line), area.width());
       for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         out.width(label, word, fm.horizontalAdvance(word), area.width());
       }

@@ -9,7 +9,8 @@ class QWidget;
 // rows, list column headings and the menu bar. Each text is measured with
 // its control's font against the rectangle the style draws it in. Labels
 // that do not wrap are measured line by line; labels that wrap by the height
-// their text needs at their width. Controls the program hides until needed
+// their text needs at their width, and a text that breaks its own lines must
+// not wrap any of them again. Controls the program hides until needed
 // are checked as well; empty texts, Qt's own hidden helpers and pop-up
 // windows are skipped.
 namespace TextFit {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -83,6 +84,28 @@ TEST(TextFit, ControlsWithRoomAreNotReported) {
   Form wide(900);
   const QStringList clipped = TextFit::Clipped(&wide.window);
   EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+}
+
+// A wrapping label with room for every word and for all the lines it wraps
+// into: still reported when one of its own lines wraps again.
+TEST(TextFit, AWrappingLabelWhoseOwnLineWrapsAgainIsFound) {
+  const QString firstLine = QStringLiteral("Imperial values are calculated automatically");
+  QWidget window;
+  auto* label = new QLabel(firstLine + QStringLiteral("\nand can be modified."), &window);
+  label->setObjectName(QStringLiteral("tip"));
+  label->setWordWrap(true);
+  const int needed = QFontMetrics(label->font()).horizontalAdvance(firstLine);
+  label->setGeometry(0, 0, needed - 10, 300);
+  window.resize(needed + 100, 320);
+  window.show();
+  QApplication::processEvents();
+  const QStringList clipped = TextFit::Clipped(&window);
+  ASSERT_EQ(clipped.size(), 1) << clipped.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(clipped.first().startsWith(QStringLiteral("tip \"") + firstLine + QStringLiteral("\"")))
+      << clipped.first().toStdString();
+
+  label->resize(needed + 2, 300);
+  EXPECT_TRUE(TextFit::Clipped(&window).isEmpty());
 }
 
 }  // namespace

@@ -6,13 +6,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "TextFit.h"
+#include "core/Globals.h"
 #include "core/MessageDialogBackend.h"
 #include "core/MyMessageBox.h"
 #include "editor/EditMaterial.h"
@@ -45,9 +49,9 @@ class TextsFitTest : public LifecycleTest {
     return w;
   }
 
-  // Shows the real dialog of a message box in the program's language and
+  // Shows the real dialog of the message box that `show` brings up and
   // checks it while its modal loop runs.
-  void withMessageBox(const Check& check) {
+  void withMessageBox(const std::function<void()>& show, const Check& check) {
     MessageDialogBackend::setForTesting({});
     bool checked = false;
     QTimer::singleShot(0, [&] {
@@ -59,16 +63,46 @@ class TextsFitTest : public LifecycleTest {
         }
       }
     });
-    MyMessageBox box;
-    box.Language = MyBaseWindow::Language;
-    // The don't-show-again form: the longest caption of the box's own.
-    box.ShowMsg(MyBaseWindow::kNothingSaved(MyBaseWindow::Language), QStringLiteral("NoteIcon"), QStringLiteral("OK"),
-                nullptr);
+    show();
     MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
       messages.push_back(request.message);
       return MessageDialogAnswer::Dismissed;
     });
     EXPECT_TRUE(checked) << "no message box was shown";
+  }
+
+  // No line of the tip a message box shows is wider than the widest line of
+  // the English tips, measured in the box's font.
+  static void expectNoWiderThanTheEnglishTip(const QWidget& box) {
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics fm(label->font());
+    const auto widest = [&](const QString& text) {
+      int width = 0;
+      for (const QString& line : Globals::LineBreaksForDisplay(text).split(QLatin1Char('\n'))) {
+        width = std::max(width, fm.horizontalAdvance(line));
+      }
+      return width;
+    };
+    const QString en = QStringLiteral("en");
+    const int room = std::max(widest(EditMaterial::kTiptextSI(en)), widest(EditMaterial::kTiptextImp(en)));
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+      EXPECT_LE(fm.horizontalAdvance(line), room)
+          << MyBaseWindow::Language.toStdString() << ": \"" << line.toStdString() << "\" is wider than the English tip";
+    }
+  }
+
+  // Opens the material editor from the main window and runs body on it.
+  static void withEditor(LifeWindow& main, const std::function<void(EditMaterial&)>& body) {
+    bool opened = false;
+    EditMaterial::setDriverForTesting([&](EditMaterial& editor) {
+      opened = true;
+      QApplication::processEvents();
+      body(editor);
+    });
+    main.cmdMaterial->click();
+    EditMaterial::setDriverForTesting({});
+    EXPECT_TRUE(opened) << "the material editor did not open";
   }
 };
 
@@ -102,17 +136,35 @@ const struct {
      }},
     {"material editor",
      [](TextsFitTest&, LifeWindow& main, const Check& check) {
-       bool opened = false;
-       EditMaterial::setDriverForTesting([&](EditMaterial& editor) {
-         opened = true;
-         QApplication::processEvents();
-         check(editor);
-       });
-       main.cmdMaterial->click();
-       EditMaterial::setDriverForTesting({});
-       EXPECT_TRUE(opened) << "the material editor did not open";
+       TextsFitTest::withEditor(main, [&](EditMaterial& editor) { check(editor); });
      }},
-    {"message box", [](TextsFitTest& test, LifeWindow&, const Check& check) { test.withMessageBox(check); }},
+    // The tip of the unit system the editor opens in: its lines break where
+    // the text says, none wraps again. Qt gives a message box its full width
+    // only on a screen 1000 px wide or more (on a narrower one the English
+    // tip wraps as well); on every screen no line of a tip may be wider than
+    // the widest line of the English tips, for which the box is made.
+    {"material editor's tip",
+     [](TextsFitTest& test, LifeWindow& main, const Check& check) {
+       TextsFitTest::withEditor(main, [&](EditMaterial& editor) {
+         test.withMessageBox([&] { editor.cmdTip->click(); },
+                             [&](QWidget& box) {
+                               if (box.screen()->availableGeometry().width() >= 1000) check(box);
+                               TextsFitTest::expectNoWiderThanTheEnglishTip(box);
+                             });
+       });
+     }},
+    {"message box",
+     [](TextsFitTest& test, LifeWindow&, const Check& check) {
+       test.withMessageBox(
+           [] {
+             MyMessageBox box;
+             box.Language = MyBaseWindow::Language;
+             // The don't-show-again form: the longest caption of the box's own.
+             box.ShowMsg(MyBaseWindow::kNothingSaved(MyBaseWindow::Language), QStringLiteral("NoteIcon"),
+                         QStringLiteral("OK"), nullptr);
+           },
+           check);
+     }},
 };
 
 TEST_F(TextsFitTest, EveryTextFitsItsControlInEveryLanguageAndUnitSystem) {
