@@ -179,10 +179,18 @@ void MyBaseWindow::SetFontSize(int size) {
 void MyBaseWindow::SetDarkMode(QWidget* window) {
   if (!window) throw Globals::NilObjectException("SetDarkMode: no window");
   if (!IsDarkMode()) return;
+  // The desktop's own text colour where it reads on the dark background.
+  const QColor text = Appearance::ReadableText(DarkBackground(),
+                                               QApplication::palette().color(QPalette::Active, QPalette::WindowText));
   QPalette palette = window->palette();
   palette.setColor(QPalette::Window, DarkBackground());
+  // Group titles, check boxes and radio buttons take the window's text
+  // colour; a disabled control keeps the desktop's disabled colour.
+  palette.setColor(QPalette::Active, QPalette::WindowText, text);
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
   window->setPalette(palette);
   window->setAutoFillBackground(true);
+  for (QLabel* label : window->findChildren<QLabel*>()) SetColour(label, QPalette::WindowText, text);
 }
 
 void MyBaseWindow::SetFontNameAndSize(QTextEdit* area) {

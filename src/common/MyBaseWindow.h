@@ -255,7 +255,10 @@ class MyBaseWindow {
   // areas, pictures and tool buttons (the bevel buttons) keep their own fonts.
   virtual void SetFontSize(int size);
 
-  // Gives window the dark background when the desktop shows dark mode.
+  // Gives window the dark background when the desktop shows dark mode, and
+  // its texts a colour that reads on it: the desktop's text colour, or white
+  // where that would not read. The labels, black for the light background,
+  // take it too; a label on a plate of its own is given its colours after.
   virtual void SetDarkMode(QWidget* window);
 
   // RtfFont at 12 points for a document text area.

@@ -31,8 +31,8 @@ EditMaterial::Driver& testDriver() {
   return driver;
 }
 
-// Labels read black and text fields black on white, on the light and on the
-// dark background alike.
+// Labels read black on the light background (dark mode gives them the
+// window's text colour); text fields black on white in both modes.
 void blackLabel(QLabel* label) {
   MyBaseWindow::SetColour(label, QPalette::WindowText, Qt::black);
   label->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -182,7 +182,8 @@ void FirstTimeWindow::_CreateControls0() {
   mLblInstruction->setGeometry(19, 10, 438, 40);
   mLblInstruction->setWordWrap(true);
   mLblInstruction->setTextInteractionFlags(Qt::NoTextInteraction);
-  // Black on the light and on the dark background alike.
+  // Black on the light background; dark mode gives it the window's text
+  // colour.
   QPalette labelPalette = mLblInstruction->palette();
   labelPalette.setColor(QPalette::WindowText, Qt::black);
   mLblInstruction->setPalette(labelPalette);

@@ -399,6 +399,9 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   void BindEvents();
   void SetTabOrder();
   void AddMenuHandlers();
+  // In dark mode, the plates that keep the validity warning and the hinge
+  // sketch readable on the dark background (part of the opening).
+  void SetDarkModePlates();
 
   // Language switching (SetLanguage's parts).
   void SetLanguageMenuItems(const QString& code);

@@ -19,6 +19,7 @@
 #include "mainwindow/OrvalinMain.h"
 #include "model/Units.h"
 #include "model/theHinge.h"
+#include "widgets/BevelButton.h"
 #include "widgets/FormColours.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
@@ -223,7 +224,7 @@ void OrvalinMain::_CreateControls0() {
   ResultCyy = result(new ResultTextFieldStiffness(s), "ResultCyy", 380, 510);
 
   lblNonValidFlexure = label(s, "lblNonValidFlexure", -1, 175, 521, 165, 44, QStringLiteral("invalid Flexure"),
-                             Qt::AlignHCenter, kWarningRed);
+                             Qt::AlignHCenter, kValidityWarningText);
   lblNonValidFlexure->setWordWrap(true);
   QFont warning;
   SetDesignFontSize(warning, 14);
@@ -322,21 +323,20 @@ void OrvalinMain::_CreateControls2() {
   place(cmdExit, mForm, 502, 624, 90, 26);
 
   // The bevel button: a tool button, so the window's font size leaves its
-  // own font alone.
-  cmdCalculate = new QToolButton(mForm);
+  // own font alone, drawn in its own colour in light and dark mode alike.
+  cmdCalculate = new BevelButton(mForm);
   name(cmdCalculate, "cmdCalculate");
   cmdCalculate->setText(kCalculate(QString()));
+  SetColour(cmdCalculate, QPalette::Button, kCalculateBackground);
   {
-    // Only the enabled caption is black: Calculate is disabled while the
-    // results shown belong to the inputs, and then greys out like any button.
+    // Calculate is disabled while the results shown belong to the inputs:
+    // its caption then greys, but not so far that it stops reading.
     QPalette p = cmdCalculate->palette();
-    p.setColor(QPalette::Button, kCalculateBackground);
     p.setColor(QPalette::Active, QPalette::ButtonText, kBlack);
     p.setColor(QPalette::Inactive, QPalette::ButtonText, kBlack);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, kCalculateDisabledText);
     cmdCalculate->setPalette(p);
   }
-  cmdCalculate->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  cmdCalculate->setAutoRaise(false);
   cmdCalculate->setCheckable(false);
   cmdCalculate->setFocusPolicy(Qt::StrongFocus);
   QFont calculateFont(QStringLiteral("Consolas"));
@@ -358,6 +358,18 @@ void OrvalinMain::_CreateControls2() {
   cmdLoadExample->setAutoDefault(false);
   cmdLoadExample->setFocusPolicy(Qt::NoFocus);
   place(cmdLoadExample, mForm, 472, 232, 120, 26);
+}
+
+void OrvalinMain::SetDarkModePlates() {
+  if (!IsDarkMode()) return;
+  // No red reads on the dark blue: the warning gets a light-red plate, the
+  // colour of the results it warns about, and keeps its dark red text.
+  SetColour(lblNonValidFlexure, QPalette::Window, kValidityWarningPlate);
+  SetColour(lblNonValidFlexure, QPalette::WindowText, kValidityWarningText);
+  lblNonValidFlexure->setAutoFillBackground(true);
+  // The sketch's dark lines and letters are drawn for the light window: they
+  // keep that colour behind them.
+  cnvVariables->setPlate(DesignedBackground());
 }
 
 void OrvalinMain::SetTabOrder() {

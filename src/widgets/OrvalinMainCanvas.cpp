@@ -15,9 +15,20 @@ void PictureCanvas::setBackdrop(const QPixmap& picture, const QIcon& resolutions
   update();
 }
 
+void PictureCanvas::setPlate(const QColor& colour) {
+  mPlate = colour;
+  update();
+}
+
 void PictureCanvas::paintEvent(QPaintEvent*) {
-  if (mBackdrop.isNull()) return;
   QPainter painter(this);
+  if (mPlate.isValid()) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mPlate);
+    painter.drawRoundedRect(QRectF(rect()), 6, 6);
+  }
+  if (mBackdrop.isNull()) return;
   if (mResolutions.isNull()) {
     painter.drawPixmap(0, 0, mBackdrop);
     return;

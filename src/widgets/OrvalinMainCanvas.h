@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
 #include <QPoint>
@@ -20,6 +21,12 @@ class PictureCanvas : public QWidget {
   // screen it is on at the backdrop's size.
   void setBackdrop(const QPixmap& picture, const QIcon& resolutions = QIcon());
 
+  // A plate of this colour behind the picture, over the whole canvas, for a
+  // picture drawn for a light background that must also read on a dark one;
+  // an invalid colour (the default) leaves the canvas transparent.
+  QColor Plate() const { return mPlate; }
+  void setPlate(const QColor& colour);
+
  Q_SIGNALS:
   void mouseDown(QPoint position);
   void mouseEntered();
@@ -34,4 +41,5 @@ class PictureCanvas : public QWidget {
  private:
   QPixmap mBackdrop;
   QIcon mResolutions;
+  QColor mPlate;
 };

@@ -6,9 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QScreen>
-#include <QToolButton>
 #include <algorithm>
 #include <limits>
 
@@ -27,9 +25,6 @@
 #include "widgets/NumTextFieldYoungsMod.h"
 
 namespace {
-
-// Background of the Calculate button when the desktop shows dark mode.
-const QColor kCalculateDarkBackground(191, 91, 22);
 
 // A title bar must show at least this much on some screen to be grabbed.
 constexpr int kTitleBarHeight = 24;
@@ -74,11 +69,9 @@ void OrvalinMain::Event_Opening() {
     SetFontSize(12);
     // The form is the window's client area and carries its background.
     SetDarkMode(form());
-    if (IsDarkMode()) {
-      QPalette palette = cmdCalculate->palette();
-      palette.setColor(QPalette::Button, kCalculateDarkBackground);
-      cmdCalculate->setPalette(palette);
-    }
+    // Calculate keeps its colour: its captions read on it, enabled and
+    // disabled, which they would not on a darker orange.
+    SetDarkModePlates();
     bDoCalculations = false;
     setWindowTitle(App::LatestVersion());
     InitSettings();

@@ -381,11 +381,12 @@ TEST_F(FirstTimeWindowTest, ControlsSitWhereDesignedInWindowCoordinates) {
   EXPECT_EQ(dialog->popLanguage()->count(), 5);
 }
 
-TEST_F(FirstTimeWindowTest, DarkModeDarkensTheBackgroundButKeepsTheInstructionBlack) {
+TEST_F(FirstTimeWindowTest, DarkModeDarkensTheBackgroundAndGivesTheInstructionAColourThatReads) {
   MyBaseWindow::setDarkModeQueryForTesting([] { return true; });
   FirstTimeWindow* dialog = open();
   EXPECT_EQ(dialog->palette().color(QPalette::Window), MyBaseWindow::DarkBackground());
-  EXPECT_EQ(dialog->lblInstruction()->palette().color(QPalette::WindowText), QColor(Qt::black));
+  // The test desktop's black text does not read on the dark blue.
+  EXPECT_EQ(dialog->lblInstruction()->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 // ---- the entry the main window uses ----

@@ -101,11 +101,12 @@ TEST_F(EditorTest, ControlsKeepTheirEdgesAndNeverOverlapAtAnySize) {
   EXPECT_EQ(e.size(), QSize(740, 370));
 }
 
-TEST_F(EditorTest, DarkModeDarkensOnlyTheBackground) {
+TEST_F(EditorTest, DarkModeDarkensTheBackgroundAndLightensTheLabels) {
   MyBaseWindow::setDarkModeQueryForTesting([] { return true; });
   EditMaterial& e = open();
   EXPECT_EQ(e.palette().color(QPalette::Window), MyBaseWindow::DarkBackground());
-  EXPECT_EQ(e.lblName->palette().color(QPalette::WindowText), QColor(Qt::black));
+  // The test desktop's black text does not read on the dark blue.
+  EXPECT_EQ(e.lblName->palette().color(QPalette::WindowText), QColor(Qt::white));
   EXPECT_EQ(e.txtEmodImp->palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_EQ(e.txtEmodImp->palette().color(QPalette::Text), QColor(Qt::black));
 }

@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "common/MyBaseWindow.h"
 #include "mainwindow/OrvalinMain.h"
+#include "widgets/BevelButton.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
@@ -50,7 +51,7 @@ bool isKind(QWidget* w, Kind kind) {
     case Kind::Button:
       return t == typeid(QPushButton);
     case Kind::Bevel:
-      return t == typeid(QToolButton);
+      return t == typeid(BevelButton);
     case Kind::Canvas:
       return t == typeid(PictureCanvas);
     case Kind::List:
@@ -295,7 +296,7 @@ TEST_F(OrvalinMainFormTest, DesignTextsColoursAndAlignment) {
   const QLabel* nearBlack[] = {w.lblNm_rad[0], w.lblNm_rad[1], w.lblNm_rad[2], w.lblN_m[3]};
   for (const QLabel* l : nearBlack) EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(1, 1, 1));
   EXPECT_EQ(w.lblN_m[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-  EXPECT_EQ(w.lblNonValidFlexure->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(w.lblNonValidFlexure->palette().color(QPalette::WindowText), QColor(0x8B, 0, 0));
   EXPECT_TRUE(w.lblNonValidFlexure->alignment() & Qt::AlignHCenter);
   EXPECT_TRUE(w.lblNonValidFlexure->wordWrap());
   const QLabel* rightAligned[] = {w.lblEmod, w.lblMaxS, w.lblForce, w.lblStress, w.lblRotation};

@@ -11,6 +11,9 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace calculation {
 namespace {
 
+// A value beyond its limit: a red that reads on the white input fields.
+constexpr unsigned kLimitRed = 0xCC0000;
+
 // ---- What a calculation shows ----
 
 struct ShownCase {
@@ -131,9 +134,9 @@ TEST_P(CalculateShows, ResultsColoursAndWarning) {
     const QColor expected = f == w->ResultRotation ? rgb(0xFFFFE1) : expectedBackground;
     EXPECT_EQ(background(f), expected) << f->objectName().toStdString();
   }
-  EXPECT_EQ(textColour(w->txtL), rgb(c.deflectionRed ? 0xFF0000 : 0x000000));
-  EXPECT_EQ(textColour(w->txtDZ), rgb(c.deflectionRed ? 0xFF0000 : 0x000000));
-  EXPECT_EQ(textColour(w->txtMaxS), rgb(c.stressRed ? 0xFF0000 : 0x000000));
+  EXPECT_EQ(textColour(w->txtL), rgb(c.deflectionRed ? kLimitRed : 0x000000));
+  EXPECT_EQ(textColour(w->txtDZ), rgb(c.deflectionRed ? kLimitRed : 0x000000));
+  EXPECT_EQ(textColour(w->txtMaxS), rgb(c.stressRed ? kLimitRed : 0x000000));
   for (const QLineEdit* other :
        {static_cast<QLineEdit*>(w->txtD1), static_cast<QLineEdit*>(w->txtH), static_cast<QLineEdit*>(w->txtEmod)}) {
     EXPECT_EQ(textColour(other), rgb(0x000000)) << other->objectName().toStdString();
@@ -211,13 +214,13 @@ TEST_F(CalculationTest, ChangingTheMaximumStressChangesNothingShown) {
   EXPECT_EQ(textColour(w->txtMaxS), rgb(0x000000));
   QTest::keyClicks(w->txtT, QStringLiteral("0"));
   QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
-  EXPECT_EQ(textColour(w->txtMaxS), rgb(0xFF0000));
+  EXPECT_EQ(textColour(w->txtMaxS), rgb(kLimitRed));
 }
 
 TEST_F(CalculationTest, ColoursComeBackWhenTheLimitsAreMetAgain) {
   setInputs({"7", "7", "16", "3.6", "30", "20", "210", "100"});
   QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
-  ASSERT_EQ(textColour(w->txtDZ), rgb(0xFF0000));
+  ASSERT_EQ(textColour(w->txtDZ), rgb(kLimitRed));
   ASSERT_EQ(background(w->ResultStress), rgb(0xFFCCCC));
 
   setInputs(workedExample());

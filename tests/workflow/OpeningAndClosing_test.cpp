@@ -305,7 +305,7 @@ TEST_F(LifecycleTest, LooksOfTheOpenedWindowInLightAndDarkMode) {
     LifeWindow& w = restart();
     EXPECT_EQ(w.form()->palette().color(QPalette::Window),
               dark ? MyBaseWindow::DarkBackground() : MyBaseWindow::DesignedBackground());
-    EXPECT_EQ(w.cmdCalculate->palette().color(QPalette::Button), dark ? QColor(191, 91, 22) : QColor(255, 178, 125));
+    EXPECT_EQ(w.cmdCalculate->palette().color(QPalette::Button), QColor(255, 178, 125));
     EXPECT_EQ(MyBaseWindow::DesignFontSize(w.lblD1->font()), 12);
     EXPECT_EQ(MyBaseWindow::DesignFontSize(w.txtD1->font()), 12);
     EXPECT_EQ(MyBaseWindow::DesignFontSize(w.cmdExit->font()), 12);
