@@ -39,7 +39,7 @@ std::vector<Message> readTs(const QString& path) {
       const auto name = xml.name();
       if (name == QLatin1String("context")) context.clear();
       if (name == QLatin1String("name")) field = &context;
-      if (name == QLatin1String("message")) current = Message{context, {}, {}, {}};
+      if (name == QLatin1String("message")) current = Message{context, {}, {}, {}, {}};
       if (name == QLatin1String("source")) field = &current.source;
       if (name == QLatin1String("comment")) field = &current.name;
       if (name == QLatin1String("translation")) {
