@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "common/ScreenPlacement.h"
 #include "core/Globals.h"
 #include "core/MySettings.h"
 #include "core/RWfiles.h"
@@ -330,6 +331,9 @@ void FirstTimeWindow::done(int result) {
 
 void FirstTimeWindow::Event_Closing() {
   mSettingsWritten = false;
+  // The main window opens at this dialog's corner; until it is shown, the
+  // dialog's frame is the best guess of its title bar.
+  ScreenPlacement::RememberFrame(this);
   Globals::HandledVoid(QStringLiteral("FirstTimeWindow.Closing"), [&](int& progress) {
     if (AllPrefs == nullptr || !RWfiles) throw Globals::NilObjectException("the settings were never read");
     SetGeneralItems();
