@@ -1,5 +1,6 @@
 #include "common/ScreenPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
@@ -25,6 +26,27 @@ bool titleBarReachable(QPoint at, QSize frame, const QList<QRect>& areas) {
     return shown.width() >= needed && shown.height() >= kTitleBarHeight / 2;
   });
 }
+
+// Waits until the platform frames a window that was shown before its frame
+// was known (a window manager adds it a moment after the window appears),
+// then keeps it on the screen with that frame, once.
+class FrameWatcher : public QObject {
+ public:
+  explicit FrameWatcher(QWidget* window) : QObject(window), mWindow(window) { window->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (watched == mWindow && placed && mWindow->frameGeometry() != mWindow->geometry()) {
+      mWindow->removeEventFilter(this);
+      deleteLater();
+      ScreenPlacement::KeepOnScreen(mWindow);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* mWindow;
+};
 
 qint64 surface(const QRect& r) { return r.isEmpty() ? 0 : qint64{r.width()} * r.height(); }
 
@@ -95,7 +117,16 @@ QSize FrameSize(const QWidget* window) {
 
 void KeepOnScreen(QWidget* window) {
   if (window == nullptr) return;
-  RememberFrame(window);
+  if (window->isVisible() && window->frameGeometry() == window->geometry()) {
+    // Not framed yet, or never (no window manager): placed now with the
+    // remembered frame, and again should a frame come.
+    const QObjectList& children = window->children();
+    const bool watched = std::any_of(children.begin(), children.end(),
+                                     [](const QObject* child) { return dynamic_cast<const FrameWatcher*>(child); });
+    if (!watched) new FrameWatcher(window);
+  } else {
+    RememberFrame(window);
+  }
   const QPoint at = OnScreen(window->pos(), FrameSize(window));
   if (at != window->pos()) window->move(at);
 }

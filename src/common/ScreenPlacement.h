@@ -41,8 +41,10 @@ void setRememberedFrameForTesting(QMargins margins);
 // margins.
 QSize FrameSize(const QWidget* window);
 
-// For a window just shown: remembers its frame and, where that frame runs off
-// the screen, moves the window onto it as OnScreen says.
+// For a window just shown: where its frame runs off the screen, moves the
+// window onto it as OnScreen says. A frame the platform gives is remembered;
+// one it gives only later (a window manager frames a window a moment after
+// it appears) is waited for, and the window is kept on the screen once more.
 void KeepOnScreen(QWidget* window);
 
 }  // namespace ScreenPlacement
