@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -44,8 +48,27 @@ class NoModalDialogs : public testing::EmptyTestEventListener {
 // unless the caller names another (test.sh runs the suite a second time on a
 // real X server), with a home of its own so no test ever reads or writes the
 // real settings.
+//
+// A run that must use a platform theme (ORVALIN_REQUIRED_PLATFORMTHEME, set
+// with QT_QPA_PLATFORMTHEME by the theme entries of tests/CMakeLists.txt)
+// exits with 77, which ctest counts as skipped, where that theme cannot load:
+// on the offscreen platform (GTK's would end the program without a display)
+// or without its plugin. Where it can, the run fails unless it did load.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QString requiredTheme = qEnvironmentVariable("ORVALIN_REQUIRED_PLATFORMTHEME");
+  const QString themePlugin = QStringLiteral("libq%1.so").arg(requiredTheme);
+  if (!requiredTheme.isEmpty()) {
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"))) {
+      std::printf("Skipped: the %s platform theme needs a real display\n", qPrintable(requiredTheme));
+      return 77;
+    }
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/");
+    if (!QFile::exists(plugins + themePlugin)) {
+      std::printf("Skipped: no %s platform theme plugin in %s\n", qPrintable(requiredTheme), qPrintable(plugins));
+      return 77;
+    }
+  }
   QTemporaryDir home;
   qputenv("HOME", home.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
@@ -55,6 +78,13 @@ int main(int argc, char** argv) {
   qputenv("LANG", "en_US.UTF-8");
   qputenv("LC_ALL", "en_US.UTF-8");
   QApplication app(argc, argv);
+  if (!requiredTheme.isEmpty()) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly) || !maps.readAll().contains(themePlugin.toUtf8())) {
+      std::printf("The %s platform theme did not load\n", qPrintable(requiredTheme));
+      return 1;
+    }
+  }
   QApplication::setStyle(QStringLiteral("Fusion"));
   DesktopServices::install();  // as the program's application object does
   QLocale::setDefault(QLocale(QStringLiteral("en_US")));

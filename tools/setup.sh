@@ -2,7 +2,8 @@
 # Sourced, not run.
 
 ORVALIN_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libgl-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev python3 fonts-dejavu-core xvfb xauth)
+  libgl-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev python3 fonts-dejavu-core xvfb xauth
+  qt6-gtk-platformtheme)
 
 orvalin_install_missing() {
   local missing=()

@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "common/ScreenPlacement.h"
 #include "core/Globals.h"
 #include "core/MySettings.h"
 #include "core/RWfiles.h"
@@ -193,6 +195,16 @@ void FirstTimeWindow::_CreateControls0() {
   mCmdOKClose->setGeometry(360, 205, 100, 26);
   mCmdOKClose->setDefault(true);
   connect(mCmdOKClose, &QPushButton::clicked, this, [this] { cmdOKClose_Pressed(); });
+  // Return and Enter press OK whatever has the focus. A dialog leaves them
+  // to the focused control first, and some platform themes (GTK's) let them
+  // press a focused check box or radio button, which would change a choice
+  // unseen instead of closing. A shortcut of the dialog comes before the
+  // focused control; the language popup's open list is a window of its own
+  // and keeps Return for choosing its row.
+  for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
+                                     QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)}) {
+    connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, mCmdOKClose, &QPushButton::click);
+  }
 
   // Tab order: check box, unit items, language popup, OK.
   setTabOrder(mChkSaveSettingsAtExit, mOptUnits->item(0));
@@ -320,6 +332,9 @@ void FirstTimeWindow::done(int result) {
 
 void FirstTimeWindow::Event_Closing() {
   mSettingsWritten = false;
+  // The main window opens at this dialog's corner; until it is shown, the
+  // dialog's frame is the best guess of its title bar.
+  ScreenPlacement::RememberFrame(this);
   Globals::HandledVoid(QStringLiteral("FirstTimeWindow.Closing"), [&](int& progress) {
     if (AllPrefs == nullptr || !RWfiles) throw Globals::NilObjectException("the settings were never read");
     SetGeneralItems();

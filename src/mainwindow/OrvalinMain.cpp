@@ -135,21 +135,54 @@ void OrvalinMain::BindEvents() {
   connect(cmdClearAllInput, &QPushButton::clicked, this, [this] { cmdClearAllInput_Pressed(); });
   connect(cmdLoadExample, &QPushButton::clicked, this, [this] { cmdLoadExample_Pressed(); });
 
-  // Text fields claim Ctrl+C for themselves; the window's copy shortcut
-  // decides instead (see CopyShortcut).
-  for (QLineEdit* field : mForm->findChildren<QLineEdit*>()) field->installEventFilter(this);
-  // The list would take the space bar for itself (see SpaceBarFilter).
-  lstMat->installEventFilter(this);
+  // Every control that can hold the focus: the menu's shortcuts go before
+  // the keys a control would claim (see MenuShortcutFirst); the list would
+  // also take the space bar for itself (see SpaceBarFilter).
+  for (QWidget* control : mForm->findChildren<QWidget*>()) {
+    if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
+  }
 }
 
 bool OrvalinMain::eventFilter(QObject* watched, QEvent* event) {
   if (SpaceBarFilter(watched, event)) return true;
-  if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) != nullptr &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+  if (watched == cmdCalculate && event->type() == QEvent::KeyPress) {
+    // Return and Enter press a focused Calculate like the space bar, whether
+    // or not the platform theme lets them press buttons.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (!key->isAutoRepeat()) cmdCalculate->click();
+      return true;
+    }
+  }
+  if (event->type() == QEvent::ShortcutOverride && MenuShortcutFirst(static_cast<QKeyEvent*>(event))) {
+    // Not claimed by the control: the key goes on to the menu's shortcut.
     event->ignore();
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+bool OrvalinMain::MenuShortcutFirst(const QKeyEvent* key) const {
+  // Before a key becomes a shortcut, the focused control may claim it. A
+  // text field claims all its editing keys, and on X11 those include keys of
+  // the menu (Ctrl+E moves to the end of the line). The field keeps only the
+  // editing commands a user expects of it; copy is not among them, since the
+  // window's copy shortcut copies a selection of the focused field as such
+  // (CopyShortcut).
+  if (key->matches(QKeySequence::Copy)) return true;
+  for (const QKeySequence::StandardKey kept :
+       {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll}) {
+    if (key->matches(kept)) return false;
+  }
+  const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+  const MainMenuBar* bar = menuBarOfWindow();
+  if (bar == nullptr) return false;
+  for (const QString& name : bar->itemNames()) {
+    const QAction* item = bar->item(name);
+    if (item != nullptr && item->shortcuts().contains(pressed)) return true;
+  }
+  return false;
 }
 
 bool OrvalinMain::CopyShortcut() {

@@ -14,6 +14,7 @@
 
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -321,6 +322,8 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // ---- Calculation road (src/workflow/CalculationRoad.cpp) ----
   virtual void ShowResults();
   void ShowNilResult();
+  // Turns Calculate off; a focus it held goes to the material list.
+  void DisableCalculate();
   void CalculateIfShortcutSpacebar(int key);
   bool isValidResults() const;
   void SetResultColors();
@@ -413,6 +416,10 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // Ctrl+C: a selection in a focused text field is copied as such; anywhere
   // else the shortcut copies the report.
   bool CopyShortcut();
+  // Whether a key that the focused control could claim goes to the menu's
+  // shortcut instead: every key of the menu but the editing commands a text
+  // field keeps (cut, paste, undo, redo, select all).
+  bool MenuShortcutFirst(const QKeyEvent* key) const;
 
   MainMenuBar* menuBarOfWindow() const;
 

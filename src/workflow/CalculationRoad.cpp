@@ -58,6 +58,15 @@ void OrvalinMain::ShowNilResult() {
 
 void OrvalinMain::cmdCalculate_Pressed() {
   ShowResults();
+  DisableCalculate();
+}
+
+void OrvalinMain::DisableCalculate() {
+  // A disabled button gives up the focus, and Qt hands it to the next
+  // control in the tab order as if by Tab: a text field reached that way
+  // selects its whole text, and Ctrl+C would copy that text instead of the
+  // report. The material list, which has the focus at opening, takes it.
+  if (focusWidget() == cmdCalculate) lstMat->setFocus(Qt::OtherFocusReason);
   cmdCalculate->setEnabled(false);
 }
 
@@ -78,7 +87,7 @@ bool OrvalinMain::Event_KeyDown(const QString& keyText) {
   if (!cmdCalculate->isEnabled()) return false;
   bDoCalculations = true;
   ShowResults();
-  cmdCalculate->setEnabled(false);
+  DisableCalculate();
   return false;
 }
 
@@ -142,7 +151,7 @@ void OrvalinMain::ShowResults() {
     SetResultColors();
     SetMaxRotationColors();
     SetMaxStressColor();
-    cmdCalculate->setEnabled(false);
+    DisableCalculate();
   });
 }
 
@@ -189,5 +198,5 @@ void OrvalinMain::SetMaxStressColor() {
 void OrvalinMain::cmdClearAllInput_Pressed() {
   for (const InputRow& row : mInputRows) row.field->setText(QString());
   lstMat->setListIndex(-1);
-  cmdCalculate->setEnabled(false);
+  DisableCalculate();
 }

@@ -6,11 +6,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
-#include <limits>
 
 #include "common/App.h"
+#include "common/ScreenPlacement.h"
 #include "core/Globals.h"
 #include "core/MyMessageBox.h"
 #include "core/MySettings.h"
@@ -26,37 +25,12 @@
 
 namespace {
 
-// A title bar must show at least this much on some screen to be grabbed.
-constexpr int kTitleBarHeight = 24;
-constexpr int kGrabbableWidth = 40;
-
 // A stored coordinate, bounded far beyond any screen so that the geometry
 // computed from it cannot overflow; such a position is off every screen and
 // opens the window centred.
 int boundedCoordinate(qint64 value) {
   constexpr qint64 kFarAway = qint64{1} << 24;
   return static_cast<int>(std::clamp(value, -kFarAway, kFarAway));
-}
-
-// Where a window of that frame size opens when stored at `stored`: there,
-// when enough of its title bar lies on one of the screens to move it by;
-// otherwise (a display removed, a hand-edited file) centred on the primary
-// screen, so the window is never lost out of reach.
-QPoint reachablePosition(QPoint stored, QSize frame) {
-  const QRect titleBar(stored, QSize(frame.width(), kTitleBarHeight));
-  const int needed = std::min(kGrabbableWidth, frame.width());
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen == nullptr) continue;
-    const QRect shown = titleBar.intersected(screen->availableGeometry());
-    if (shown.width() >= needed && shown.height() >= kTitleBarHeight / 2) return stored;
-  }
-  const QScreen* primary = QGuiApplication::primaryScreen();
-  if (primary == nullptr) return stored;
-  const QRect area = primary->availableGeometry();
-  const int left = area.x() + (area.width() - frame.width()) / 2;
-  // A window taller than the screen keeps its title bar at the screen's top.
-  const int top = std::max(area.y(), area.y() + (area.height() - frame.height()) / 2);
-  return {left, top};
 }
 
 }  // namespace
@@ -82,6 +56,9 @@ void OrvalinMain::Event_Opening() {
 
     progress = 30;
     show();
+    // Placed before the platform framed it; where the frame now known runs
+    // off the screen, the window moves onto it after all.
+    ScreenPlacement::KeepOnScreen(this);
     bDoCalculations = true;
     ScheduledCheck4Update();
   });
@@ -116,8 +93,11 @@ void OrvalinMain::ApplySettings() {
     ApplyUserSettings();
     ApplyUnitLabels();
     ApplySavedInputValues();
-    move(reachablePosition(QPoint(boundedCoordinate(AllPrefs->WindowLeft), boundedCoordinate(AllPrefs->WindowTop)),
-                           frameGeometry().size()));
+    // Stored by another screen or resolution, or the first-start dialog's
+    // corner: a window that would run off the screen moves onto it.
+    move(ScreenPlacement::OnScreen(
+        QPoint(boundedCoordinate(AllPrefs->WindowLeft), boundedCoordinate(AllPrefs->WindowTop)),
+        ScreenPlacement::FrameSize(this)));
   });
 }
 

@@ -250,6 +250,54 @@ TEST_F(FirstTimeWindowTest, ReturnPressesOKAndASecondCloseWritesNothing) {
   EXPECT_FALSE(QFile::exists(iniPath()));
 }
 
+// Return and Enter press the default button OK whatever control has the
+// focus, also where the platform theme lets Return press a focused button
+// (the GTK theme): the focused check box or radio button keeps its state.
+TEST_F(FirstTimeWindowTest, ReturnAndEnterPressOKWhateverHasTheFocus) {
+  struct Focus {
+    const char* name;
+    std::function<QWidget*(FirstTimeWindow&)> control;
+  };
+  const Focus targets[] = {
+      {"SaveAtExit", [](FirstTimeWindow& d) -> QWidget* { return d.chkSaveSettingsAtExit(); }},
+      {"SIUnits", [](FirstTimeWindow& d) -> QWidget* { return d.optUnits()->item(0); }},
+      {"ImperialUnits", [](FirstTimeWindow& d) -> QWidget* { return d.optUnits()->item(1); }},
+      {"Language", [](FirstTimeWindow& d) -> QWidget* { return d.popLanguage(); }},
+      {"OK", [](FirstTimeWindow& d) -> QWidget* { return d.cmdOKClose(); }},
+  };
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier}, {"Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+
+  for (const Focus& target : targets) {
+    for (const auto& key : keys) {
+      SCOPED_TRACE(std::string(target.name) + " " + key.name);
+      MySettings::resetForTesting();
+      RWfiles::sFilePath.clear();
+      QFile::remove(iniPath());
+      FirstTimeWindow* dialog = FirstTimeWindow::instance();
+      ASSERT_TRUE(TestSupport::showActive(dialog));
+      QWidget* control = target.control(*dialog);
+      control->setFocus();
+      ASSERT_EQ(QApplication::focusWidget(), control);
+
+      QTest::keyClick(control, key.key, key.modifiers);
+      QApplication::processEvents();
+      EXPECT_FALSE(dialog->isVisible());
+      EXPECT_TRUE(dialog->settingsWritten());
+      // The proposal as it was: nothing was toggled on the way.
+      const MySettings::Document doc = readIni();
+      EXPECT_EQ(doc.value("SettingsSaveAtExit", false), true);
+      EXPECT_EQ(doc.value("Metric", false), true);
+      EXPECT_EQ(doc.value("Language", std::string()), "en");
+      delete dialog;
+    }
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(FirstTimeWindowTest, KeepsUnknownKeysOfAnExistingSettingsFile) {
   ASSERT_TRUE(QDir().mkpath(configDir.path() + QStringLiteral("/Orvalin")));
   QFile file(iniPath());

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -214,6 +215,57 @@ TEST_F(OrvalinMainTest, CtrlCCopiesTheSelectionOfAFocusedField) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(c.text));
     EXPECT_TRUE(actions(w).isEmpty()) << w.calls.join(' ').toStdString();
   }
+}
+
+// Every shortcut of the menu table reaches its item whichever control of the
+// window holds the focus: an input or result field, the list, a button. A
+// field keeps only its editing keys; among the menu's shortcuts that is
+// Ctrl+C, which the window hands to a field only while it shows a selection
+// (CtrlCCopiesTheSelectionOfAFocusedField), so from a field without one it
+// reaches the menu item too.
+TEST_F(OrvalinMainTest, EveryMenuShortcutWorksWhicheverControlHasTheFocus) {
+  OrvalinMain w;
+  w.lstMat->AddRow({"Steel", "1.4310", "193", "1900"});
+  w.txtD1->setText(QStringLiteral("7"));
+  w.ResultCx->setText(QStringLiteral("1.234E+03"));
+  showActive(w);
+  auto* bar = qobject_cast<MainMenuBar*>(w.menuWidget());
+  ASSERT_NE(bar, nullptr);
+
+  // Each item records its choice instead of acting; the quit item keeps its
+  // own action, which closes the window.
+  QStringList chosen;
+  QList<QPair<QString, QKeySequence>> shortcuts;
+  for (const QString& name : bar->itemNames()) {
+    QAction* item = bar->item(name);
+    if (item->shortcut().isEmpty()) continue;
+    shortcuts.append({name, item->shortcut()});
+    if (bar->hasHandler(name)) bar->registerHandler(name, [] { return true; });
+    QObject::connect(item, &QAction::triggered, &w, [&chosen, name] { chosen << name; });
+  }
+  ASSERT_EQ(shortcuts.size(), 9);
+
+  QList<QWidget*> controls;
+  for (QWidget* c : w.form()->findChildren<QWidget*>()) {
+    if (c->focusPolicy() != Qt::NoFocus && c->isEnabled() && c->isVisibleTo(&w)) controls << c;
+  }
+  // Eight input fields, ten result fields, the list and three buttons.
+  ASSERT_EQ(controls.size(), 22);
+
+  for (QWidget* control : controls) {
+    for (const auto& [name, keys] : shortcuts) {
+      SCOPED_TRACE(control->objectName().toStdString() + " " + keys.toString().toStdString());
+      if (!w.isVisible()) showActive(w);
+      control->setFocus();
+      ASSERT_EQ(QApplication::focusWidget(), control);
+      if (auto* field = qobject_cast<QLineEdit*>(control)) field->deselect();
+      chosen.clear();
+      QTest::keyClick(control, keys[0].key(), keys[0].keyboardModifiers());
+      EXPECT_EQ(chosen.join(' ').toStdString(), name.toStdString());
+    }
+  }
+  // The field's own text is left as it was.
+  EXPECT_EQ(w.txtD1->text(), QStringLiteral("7"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/MyBaseWindow.h"
+#include "common/ScreenPlacement.h"
 #include "core/MessageDialogBackend.h"
 #include "core/MySettings.h"
 #include "core/RWfiles.h"
@@ -119,6 +120,7 @@ class LifecycleTest : public ::testing::Test {
     MySettings::resetForTesting();
     MyBaseWindow::resetSharedStateForTesting();
     RWfiles::sFilePath.clear();
+    ScreenPlacement::setRememberedFrameForTesting(QMargins());
   }
 
   QString settingsFolder() const { return configDir.path() + QStringLiteral("/Orvalin"); }

@@ -16,6 +16,7 @@
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
 #include "common/App.h"
+#include "common/ScreenPlacement.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
@@ -339,24 +340,44 @@ TEST_F(LifecycleTest, AnUnreadableSettingsFileIsReportedOnceAndReplacedAtClosing
 
 // ---- the window position ----
 
-TEST_F(LifecycleTest, AStoredPositionIsKeptWhileTheTitleBarCanBeReachedElseTheWindowIsCentred) {
+// Whether the frame lies on the area in every direction in which it fits;
+// in a direction in which it does not, its title bar shows.
+::testing::AssertionResult onScreen(const QRect& frame, const QRect& area) {
+  const bool across = frame.width() > area.width() || (frame.left() >= area.left() && frame.right() <= area.right());
+  const bool upDown = frame.height() > area.height()
+                          ? frame.top() >= area.top() - 12 && frame.top() < area.bottom() - 12
+                          : frame.top() >= area.top() && frame.bottom() <= area.bottom();
+  if (across && upDown) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                       << frame.height() << " beyond " << area.x() << "," << area.y() << " "
+                                       << area.width() << "x" << area.height();
+}
+
+TEST_F(LifecycleTest, AStoredPositionOffTheScreenMovesOntoItAndOneOutOfReachIsCentred) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
   const QRect area = screen->availableGeometry();
   const struct {
     qint64 left, top;
-    bool kept;
+    // Where the frame goes (none: centred on the screen), for its size.
+    std::function<QPoint(QSize frame)> expected;
   } cases[] = {
-      {area.left() + 40, area.top() + 30, true},
-      {area.left() - 550, area.top() + 10, true},     // 50 pixels of the title bar still on screen
-      {area.right() - 50, area.bottom() - 20, true},  // likewise at the bottom right
-      {area.left() - 5000, area.top() + 5000, false},
-      {area.left() + 10, area.top() - 200, false},  // title bar above the screen
-      {area.right() + 1, area.top() + 10, false},
+      {area.left() + 40, area.top() + 30, [&](QSize) { return QPoint(area.left() + 40, area.top() + 30); }},
+      // 50 pixels of the title bar on the screen: moved right onto it.
+      {area.left() - 550, area.top() + 10, [&](QSize) { return QPoint(area.left(), area.top() + 10); }},
+      // Off the bottom right corner: moved up and left as far as it fits.
+      {area.right() - 50, area.bottom() - 20,
+       [&](QSize frame) {
+         return QPoint(frame.width() <= area.width() ? area.right() + 1 - frame.width() : area.right() - 50,
+                       frame.height() <= area.height() ? area.bottom() + 1 - frame.height() : area.bottom() - 20);
+       }},
+      {area.left() - 5000, area.top() + 5000, nullptr},
+      {area.left() + 10, area.top() - 200, nullptr},  // title bar above the screen
+      {area.right() + 1, area.top() + 10, nullptr},
       // Hand-edited extremes: no arithmetic on them may overflow.
-      {2147483647, 2147483647, false},
-      {-2147483648LL, -9223372036854775807LL, false},
-      {9223372036854775807LL, 0, false},
+      {2147483647, 2147483647, nullptr},
+      {-2147483648LL, -9223372036854775807LL, nullptr},
+      {9223372036854775807LL, 0, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.left << "," << c.top);
@@ -365,17 +386,47 @@ TEST_F(LifecycleTest, AStoredPositionIsKeptWhileTheTitleBarCanBeReachedElseTheWi
     stored["WindowTop"] = c.top;
     writeIni(stored);
     LifeWindow& w = restart();
-    if (c.kept) {
-      EXPECT_EQ(w.pos(), QPoint(static_cast<int>(c.left), static_cast<int>(c.top)));
+    const QSize frame = w.frameGeometry().size();
+    if (c.expected) {
+      EXPECT_EQ(w.pos(), c.expected(frame));
     } else {
-      // Centred by the frame's size as known before the window is first
-      // shown, that is without its thin border.
-      const QSize frame = w.frameGeometry().size();
       EXPECT_NEAR(w.x(), area.x() + (area.width() - frame.width()) / 2, 4);
       EXPECT_NEAR(w.y(), std::max(area.y(), area.y() + (area.height() - frame.height()) / 2), 4);
-      EXPECT_TRUE(area.contains(w.frameGeometry().topLeft()));
     }
+    EXPECT_TRUE(onScreen(w.frameGeometry(), area));
   }
+}
+
+// After the first start the main window opens at the dialog's corner; near
+// the screen's bottom right it moves onto the screen, its title bar counted
+// with the frame remembered from the dialog (where the platform gives one;
+// here it is given by the test).
+TEST_F(LifecycleTest, AfterTheFirstStartTheMainWindowLiesOnTheScreen) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  ScreenPlacement::setRememberedFrameForTesting(QMargins(1, 30, 1, 1));
+  QPoint dialogCorner;
+  FirstTimeWindow::setDriverForTesting([&](FirstTimeWindow& dialog) {
+    dialog.move(area.right() - dialog.width() - 20, area.bottom() - dialog.height() - 20);
+    QApplication::processEvents();
+    dialogCorner = dialog.pos();
+    dialog.close();
+  });
+  LifeWindow& w = open();
+  ASSERT_TRUE(area.contains(dialogCorner));
+  // With the frame the platform gives the window, or else the one
+  // remembered from the dialog.
+  const QRect framed(w.pos(), ScreenPlacement::FrameSize(&w));
+  EXPECT_TRUE(onScreen(framed, area));
+  // Moved just enough: where the window fits it touches the screen's edge.
+  if (framed.width() <= area.width()) {
+    EXPECT_EQ(framed.right(), area.right());
+  }
+  if (framed.height() <= area.height()) {
+    EXPECT_EQ(framed.bottom(), area.bottom());
+  }
+  EXPECT_TRUE(errorReports.empty());
 }
 
 }  // namespace
