@@ -3,8 +3,8 @@
 #include <QFont>
 
 #include <QColor>
-#include <QPalette>
 #include <QList>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -268,5 +268,7 @@ class MyBaseWindow {
   void LoadMaterialsFromDisk();
   void AddImperialProperties(MyDesktopListBox* box);
   void SaveMatListIfUpdated();
-  void ReportSkippedLines(const QList<int>& lineNumbers);
+  // Tells the user the file's numbers of the lines this fill skipped, unless
+  // every one of them was told before in this run.
+  void ReportSkippedLines();
 };
