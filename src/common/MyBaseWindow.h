@@ -172,8 +172,8 @@ class MyBaseWindow {
   static QString kMatLinesSkipped(const QString& lang) {
     return TextCatalogue::text(
         ORVALIN_TEXT("MyBaseWindow",
-                     "These lines of the material list cannot be read (fewer than four fields, or a value that is "
-                     "no usable number) and are not shown; the file is left as it is:",
+                     "These lines of the material list cannot be read (fewer than four fields, a value that is no "
+                     "usable number, or a character that is not text) and are not shown; the file is left as it is:",
                      "kMatLinesSkipped"),
         lang);
   }
