@@ -8,6 +8,7 @@
 
 #include "core/DesignReport.h"
 #include "core/Globals.h"
+#include "core/HingeFile.h"
 #include "core/MaterialListStore.h"
 #include "core/MyMessageBox.h"
 #include "core/MySettings.h"
@@ -54,6 +55,20 @@ int main(int argc, char** argv) {
   MySettings& settings = MySettings::getInstance();
   settings.UpdateSettings();
   expect(settings.DataText().contains(QLatin1String("\"Metric\"")), "the settings document");
+  bool refused = false;
+  try {
+    MySettings::ParseDocument(QString::fromUtf8("{\"D1\": 7}\0{}", 12));
+  } catch (const MySettings::JSONException&) {
+    refused = true;
+  }
+  expect(refused, "a document with a NUL character is refused whole");
+  refused = false;
+  try {
+    HingeFile::InUnitSystem(HingeFile::Read(QStringLiteral("{\"D1\": 1e307, \"Metric\": true}")), false);
+  } catch (const HingeFile::Invalid& invalid) {
+    refused = invalid.key() == QLatin1String("D1");
+  }
+  expect(refused, "a hinge value that does not fit after the unit conversion is refused");
   expect(!DesignReport::CopyrightLine(2024).isEmpty(), "the report text");
   expect(!RtfWriter::Write(StyledText{QStringLiteral("a\n"), {}}, QStringLiteral("Arial")).isEmpty(), "the RTF writer");
   SystemLog::setSinkForTesting([](int, const char*, const QByteArray&) {});

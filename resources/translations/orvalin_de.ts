@@ -280,9 +280,9 @@
         <translation>Konfiguration beim Beenden speichern</translation>
     </message>
     <message>
-        <source>These lines of the material list cannot be read (fewer than four fields, or a value that is no usable number) and are not shown; the file is left as it is:</source>
+        <source>These lines of the material list cannot be read (fewer than four fields, a value that is no usable number, or a character that is not text) and are not shown; the file is left as it is:</source>
         <comment>kMatLinesSkipped</comment>
-        <translation>Diese Zeilen der Materialliste können nicht gelesen werden (weniger als vier Felder oder ein Wert, der keine brauchbare Zahl ist) und werden nicht angezeigt; die Datei bleibt unverändert:</translation>
+        <translation>Diese Zeilen der Materialliste können nicht gelesen werden (weniger als vier Felder, ein Wert, der keine brauchbare Zahl ist, oder ein Zeichen, das kein Text ist) und werden nicht angezeigt; die Datei bleibt unverändert:</translation>
     </message>
     <message>
         <source>Yield S.</source>

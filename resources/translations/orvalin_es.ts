@@ -280,9 +280,9 @@
         <translation>Guardar la configuración al salir</translation>
     </message>
     <message>
-        <source>These lines of the material list cannot be read (fewer than four fields, or a value that is no usable number) and are not shown; the file is left as it is:</source>
+        <source>These lines of the material list cannot be read (fewer than four fields, a value that is no usable number, or a character that is not text) and are not shown; the file is left as it is:</source>
         <comment>kMatLinesSkipped</comment>
-        <translation>Estas líneas de la lista de materiales no se pueden leer (menos de cuatro campos, o un valor que no es un número utilizable) y no se muestran; el archivo se deja como está:</translation>
+        <translation>Estas líneas de la lista de materiales no se pueden leer (menos de cuatro campos, un valor que no es un número utilizable o un carácter que no es texto) y no se muestran; el archivo se deja como está:</translation>
     </message>
     <message>
         <source>Yield S.</source>

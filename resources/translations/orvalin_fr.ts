@@ -280,9 +280,9 @@
         <translation>Enregistrer la configuration en quittant</translation>
     </message>
     <message>
-        <source>These lines of the material list cannot be read (fewer than four fields, or a value that is no usable number) and are not shown; the file is left as it is:</source>
+        <source>These lines of the material list cannot be read (fewer than four fields, a value that is no usable number, or a character that is not text) and are not shown; the file is left as it is:</source>
         <comment>kMatLinesSkipped</comment>
-        <translation>Ces lignes de la liste des matériaux ne peuvent pas être lues (moins de quatre champs, ou une valeur qui n&apos;est pas un nombre utilisable) et ne sont pas affichées ; le fichier reste tel quel :</translation>
+        <translation>Ces lignes de la liste des matériaux ne peuvent pas être lues (moins de quatre champs, une valeur qui n&apos;est pas un nombre utilisable, ou un caractère qui n&apos;est pas du texte) et ne sont pas affichées ; le fichier reste tel quel :</translation>
     </message>
     <message>
         <source>Yield S.</source>

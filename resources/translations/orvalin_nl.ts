@@ -280,9 +280,9 @@
         <translation>Configuratie opslaan bij afsluiten</translation>
     </message>
     <message>
-        <source>These lines of the material list cannot be read (fewer than four fields, or a value that is no usable number) and are not shown; the file is left as it is:</source>
+        <source>These lines of the material list cannot be read (fewer than four fields, a value that is no usable number, or a character that is not text) and are not shown; the file is left as it is:</source>
         <comment>kMatLinesSkipped</comment>
-        <translation>Deze regels van de materiaallijst kunnen niet worden gelezen (minder dan vier velden, of een waarde die geen bruikbaar getal is) en worden niet getoond; het bestand blijft zoals het is:</translation>
+        <translation>Deze regels van de materiaallijst kunnen niet worden gelezen (minder dan vier velden, een waarde die geen bruikbaar getal is, of een teken dat geen tekst is) en worden niet getoond; het bestand blijft zoals het is:</translation>
     </message>
     <message>
         <source>Yield S.</source>

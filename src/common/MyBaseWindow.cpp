@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -35,11 +36,12 @@ bool MyBaseWindow::ChangesAreMade = false;
 
 namespace {
 
-// The list text whose unusable lines were last reported, so the same list
-// is not reported again at every fill (a unit switch refills the list).
-QString& reportedSkipsFor() {
-  static QString text;
-  return text;
+// The unusable lines reported so far in this run. A line is reported once:
+// not again at every fill (a unit switch refills the list), nor after the
+// editor's Apply has written it back, moved, with the list it kept.
+QSet<QString>& reportedSkippedLines() {
+  static QSet<QString> lines;
+  return lines;
 }
 
 // Controls whose font follows the window's font size.
@@ -89,7 +91,7 @@ void MyBaseWindow::resetSharedStateForTesting() {
   Language.clear();
   MatData.clear();
   ChangesAreMade = false;
-  reportedSkipsFor().clear();
+  reportedSkippedLines().clear();
 }
 
 bool MyBaseWindow::IsDarkMode() { return Appearance::IsDarkMode(); }
@@ -250,7 +252,7 @@ void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
       Fill4ColumnMatlist(box);
     }
     SaveMatListIfUpdated();
-    ReportSkippedLines(mMatStore.SkippedLines);
+    ReportSkippedLines();
   });
 }
 
@@ -287,9 +289,16 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
   }
 }
 
-void MyBaseWindow::ReportSkippedLines(const QList<int>& lineNumbers) {
-  if (lineNumbers.isEmpty() || reportedSkipsFor() == MatData) return;
-  reportedSkipsFor() = MatData;
+void MyBaseWindow::ReportSkippedLines() {
+  const QList<int>& lineNumbers = mMatStore.SkippedLines;
+  bool unreported = false;
+  for (const QString& line : mMatStore.SkippedLineTexts()) {
+    if (!reportedSkippedLines().contains(line)) {
+      reportedSkippedLines().insert(line);
+      unreported = true;
+    }
+  }
+  if (!unreported) return;
   // A file that is no material list at all can have thousands of lines; a
   // box listing all of them would reach beyond the screen.
   constexpr qsizetype kShownNumbers = 20;

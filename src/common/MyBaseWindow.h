@@ -3,8 +3,8 @@
 #include <QFont>
 
 #include <QColor>
-#include <QPalette>
 #include <QList>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -172,8 +172,8 @@ class MyBaseWindow {
   static QString kMatLinesSkipped(const QString& lang) {
     return TextCatalogue::text(
         ORVALIN_TEXT("MyBaseWindow",
-                     "These lines of the material list cannot be read (fewer than four fields, or a value that is "
-                     "no usable number) and are not shown; the file is left as it is:",
+                     "These lines of the material list cannot be read (fewer than four fields, a value that is no "
+                     "usable number, or a character that is not text) and are not shown; the file is left as it is:",
                      "kMatLinesSkipped"),
         lang);
   }
@@ -271,5 +271,7 @@ class MyBaseWindow {
   void LoadMaterialsFromDisk();
   void AddImperialProperties(MyDesktopListBox* box);
   void SaveMatListIfUpdated();
-  void ReportSkippedLines(const QList<int>& lineNumbers);
+  // Tells the user the file's numbers of the lines this fill skipped, unless
+  // every one of them was told before in this run.
+  void ReportSkippedLines();
 };

@@ -86,6 +86,34 @@ Values Read(const QString& text) {
   return v;
 }
 
+Values InUnitSystem(const Values& values, bool metric) {
+  Values v = values;
+  const bool convert = values.Metric.has_value() && *values.Metric != metric;
+  double (*const length)(double) = metric ? MilsToMillimetres : MillimetresToMils;
+  double (*const material)(double) = metric ? ImperialToMetricMaterial : MetricToImperialMaterial;
+  // A value that fits one unit system can overflow in the other ("1e307"
+  // mm is no number of mils), or in the SI units the field computes with.
+  const auto fit = [&](std::optional<double>& value, const char* key, Units::Quantity quantity,
+                       double (*toThisSystem)(double)) {
+    if (!value) return;
+    const double x = convert ? toThisSystem(*value) : *value;
+    if (!std::isfinite(x) || !std::isfinite(x * Units::Factor(quantity, metric))) {
+      throw Invalid(QString::fromLatin1(key));
+    }
+    value = x;
+  };
+  fit(v.D1, "D1", Units::Quantity::Length, length);
+  fit(v.D2, "D2", Units::Quantity::Length, length);
+  fit(v.dZ, "dZ", Units::Quantity::Length, length);
+  fit(v.Height, "Height", Units::Quantity::Length, length);
+  fit(v.Length, "Length", Units::Quantity::Length, length);
+  fit(v.Thickness, "Thickness", Units::Quantity::Length, length);
+  fit(v.Emod, "Emod", Units::Quantity::YoungsModulus, material);
+  fit(v.MaxStress, "MaxStress", Units::Quantity::Stress, material);
+  v.Metric = metric;
+  return v;
+}
+
 double MillimetresToMils(double mm) { return mm / kMillimetresPerMil; }
 double MilsToMillimetres(double mil) { return mil * kMillimetresPerMil; }
 double MetricToImperialMaterial(double value) { return value * Units::ImperialMaterialFactor(); }

@@ -37,12 +37,19 @@ struct Values {
   std::optional<bool> Metric;  // the unit system the values are written in
 };
 
-// Reads and checks the whole text: a JSON object (nested no deeper than a
-// settings document may be) whose hinge values are
-// numbers (or texts holding a number with "." as decimal separator), finite
-// and not negative, whose material row is a whole number and whose Metric
-// is true or false. Throws Invalid otherwise.
+// Reads and checks the whole text: a JSON object (read as the settings are:
+// nested no deeper than a settings document may be, no NUL character) whose
+// hinge values are numbers (or texts holding a number with "." as decimal
+// separator), finite and not negative, whose material row is a whole number
+// and whose Metric is true or false. Throws Invalid otherwise.
 Values Read(const QString& text);
+
+// The values in the unit system of a window (`metric`): those of a file
+// written in the other system converted (mm and mil, GPa and ksi, MPa and
+// psi), the others as they are, and Metric set to `metric`. Throws Invalid
+// naming the first value that does not fit after the conversion: one that
+// is not a finite number in the field's unit, or whose SI value is not.
+Values InUnitSystem(const Values& values, bool metric);
 
 // Conversions between the unit systems of the values.
 double MillimetresToMils(double mm);

@@ -8,7 +8,10 @@
 
 QString MaterialListStore::Load(::RWfiles& files, const QString& language) {
   const QString text = files.ReadFile(FileName());
-  return text.isEmpty() ? MaterialList::DefaultListFor(language) : text;
+  // Blank lines alone (a byte-order mark and a line end, say) hold no list
+  // either; taken as a list they would show nothing and be tidied to an
+  // empty file.
+  return MaterialList::Cleanup(text).isEmpty() ? MaterialList::DefaultListFor(language) : text;
 }
 
 void MaterialListStore::Begin(QString& text) {
@@ -17,7 +20,7 @@ void MaterialListStore::Begin(QString& text) {
   Updated = false;
   SkippedLines.clear();
   bool changed = false;
-  text = MaterialList::Cleanup(text, &changed);
+  text = MaterialList::Cleanup(text, &changed, &mLineNumbers);
   if (changed) Updated = true;
   Lines = MaterialList::SplitLines(text);
   for (qsizetype i = 1; i < Lines.size(); ++i) {
@@ -52,14 +55,27 @@ void MaterialListStore::WriteBackIfUpdated(::RWfiles* files, QString& text) {
   files->SaveFile(text, FileName());
 }
 
-// The skipped line numbers are kept in ascending order, so a file of many
-// thousand unreadable lines is looked up quickly.
+int MaterialListStore::LineNumber(qsizetype index) const {
+  return index < mLineNumbers.size() ? mLineNumbers[index] : int(index) + 1;
+}
+
+// The skipped line numbers are kept in ascending order (the lines keep the
+// order they had in the text), so a file of many thousand unreadable lines
+// is looked up quickly.
 bool MaterialListStore::IsSkipped(qsizetype index) const {
-  return std::binary_search(SkippedLines.cbegin(), SkippedLines.cend(), int(index) + 1);
+  return std::binary_search(SkippedLines.cbegin(), SkippedLines.cend(), LineNumber(index));
 }
 
 void MaterialListStore::Skip(qsizetype index) {
-  const int lineNumber = int(index) + 1;
+  const int lineNumber = LineNumber(index);
   const auto at = std::lower_bound(SkippedLines.begin(), SkippedLines.end(), lineNumber);
   if (at == SkippedLines.end() || *at != lineNumber) SkippedLines.insert(at, lineNumber);
+}
+
+QStringList MaterialListStore::SkippedLineTexts() const {
+  QStringList texts;
+  for (qsizetype i = 1; i < Lines.size(); ++i) {
+    if (IsSkipped(i)) texts.append(Lines[i]);
+  }
+  return texts;
 }

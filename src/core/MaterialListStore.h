@@ -15,9 +15,10 @@ class MaterialListStore {
   // Name of the material list file in the settings folder.
   static QString FileName() { return QStringLiteral("MatList.csv"); }
 
-  // The list text: the file read through `files`; a missing or empty file
-  // gives the built-in list of `language`. It is only shown, never written,
-  // so the user's file is never replaced by it.
+  // The list text: the file read through `files`; a missing or empty file,
+  // or one of blank lines only, gives the built-in list of `language`. It
+  // is only shown, never written, so the user's file is never replaced by
+  // it.
   static QString Load(::RWfiles& files, const QString& language);
 
   // Starts a fill of `text`: cleans it (`text` becomes the cleaned text),
@@ -37,12 +38,22 @@ class MaterialListStore {
   // Notes line `index` of Lines as one the fill cannot show.
   void Skip(qsizetype index);
   bool IsSkipped(qsizetype index) const;
+  // The texts of the lines this fill skipped, in their order.
+  QStringList SkippedLineTexts() const;
 
   // The list split into lines at the last fill; index 0 is the header line.
   QStringList Lines;
   // Set while the fill has cleaned or completed the list; cleared when the
   // fill starts and after the list was written back.
   bool Updated = false;
-  // Line numbers (1-based, ascending) the fill could not show.
+  // Line numbers the fill could not show, ascending: the numbers of the
+  // text the fill started from (the file's own, empty lines counted).
   QList<int> SkippedLines;
+
+ private:
+  // The number of line `index` of Lines in the text the fill started from.
+  int LineNumber(qsizetype index) const;
+
+  // For each line of Lines, its number in the text before the clean-up.
+  QList<int> mLineNumbers;
 };

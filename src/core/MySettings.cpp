@@ -239,6 +239,10 @@ void MySettings::setDisplaySizeSource(DisplaySizeSource source) { displaySizeSou
 // ---- document helpers ----
 
 MySettings::Document MySettings::ParseDocument(const QString& text) {
+  // The JSON reader would take a NUL for the end of the text and read only
+  // what stands before it, so the rest would be lost at the next write; the
+  // nesting scan would count on past it. Neither sees such a text.
+  if (text.contains(QChar(u'\0'))) throw JSONException("the text holds a NUL character");
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return Document::object();
   const std::string bytes = utf8(trimmed);

@@ -50,16 +50,16 @@ class MySettings {
   // Locates the settings folder, reads "Orvalin.ini" and fills every field.
   // A missing or blank file gives the read defaults.
   //
-  // A file that is not a JSON object (or is nested deeper than kMaxDepth) is
-  // kept aside under the first free name of "Orvalin.ini.bad",
-  // "Orvalin.ini.bad.1", ... and taken away; a message tells the user that
-  // name, and a JSONException passes to the caller, whose handler reports
-  // it; fields and `Data` then keep their previous values. When no copy can
-  // be made, the message says why and the file stays where it is; so does a
-  // settings path that cannot be read at all (a pipe, a folder: reported by
-  // RWfiles, read defaults used, no first start). In both cases
-  // SaveSettingsText refuses to replace that file for the rest of the run,
-  // and later reads in the run take it as absent.
+  // A file that ParseDocument refuses (not a JSON object, nested deeper than
+  // kMaxDepth, a NUL character) is kept aside under the first free name of
+  // "Orvalin.ini.bad", "Orvalin.ini.bad.1", ... and taken away; a message
+  // tells the user that name, and a JSONException passes to the caller,
+  // whose handler reports it; fields and `Data` then keep their previous
+  // values. When no copy can be made, the message says why and the file
+  // stays where it is; so does a settings path that cannot be read at all
+  // (a pipe, a folder: reported by RWfiles, read defaults used, no first
+  // start). In both cases SaveSettingsText refuses to replace that file for
+  // the rest of the run, and later reads in the run take it as absent.
   virtual void Initialize();
 
   // Copies the fields into `Data`, in a fixed key order; keys already in the
@@ -136,7 +136,8 @@ class MySettings {
 
   // ---- document helpers, also for hinge files ----
   // Parses a settings or hinge text: blank text gives an empty object; text
-  // that is not a JSON object raises JSONException.
+  // that is not a JSON object, is nested deeper than kMaxDepth or holds a
+  // NUL character anywhere raises JSONException.
   static Document ParseDocument(const QString& text);
   // Tolerant lookups: a missing key, or a value of another JSON type, gives
   // the default; lookupNumberText also reads a string that holds a number

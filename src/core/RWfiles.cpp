@@ -32,8 +32,8 @@ QString readWhole(const QString& path, int& progress, int readingStage) {
     throw Globals::IOException(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()).toStdString());
   }
   // A file written by another program (a list edited in a spreadsheet, say)
-  // may be in a legacy 8-bit encoding, in UTF-16, or in both UTF-8 and
-  // Latin-1 line by line; the decoding keeps every letter of each line.
+  // may be in Windows-1252, in UTF-16, or in both UTF-8 and Windows-1252
+  // line by line; the decoding keeps every letter of each line.
   return TextDecoding::decodeFile(bytes);
 }
 

@@ -7,9 +7,9 @@
 
 // Whole-file text access: named files in the settings folder and files the
 // user picks in the save and open dialogs. Texts are written as UTF-8 and
-// read as TextDecoding::decodeFile reads them (UTF-8, line by line Latin-1
-// where a line is not UTF-8, UTF-16 after its byte-order mark), unchanged: no
-// line end added, none converted.
+// read as TextDecoding::decodeFile reads them (UTF-8, line by line
+// Windows-1252 where a line is not UTF-8, UTF-16 after its byte-order mark),
+// unchanged: no line end added, none converted.
 //
 // Every write is atomic: the new text replaces the old file only when it was
 // written whole; a failed write leaves the old file as it was, is reported

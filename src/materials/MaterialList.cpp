@@ -55,13 +55,19 @@ QString DefaultListFor(const QString& language) {
   return language == QLatin1String("nl") ? DefaultListNL() : DefaultList();
 }
 
-QString Cleanup(const QString& text, bool* changed) {
+QString Cleanup(const QString& text, bool* changed, QList<int>* lineNumbers) {
   QString unified = text;
   unified.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QStringList kept;
-  for (const QString& line : unified.split(QLatin1Char('\n'))) {
-    if (!line.trimmed().isEmpty()) kept.append(line);
+  if (lineNumbers) lineNumbers->clear();
+  // Every line end (CRLF, CR or LF) is now one line feed, so the position
+  // of a line among them is its number in the text as it came.
+  const QStringList lines = unified.split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i].trimmed().isEmpty()) continue;
+    kept.append(lines[i]);
+    if (lineNumbers) lineNumbers->append(int(i) + 1);
   }
   QString cleaned = JoinLines(kept);
   if (changed) *changed = cleaned != text;
@@ -102,9 +108,12 @@ std::optional<QStringList> CompletionOf(const QStringList& fields) {
   return added;
 }
 
+// C0 controls but the tab, DEL, and the C1 controls (0x80 to 0x9F), which
+// is what a byte undefined in Windows-1252 reads as.
 bool HasControlCharacter(const QString& line) {
   for (const QChar c : line) {
-    if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F) return true;
+    const char16_t u = c.unicode();
+    if ((u < 0x20 && c != QLatin1Char('\t')) || (u >= 0x7F && u < 0xA0)) return true;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,8 +30,10 @@ QString DefaultListFor(const QString& language);
 
 // Line ends become line feeds (CRLF and a lone CR included), empty lines and
 // lines of blanks go, leading ones too, and no line end stays after the last
-// line. *changed tells whether the text differs from the input.
-QString Cleanup(const QString& text, bool* changed = nullptr);
+// line. *changed tells whether the text differs from the input;
+// *lineNumbers gets, for each line kept, its 1-based number in the input
+// (each CRLF, CR or LF ending one line).
+QString Cleanup(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr);
 
 // Lines of a cleaned text; an empty text has no lines.
 QStringList SplitLines(const QString& text);
@@ -40,7 +43,8 @@ QStringList SplitFields(const QString& line);
 
 // Whether a data line can be used: at least four fields, no control
 // character other than a tab (a line of a binary or UTF-16 file read as
-// bytes), every value field it has (third to sixth) a finite number, and the
+// bytes, or one with a byte that Windows-1252 leaves undefined), every value
+// field it has (third to sixth) a finite number, and the
 // imperial values its completion would add whole numbers that fit a 64-bit
 // integer. A line that is not readable is skipped, never completed.
 bool IsReadableLine(const QString& line);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QXmlStreamWriter>
 #include <array>
+#include <string>
 
 namespace {
 
@@ -46,7 +47,15 @@ struct Entry {
 };
 
 // A zip archive of stored (uncompressed) entries, in the given order.
+// Sizes and offsets are 32-bit fields and the entry count a 16-bit one; an
+// archive beyond them cannot be written in this form.
 QByteArray storedZip(const QList<Entry>& entries) {
+  constexpr qint64 kLimit = 0xFFFFFFFF;
+  qint64 total = 22;  // the end record
+  for (const Entry& entry : entries) total += 30 + 46 + 2 * entry.name.size() + entry.data.size();
+  if (total > kLimit || entries.size() > 0xFFFF) {
+    throw OdtWriter::WriteError("the document is too large for an OpenDocument package");
+  }
   constexpr quint32 kVersion = 20;
   constexpr quint32 kTime = 0;             // 00:00:00
   constexpr quint32 kDate = (1 << 5) | 1;  // 1980-01-01: the package carries no date of its own
@@ -102,6 +111,13 @@ QByteArray storedZip(const QList<Entry>& entries) {
   return out;
 }
 
+// The text the writer produced, whole: a writer that met something it
+// could not write leaves out the rest, and such a part is never used.
+QByteArray finished(const QXmlStreamWriter& w, const QByteArray& xml, const char* part) {
+  if (w.hasError()) throw OdtWriter::WriteError(std::string(part) + " could not be written");
+  return xml;
+}
+
 QByteArray manifestXml() {
   QByteArray xml;
   QXmlStreamWriter w(&xml);
@@ -119,7 +135,7 @@ QByteArray manifestXml() {
   w.writeAttribute(ns, QStringLiteral("media-type"), QStringLiteral("text/xml"));
   w.writeEndElement();
   w.writeEndDocument();
-  return xml;
+  return finished(w, xml, "META-INF/manifest.xml");
 }
 
 // ---- the text ----
@@ -182,6 +198,11 @@ void writeParagraph(QXmlStreamWriter& w, const StyledText& styled, qsizetype sta
     } else if (c == QChar::LineSeparator) {
       flush();
       w.writeEmptyElement(kText, QStringLiteral("line-break"));
+    } else if (StyledText::PairStartsAt(text, i)) {
+      // Both units together, with the weight of the first: a span never
+      // ends inside a pair.
+      pending += c;
+      pending += text.at(++i);
     } else if (c.unicode() >= 0x20 && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF) {
       pending += c;
     }
@@ -197,7 +218,9 @@ void writeParagraph(QXmlStreamWriter& w, const StyledText& styled, qsizetype sta
 
 namespace OdtWriter {
 
-QByteArray ContentXml(const StyledText& styled, const QString& fontName, int pointSize) {
+QByteArray ContentXml(const StyledText& original, const QString& originalFontName, int pointSize) {
+  const StyledText styled{StyledText::WithoutLoneSurrogates(original.text), original.bold};
+  const QString fontName = StyledText::WithoutLoneSurrogates(originalFontName);
   QByteArray xml;
   QXmlStreamWriter w(&xml);
   const QString size = QString::number(pointSize) + QStringLiteral("pt");
@@ -249,7 +272,7 @@ QByteArray ContentXml(const StyledText& styled, const QString& fontName, int poi
   w.writeEndElement();
   w.writeEndElement();
   w.writeEndDocument();
-  return xml;
+  return finished(w, xml, "content.xml");
 }
 
 QByteArray Write(const StyledText& styled, const QString& fontName, int pointSize) {

@@ -33,7 +33,7 @@ QByteArray Write(const StyledText& styled, const QString& fontName, int pointSiz
   QByteArray out;
   out.reserve(styled.text.size() * 2 + 256);
   out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 ";
-  for (const QChar c : fontName) {
+  for (const QChar c : StyledText::WithoutLoneSurrogates(fontName)) {
     // A semicolon would end the font's name early.
     if (c != QLatin1Char(';')) appendPlain(out, c);
   }
@@ -41,7 +41,7 @@ QByteArray Write(const StyledText& styled, const QString& fontName, int pointSiz
   out += QByteArray::number(pointSize * 2);
   out += ' ';
 
-  const QString& text = styled.text;
+  const QString text = StyledText::WithoutLoneSurrogates(styled.text);
   bool bold = false;
   bool literalBlankBefore = false;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -79,6 +79,9 @@ QByteArray Write(const StyledText& styled, const QString& fontName, int pointSiz
         continue;
       default:
         appendPlain(out, c);
+        // Both units of a pair in the same run: a reader joins them only
+        // when nothing stands between their two codes.
+        if (StyledText::PairStartsAt(text, i)) appendPlain(out, text.at(++i));
     }
     literalBlankBefore = false;
   }

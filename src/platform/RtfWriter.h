@@ -11,7 +11,9 @@
 //
 // The output is 7-bit ASCII: every other character is written as \uN? (one
 // UTF-16 unit each, values above 32767 as negative numbers, as RTF counts
-// them in a signed 16-bit word); '\', '{' and '}' are escaped; a TAB becomes
+// them in a signed 16-bit word; the two units of a surrogate pair always
+// side by side, in one run; an unpaired surrogate as U+FFFD); '\', '{' and
+// '}' are escaped; a TAB becomes
 // \tab, a line end \par and U+2028 \line; other control characters are left
 // out. In a run of blanks every second one is written as \u32?, since a
 // reader may make spacing of its own of two literal blanks in a row. The

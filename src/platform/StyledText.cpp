@@ -6,3 +6,19 @@ bool StyledText::isBold(qsizetype position) const {
   }
   return false;
 }
+
+bool StyledText::PairStartsAt(const QString& text, qsizetype position) {
+  return position + 1 < text.size() && text.at(position).isHighSurrogate() && text.at(position + 1).isLowSurrogate();
+}
+
+QString StyledText::WithoutLoneSurrogates(const QString& text) {
+  QString clean = text;
+  for (qsizetype i = 0; i < clean.size(); ++i) {
+    if (PairStartsAt(clean, i)) {
+      ++i;
+    } else if (clean.at(i).isSurrogate()) {
+      clean[i] = QChar::ReplacementCharacter;
+    }
+  }
+  return clean;
+}

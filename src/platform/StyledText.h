@@ -21,6 +21,16 @@ struct StyledText {
   // Whether the character at that position lies in a bold stretch.
   bool isBold(qsizetype position) const;
 
+  // The text with every unpaired UTF-16 surrogate (pasted text can hold
+  // one) replaced by U+FFFD: UTF-8 and XML cannot hold it, and no reader
+  // can show it. The length stays, so the bold stretches still fit.
+  static QString WithoutLoneSurrogates(const QString& text);
+
+  // Whether a surrogate pair starts at `position` of `text`: the writers
+  // take such a pair as one character, with the weight of its first unit,
+  // so a bold stretch never ends inside it.
+  static bool PairStartsAt(const QString& text, qsizetype position);
+
   // The text and the bold stretches of a document as they are now. Embedded
   // objects (pictures pasted in) are left out; each paragraph but the last
   // ends with '\n'.

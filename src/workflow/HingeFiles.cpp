@@ -117,10 +117,12 @@ void OrvalinMain::LoadFlexure() {
       if (unreadable) MsgBox->ShowMsg(kHingeFileUnreadable(Language), caution, ok);
       return;
     }
-    // The whole file is checked before anything is applied.
+    // The whole file is checked before anything is applied, also in this
+    // window's units: values written in the other unit system are converted
+    // into this one (a file that does not say is taken as it is).
     HingeFile::Values v;
     try {
-      v = HingeFile::Read(*text);
+      v = HingeFile::InUnitSystem(HingeFile::Read(*text), AllPrefs->Metric);
     } catch (const HingeFile::Invalid& invalid) {
       MsgBox->ShowMsg(
           invalid.key().isEmpty() ? kNotAHingeFile(Language) : kHingeFileBadValue(Language).arg(invalid.key()), caution,
@@ -129,24 +131,16 @@ void OrvalinMain::LoadFlexure() {
     }
 
     progress = 10;
-    // Values written in the other unit system are converted into this one;
-    // a file that does not say is taken as it is.
-    const bool metric = AllPrefs->Metric;
-    const bool convert = v.Metric.has_value() && *v.Metric != metric;
-    const auto dimension = [&](const std::optional<double>& value, QLineEdit* field) {
+    const auto setValue = [&](const std::optional<double>& value, QLineEdit* field) {
       // A key the file does not hold leaves its field as it is.
-      if (!value) return;
-      const double x = !convert
-                           ? *value
-                           : (metric ? HingeFile::MilsToMillimetres(*value) : HingeFile::MillimetresToMils(*value));
-      field->setText(shown(x));
+      if (value) field->setText(shown(*value));
     };
-    dimension(v.D1, txtD1);
-    dimension(v.D2, txtD2);
-    dimension(v.dZ, txtDZ);
-    dimension(v.Height, txtH);
-    dimension(v.Length, txtL);
-    dimension(v.Thickness, txtT);
+    setValue(v.D1, txtD1);
+    setValue(v.D2, txtD2);
+    setValue(v.dZ, txtDZ);
+    setValue(v.Height, txtH);
+    setValue(v.Length, txtL);
+    setValue(v.Thickness, txtT);
 
     progress = 20;
     if (v.SelectedMaterial) {
@@ -157,15 +151,8 @@ void OrvalinMain::LoadFlexure() {
     // A selected material shows the list's own values; without one the
     // file's values apply.
     if (lstMat->ListIndex() < 0) {
-      const auto material = [&](const std::optional<double>& value, QLineEdit* field) {
-        if (!value) return;
-        const double x = !convert ? *value
-                                  : (metric ? HingeFile::ImperialToMetricMaterial(*value)
-                                            : HingeFile::MetricToImperialMaterial(*value));
-        field->setText(shown(x));
-      };
-      material(v.Emod, txtEmod);
-      material(v.MaxStress, txtMaxS);
+      setValue(v.Emod, txtEmod);
+      setValue(v.MaxStress, txtMaxS);
     }
   });
 }

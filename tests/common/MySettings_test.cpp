@@ -250,8 +250,14 @@ TEST_F(MySettingsTest, AValueOfTheWrongTypeReadsAsTheDefault) {
 // An unreadable settings file is reported once and kept as "Orvalin.ini.bad"
 // before anything can replace it; the next write gives a valid file.
 TEST_F(MySettingsTest, MalformedSettingsFileIsReportedKeptAndReplaced) {
+  // A NUL byte anywhere makes the file unreadable: the JSON reader would
+  // stop at it (and the rest be lost at the next write), the nesting scan
+  // would count past it.
   for (const QByteArray& text :
-       {QByteArray("{\"Language\": \"de\", oops"), QByteArray("[1, 2]"), QByteArray("42"), QByteArray("\xff\xfe{}")}) {
+       {QByteArray("{\"Language\": \"de\", oops"), QByteArray("[1, 2]"), QByteArray("42"), QByteArray("\xff\xfe{}"),
+        QByteArray("{\"D1\": 9}\0{\"D2\": 8}", 20), QByteArray("{}\0{{{", 6), QByteArray("{}\0{{{{{{{{{", 12),
+        QByteArray("{\"D1\": 9, \"Note\": \"a\0b\"}", 24), QByteArray("\0", 1), QByteArray(" \n\0\n", 4),
+        QByteArray("\xFF\xFE{\0}\0\0\0", 8)}) {
     SCOPED_TRACE(text.toStdString());
     reports.clear();
     MySettings::resetForTesting();

@@ -275,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"first_line_is_header", "A,a,1,2,3,4\nB,b,5,6,7,8", 0, 1, "B\tb\t5\t6\t7\t8",
                   "A,a,1,2,3,4\nB,b,5,6,7,8"},
         ShapeCase{"header_only_empties_the_box", "H", 2, 0, "", "H"},
-        // Line ends alone clean to nothing: the box is left alone, nothing written.
-        ShapeCase{"only_line_ends", "\n\n\n", 1, 1, "old\t\t\t\t\t", "\n\n\n"},
+        // Line ends alone hold no list: the built-in one is shown, nothing written.
+        ShapeCase{"only_line_ends", "\n\n\n", 1, 16, "Aluminum\t5052-H32 HV=68\t70.3\t193\t10200\t28000", "\n\n\n"},
         // Fields after the sixth are not shown but stay in the file.
         ShapeCase{"seventh_field_kept", "H\nA,a,1,2,3,4,note", 0, 1, "A\ta\t1\t2\t3\t4", "H\nA,a,1,2,3,4,note"},
         ShapeCase{"non_numeric_shows_0", "H\nA,a,x,,3,y", 0, 1, "A\ta\t0\t0\t3\t0", "H\nA,a,x,,3,y"}),

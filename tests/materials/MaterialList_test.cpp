@@ -41,6 +41,7 @@ struct CleanupCase {
   const char* input;
   const char* expected;
   bool changed;
+  QList<int> lineNumbers;  // of the kept lines in the input, each CRLF, CR or LF ending one
 };
 
 class MaterialListCleanup : public testing::TestWithParam<CleanupCase> {};
@@ -48,21 +49,24 @@ class MaterialListCleanup : public testing::TestWithParam<CleanupCase> {};
 TEST_P(MaterialListCleanup, UnifiesLineEndsAndDropsEmptyLines) {
   const CleanupCase& c = GetParam();
   bool changed = !c.changed;
-  EXPECT_EQ(Cleanup(QString::fromUtf8(c.input), &changed), QString::fromUtf8(c.expected));
+  QList<int> lineNumbers{99};
+  EXPECT_EQ(Cleanup(QString::fromUtf8(c.input), &changed, &lineNumbers), QString::fromUtf8(c.expected));
   EXPECT_EQ(changed, c.changed);
+  EXPECT_EQ(lineNumbers, c.lineNumbers);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, MaterialListCleanup,
-                         testing::Values(CleanupCase{"clean", "H\na,b,1,2,3,4", "H\na,b,1,2,3,4", false},
-                                         CleanupCase{"crlf", "H\r\na,b\r\nc,d", "H\na,b\nc,d", true},
-                                         CleanupCase{"lone_cr", "H\ra,b\rc,d", "H\na,b\nc,d", true},
-                                         CleanupCase{"trailing", "H\na,b\n\n\n", "H\na,b", true},
-                                         CleanupCase{"inner_runs", "H\n\n\na,b\n\n\n\nc,d", "H\na,b\nc,d", true},
-                                         CleanupCase{"blank_lines", "H\n   \na,b\n\t\nc,d", "H\na,b\nc,d", true},
-                                         CleanupCase{"leading", "\n\r\n  \nH\na,b", "H\na,b", true},
-                                         CleanupCase{"only_line_ends", "\n\r\n\n", "", true},
-                                         CleanupCase{"empty", "", "", false}),
-                         [](const testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MaterialListCleanup,
+    testing::Values(CleanupCase{"clean", "H\na,b,1,2,3,4", "H\na,b,1,2,3,4", false, {1, 2}},
+                    CleanupCase{"crlf", "H\r\na,b\r\nc,d", "H\na,b\nc,d", true, {1, 2, 3}},
+                    CleanupCase{"lone_cr", "H\ra,b\rc,d", "H\na,b\nc,d", true, {1, 2, 3}},
+                    CleanupCase{"trailing", "H\na,b\n\n\n", "H\na,b", true, {1, 2}},
+                    CleanupCase{"inner_runs", "H\n\n\na,b\n\n\n\nc,d", "H\na,b\nc,d", true, {1, 4, 8}},
+                    CleanupCase{"blank_lines", "H\n   \na,b\n\t\nc,d", "H\na,b\nc,d", true, {1, 3, 5}},
+                    CleanupCase{"leading", "\n\r\n  \nH\na,b", "H\na,b", true, {4, 5}},
+                    CleanupCase{"mixed_ends", "H\r\n\r\ra,b\n\r\nc,d", "H\na,b\nc,d", true, {1, 4, 6}},
+                    CleanupCase{"only_line_ends", "\n\r\n\n", "", true, {}}, CleanupCase{"empty", "", "", false, {}}),
+    [](const testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
 
 TEST(MaterialListLines, EmptyTextHasNoLines) {
   EXPECT_TRUE(SplitLines("").isEmpty());
@@ -171,7 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadableCase{"InfPsi,C,210,235,1,-1e999", false},
                     ReadableCase{"Full,C,1e300,1e300,1e300,1e300", true},  // large, finite, nothing computed
                     ReadableCase{"Extra,C,1,2,3,4,1e999", true},           // the seventh field is not read
-                    ReadableCase{"Nul\x01,C,1,2,3,4", false}, ReadableCase{"Del\x7f,C,1,2,3,4", false}));
+                    ReadableCase{"Nul\x01,C,1,2,3,4", false}, ReadableCase{"Del\x7f,C,1,2,3,4", false},
+                    // The C1 controls: what a byte undefined in Windows-1252 reads as.
+                    ReadableCase{"C1\xC2\x81,C,1,2,3,4", false}, ReadableCase{"C1\xC2\x8D,C,1,2,3,4", false},
+                    ReadableCase{"C1\xC2\x8F,C,1,2,3,4", false}, ReadableCase{"C1\xC2\x90,C,1,2,3,4", false},
+                    ReadableCase{"C1\xC2\x9D,C,1,2,3,4", false}, ReadableCase{"C1\xC2\x80,C,1,2,3,4", false},
+                    ReadableCase{"C1\xC2\x9F,C,1,2,3,4", false},
+                    ReadableCase{"Nbsp\xC2\xA0\xE2\x80\x93\xE2\x82\xAC,C,1,2,3,4", true}));
 
 TEST(MaterialListImperialValue, NoTextWhenTheValueDoesNotFit) {
   EXPECT_EQ(ImperialValue("210"), std::optional<QString>("30457"));

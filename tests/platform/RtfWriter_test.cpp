@@ -5,6 +5,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QXmlStreamReader>
+#include <initializer_list>
 #include <ostream>
 
 #include "platform/OdtWriter.h"
@@ -12,6 +14,13 @@
 #include "platform/StyledText.h"
 
 namespace {
+
+// A text given unit by unit, so that it can hold halves of surrogate pairs.
+QString units(std::initializer_list<char16_t> codes) {
+  QString text;
+  for (const char16_t code : codes) text += QChar(code);
+  return text;
+}
 
 // What follows the header: the body of the document and the closing brace.
 QByteArray body(const StyledText& text) {
@@ -50,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "M\\u243?dulo de Young, Elastizit\\u228?t \\u169?"},
         EscapeCase{"AboveSignedRange", QStringLiteral("\u20AC \uFFFD"), "\\u8364? \\u-3?"},
         EscapeCase{"SurrogatePairAsTwoUnits", QString::fromUtf8("\xF0\x9F\x98\x80"), "\\u-10179?\\u-8704?"},
+        // Pasted text can hold halves of pairs: alone, reversed, at the end.
+        EscapeCase{"LoneSurrogatesAsReplacementCharacters",
+                   units({u'a', 0xD800, u'b', 0xDC00, 0xD83D, u'c', 0xDE00, 0xD83D, 0xDE00, 0xDBFF}),
+                   "a\\u-3?b\\u-3?\\u-3?c\\u-3?\\u-10179?\\u-8704?\\u-3?"},
         EscapeCase{"OtherControlCharactersAreLeftOut",
                    QString::fromUtf8("a\x01\x7F"
                                      "b"),
@@ -72,6 +85,41 @@ TEST(RtfWriter, SwitchesBoldOnAndOffAtTheRanges) {
                                    "Results:\\b0 \\par\n }\n"));
   EXPECT_EQ(body({QStringLiteral("ab"), {{0, 2}}}), QByteArray("\\b ab}\n"));
 }
+
+// A bold stretch that begins or ends inside a surrogate pair: the pair keeps
+// the weight of its first unit and stays whole in one run.
+struct PairCase {
+  const char* name;
+  TextRange bold;
+  QByteArray rtf;
+  QByteArray odt;  // the paragraph's content
+};
+
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+
+class SplitPair : public ::testing::TestWithParam<PairCase> {};
+
+QByteArray paragraphs(const StyledText& text);
+
+TEST_P(SplitPair, IsNeverSplitAcrossRuns) {
+  const PairCase& c = GetParam();
+  const StyledText text{units({u'x', 0xD83D, 0xDE00, u'y'}), {c.bold}};
+  EXPECT_EQ(body(text), c.rtf + "}\n");
+  EXPECT_EQ(paragraphs(text), "<text:p text:style-name=\"P1\">" + c.odt + "</text:p>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, SplitPair,
+    ::testing::Values(PairCase{"BoldFromTheSecondUnit",
+                               {2, 2},
+                               "x\\u-10179?\\u-8704?\\b y",
+                               "x\xF0\x9F\x98\x80<text:span text:style-name=\"T1\">y</text:span>"},
+                      PairCase{"BoldToTheFirstUnit",
+                               {0, 2},
+                               "\\b x\\u-10179?\\u-8704?\\b0 y",
+                               "<text:span text:style-name=\"T1\">x\xF0\x9F\x98\x80</text:span>y"},
+                      PairCase{"BoldOnlyTheSecondUnit", {2, 1}, "x\\u-10179?\\u-8704?y", "x\xF0\x9F\x98\x80y"}),
+    [](const ::testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
 
 // ---- Reading a document ----
 
@@ -145,6 +193,34 @@ QList<QPair<QByteArray, QByteArray>> storedEntries(const QByteArray& zip) {
   }
   EXPECT_EQ(u32(at), 0x02014b50u);  // the central directory follows
   return entries;
+}
+
+// Every element and character of content.xml, as an XML reader sees it;
+// "" when it is not well-formed.
+QString readableText(const QByteArray& xml) {
+  QXmlStreamReader reader(xml);
+  QString text;
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::Characters) text += reader.text();
+    if (reader.isStartElement() && reader.name() == QLatin1String("p") && !text.isEmpty()) text += u'|';
+  }
+  return reader.hasError() ? QString() : text;
+}
+
+TEST(OdtWriter, LoneSurrogatesAreWrittenAsReplacementCharactersAndTheRestFollows) {
+  // Qt's XML writer stops at a lone surrogate: everything after it was lost
+  // and content.xml was no XML at all.
+  const QString text = QStringLiteral("   Material:\nAl") + units({0xDC00, u'\n', u'x', 0xD83D}) +
+                       QStringLiteral("\nlast line");
+  const QByteArray xml = OdtWriter::ContentXml({text, {{3, 9}}}, QStringLiteral("Font") + units({0xD800}));
+  EXPECT_EQ(readableText(xml), QStringLiteral("Material:|Al\uFFFD|x\uFFFD|last line"));
+  EXPECT_TRUE(xml.contains("svg:font-family=\"Font\xEF\xBF\xBD\""));
+}
+
+TEST(OdtWriter, APartItsXmlWriterCouldNotWriteWholeIsAnErrorNotADocument) {
+  // A name XML cannot hold; the writer reports it, and no bytes come back.
+  EXPECT_THROW(OdtWriter::Write({QStringLiteral("x"), {}}, QStringLiteral("Bad\x01Font")), OdtWriter::WriteError);
+  EXPECT_THROW(OdtWriter::ContentXml({QStringLiteral("x"), {}}, QStringLiteral("Bad\x01Font")), OdtWriter::WriteError);
 }
 
 TEST(OdtWriter, WritesAnOpenDocumentPackageWithTheMimetypeFirst) {

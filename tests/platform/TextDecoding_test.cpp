@@ -36,6 +36,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  "H\nGr\xFC\xDF"
                                  "e,Y",
                                  QStringLiteral("H\nGrüße,Y")},
+                    // A Windows spreadsheet's punctuation is Windows-1252, not the C1
+                    // controls Latin-1 would make of it.
+                    DecodingCase{"Windows1252",
+                                 "\x93"
+                                 "Al\x94 \x96 6061\x92s \x80 \x99,X\r\nM\xC3\xBC\r\n",
+                                 QStringLiteral("“Al” – 6061’s € ™,X\r\nMü\r\n")},
+                    // Every byte from 0x80 to 0x9F; the five that Windows-1252 leaves
+                    // undefined stay the control characters of their own number.
+                    DecodingCase{"Windows1252High",
+                                 "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F"
+                                 "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F",
+                                 QString::fromUtf16(u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"
+                                                    u"\u0090‘’“”•–—˜™š›œ\u009DžŸ")},
                     // Each line on its own: one Latin-1 line does not turn the UTF-8 lines
                     // into Latin-1 mojibake, and the line ends stay as they were.
                     DecodingCase{"MixedLines",

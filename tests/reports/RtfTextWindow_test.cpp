@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QXmlStreamReader>
 #include <ostream>
 
 #include "ReportFixture.h"
@@ -203,6 +204,44 @@ TEST_F(DocumentWindowTest, AFailedWriteIsReportedKeepsTheWindowOpenAndLeavesNoFi
   EXPECT_FALSE(QFileInfo::exists(impossible));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"plain", "second try.rtf"}));
   EXPECT_TRUE(TestSupport::readBytes(path("second try.rtf")).startsWith("{\\rtf1"));
+}
+
+// Text pasted from elsewhere can hold half a surrogate pair, or a bold
+// stretch that ends inside a pair. The saved documents keep every character
+// after it, the pair whole and the half as U+FFFD, and the save is done.
+TEST_F(DocumentWindowTest, PastedHalvesOfSurrogatePairsAreSavedAsWholeDocuments) {
+  calculateWorkedExample();
+  answerSaveDialogs({path("design.odt"), path("design.rtf")});
+  for (int save = 0; save < 2; ++save) {
+    ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+      QTextCursor cursor(window.txaRtf()->document());
+      cursor.setPosition(0);
+      QTextCharFormat bold;
+      bold.setFontWeight(QFont::Bold);
+      cursor.insertText(QStringLiteral("Lone ") + QChar(0xD800) + QStringLiteral(", pair "), QTextCharFormat());
+      cursor.insertText(QString(QChar(0xD83D)), bold);
+      cursor.insertText(QString(QChar(0xDE00)) + QStringLiteral(" end\n"), QTextCharFormat());
+      window.cmdSave()->click();
+      EXPECT_FALSE(window.isVisible());
+    }));
+  }
+  const QByteArray odt = TestSupport::readBytes(path("design.odt"));
+  const qsizetype content = odt.lastIndexOf("<?xml");
+  const QByteArray xml = odt.mid(content, odt.indexOf("PK\x01\x02") - content);
+  QXmlStreamReader reader(xml);
+  QString text;
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::Characters) text += reader.text();
+  }
+  EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Lone \uFFFD, pair \U0001F600 end"))) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("www.orvalin.example"))) << text.toStdString();
+  EXPECT_TRUE(xml.contains("<text:span text:style-name=\"T1\">\xF0\x9F\x98\x80</text:span> end"));
+
+  const QByteArray rtf = TestSupport::readBytes(path("design.rtf"));
+  EXPECT_TRUE(rtf.contains("Lone \\u-3?, pair \\b \\u-10179?\\u-8704?\\b0  end\\par")) << rtf.toStdString();
+  EXPECT_TRUE(errorReports.isEmpty());
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(DocumentWindowTest, AnExistingDocumentIsReplacedWhole) {

@@ -201,8 +201,58 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"FractionRow", "{\"D1\": 9, \"SelectedMaterial\": 1.5}", "SelectedMaterial"},
                       BadFile{"TextRow", "{\"SelectedMaterial\": \"first\"}", "SelectedMaterial"},
                       BadFile{"DeeplyNested", "{\"D1\": 9, \"x\": [[[[[[[[[[[[1]]]]]]]]]]]]}", ""},
+                      // A NUL byte anywhere: not the part before it, whatever follows.
+                      BadFile{"NulAfterTheObject", QByteArray("{\"D1\": 9}\0{\"D2\": 8}", 20), ""},
+                      BadFile{"NulThenShallow", QByteArray("{}\0{{{", 6), ""},
+                      BadFile{"NulThenDeep", QByteArray("{}\0{{{{{{{{{", 12), ""},
+                      BadFile{"NulInAString", QByteArray("{\"D1\": 9, \"Note\": \"a\0b\"}", 24), ""},
+                      BadFile{"NulAmongBlanks", QByteArray(" \0 ", 3), ""},
+                      BadFile{"NulInUtf16", QByteArray("\xFF\xFE{\0}\0\0\0", 8), ""},
                       BadFile{"MetricWord", "{\"D1\": 9, \"Metric\": \"yes\"}", "Metric"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// A value that fits the unit system it was saved in but not the window's,
+// or whose SI value is no number, is refused like any bad value.
+struct UnfitFile {
+  const char* name;
+  bool metric;  // the window's unit system
+  QByteArray text;
+  const char* key;
+};
+
+void PrintTo(const UnfitFile& u, std::ostream* os) { *os << u.name; }
+
+class UnfitHingeFileTest : public HingeFilesTest, public ::testing::WithParamInterface<UnfitFile> {};
+
+TEST_P(UnfitHingeFileTest, IsRefusedWithTheSameCautionAndChangesNothing) {
+  const UnfitFile& u = GetParam();
+  MySettings::Document stored = storedSettings();
+  stored["Metric"] = u.metric;
+  writeIni(stored);
+  LifeWindow& w = open();
+  w.lstMat->setListIndex(-1);
+  w.txtD1->setText(QStringLiteral("7.5"));
+  const QStringList before = inputs(w);
+  loadText(w, u.text);
+  EXPECT_EQ(inputs(w), before);
+  EXPECT_EQ(w.lstMat->ListIndex(), -1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], OrvalinMain::kHingeFileBadValue(QString()).arg(QString::fromLatin1(u.key)));
+  EXPECT_TRUE(errorReports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnfitHingeFileTest,
+    ::testing::Values(UnfitFile{"MillimetresBeyondMils", false, "{\"D1\": 1e307, \"Metric\": true}", "D1"},
+                      UnfitFile{"LaterKeyBeyond", false, "{\"D2\": 7, \"Thickness\": 1.7e307, \"Metric\": true}",
+                                "Thickness"},
+                      UnfitFile{"GigapascalsBeyondKsi", false,
+                                "{\"D1\": 7, \"SelectedMaterial\": 2, \"Emod\": 1e307, \"Metric\": true}", "Emod"},
+                      UnfitFile{"MegapascalsBeyondPsi", false, "{\"MaxStress\": 1e307, \"Metric\": true}", "MaxStress"},
+                      // No conversion, but no number of pascals either.
+                      UnfitFile{"GigapascalsBeyondPascals", true, "{\"Emod\": 1e300}", "Emod"},
+                      UnfitFile{"MegapascalsBeyondPascals", true, "{\"D1\": 7, \"MaxStress\": 1e308}", "MaxStress"}),
+    [](const ::testing::TestParamInfo<UnfitFile>& info) { return std::string(info.param.name); });
 
 TEST_F(HingeFilesTest, ACancelledOpenOrAnItemThatIsNoFileChangesNothing) {
   writeIni(storedSettings());

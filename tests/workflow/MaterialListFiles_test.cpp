@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPushButton>
 #include <QStringEncoder>
+#include <algorithm>
 #include <ostream>
 #include <random>
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
+#include "editor/EditMaterial.h"
+#include "editor/MaterialTextField.h"
+#include "materials/MaterialList.h"
 #include "widgets/MyDesktopListBox.h"
+#include "widgets/NumTextField.h"
 
 namespace lifecycle {
 namespace {
@@ -29,6 +35,14 @@ QByteArray randomBytes(qsizetype size) {
 }
 
 const QString kZeros(400, QLatin1Char('0'));
+
+// The built-in list as the main window shows it (metric, 4 columns).
+QStringList builtInRows() {
+  QStringList rows;
+  const QStringList lines = MaterialList::SplitLines(MaterialList::DefaultList());
+  for (qsizetype i = 1; i < lines.size(); ++i) rows << MaterialList::SplitFields(lines[i]).mid(0, 4).join('\t');
+  return rows;
+}
 
 struct PlantedList {
   const char* name;
@@ -74,6 +88,32 @@ const PlantedList kPlantedLists[] = {
      {QStringLiteral("Steel\tS235\t210\t235"), QStringLiteral("Al\tX\t70\t193")},
      "MatList.csv: 3",
      ""},
+    // Windows-1252, as a Windows spreadsheet saves it, with CRLF: read whole,
+    // so it is tidied and completed, its punctuation kept (as UTF-8).
+    {"Windows1252",
+     "Name,Code\r\nAl \x96 6061\x92s \x80 \x99,X,70,200,10000,29000\r\nSteel,S235,210,235\r\n",
+     {QStringLiteral("Al – 6061’s € ™\tX\t70\t200"), QStringLiteral("Steel\tS235\t210\t235")},
+     "",
+     "Name,Code\nAl \xE2\x80\x93 6061\xE2\x80\x99s \xE2\x82\xAC \xE2\x84\xA2,X,70,200,10000,29000\n"
+     "Steel,S235,210,235,30457,34083"},
+    // A byte Windows-1252 does not define: that line cannot be read, so the
+    // untidy file stays as it is.
+    {"Windows1252UndefinedByte",
+     "Name,Code\r\nAl \x96 X\x81,X,70,200,10000,29000\r\nSteel,S235,210,235\r\nCu\x9D,C,1,2\r\n",
+     {QStringLiteral("Steel\tS235\t210\t235")},
+     "MatList.csv: 2, 4",
+     ""},
+    // The report names the file's own line numbers, empty lines counted.
+    {"LineNumbersOfTheFile",
+     "H\n\nSteel,S235,210,235,30457,34083\n\nBroken\r\n\r\n\rAl,X\n",
+     {QStringLiteral("Steel\tS235\t210\t235")},
+     "MatList.csv: 5, 8",
+     ""},
+    // Blank lines alone hold no list: the built-in one, nothing written.
+    {"OnlyLineEnds", "\n\n\r\n", builtInRows(), "", ""},
+    {"Utf8MarkAndLineEnd", "\xEF\xBB\xBF\r\n", builtInRows(), "", ""},
+    {"Utf16MarkAndLineEnd", QByteArray("\xFF\xFE\r\0\n\0", 6), builtInRows(), "", ""},
+    {"BlankLines", " \r\n\t\r\n  ", builtInRows(), "", ""},
     // No material list at all.
     {"RandomBytes", randomBytes(64 * 1024), {}, "", ""},
     {"Utf16WithoutMark", utf16(QStringLiteral("Name,Code\nSteel,S235,210,235\nAl,X,70,193\n"), true), {}, "", ""},
@@ -134,6 +174,62 @@ TEST_P(PlantedListTest, ShowsWhatCanBeReadAndKeepsTheFileUnlessReadWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Files, PlantedListTest, ::testing::ValuesIn(kPlantedLists),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class UnreadableLinesAndTheEditor : public LifecycleTest {
+ protected:
+  void TearDown() override {
+    EditMaterial::setDriverForTesting({});
+    LifecycleTest::TearDown();
+  }
+  QString listPath() const { return settingsFolder() + QStringLiteral("/MatList.csv"); }
+  qsizetype skipReports() const {
+    return std::count_if(messages.begin(), messages.end(), [](const QString& m) {
+      return m.startsWith(MyBaseWindow::kMatLinesSkipped(QStringLiteral("en")));
+    });
+  }
+  // The Material button with the editor applying an added material; every
+  // question is answered "Yes".
+  void addAndApply(LifeWindow& w, const QString& name) {
+    MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
+      messages.push_back(request.message);
+      return MessageDialogAnswer::ActionButton;
+    });
+    EditMaterial::setDriverForTesting([&](EditMaterial& e) {
+      e.txtName->setText(name);
+      e.txtCode->setText(QStringLiteral("C"));
+      e.txtEmod->setText(QStringLiteral("70"));
+      e.txtMaxS->setText(QStringLiteral("200"));
+      e.txtEmodImp->setText(QStringLiteral("10153"));
+      e.txtMaxSImp->setText(QStringLiteral("29008"));
+      e.cmdAdd->click();
+      e.cmdApply->click();
+    });
+    w.cmdMaterial->click();
+  }
+};
+
+TEST_F(UnreadableLinesAndTheEditor, AreReportedOnceAlsoWhenApplyMovedThem) {
+  writeIni(storedSettings());
+  TestSupport::writeBytes(listPath(), "H\nSteel,S235,210,235,30457,34083\nBroken\n\nCu\x81,C,1,2\n");
+  LifeWindow& w = open();
+  ASSERT_EQ(skipReports(), 1);
+  EXPECT_TRUE(messages.back().endsWith(QStringLiteral("MatList.csv: 3, 5"))) << messages.back().toStdString();
+
+  // Apply writes the list under its own header, the unreadable lines kept
+  // after the materials: they are the same lines, already reported.
+  addAndApply(w, QStringLiteral("Brass"));
+  EXPECT_EQ(w.lstMat->RowCount(), 2);
+  const QByteArray applied = TestSupport::readBytes(listPath());
+  ASSERT_TRUE(applied.contains("\nBroken\n")) << applied.toStdString();
+  EXPECT_EQ(skipReports(), 1);
+
+  // A line the user has not been told about yet is reported.
+  TestSupport::writeBytes(listPath(), applied + "\nAlso broken");
+  w.reloadMaterials();
+  EXPECT_EQ(skipReports(), 2);
+  EXPECT_TRUE(messages.back().endsWith(QStringLiteral(": 4, 5, 6"))) << messages.back().toStdString();
+  EXPECT_TRUE(errorReports.empty()) << errorReports.front().toStdString();
+}
 
 }  // namespace
 }  // namespace lifecycle
