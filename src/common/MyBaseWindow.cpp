@@ -30,7 +30,6 @@
 #include "widgets/MyDesktopListBox.h"
 
 QString MyBaseWindow::Language;
-QString MyBaseWindow::MatData;
 bool MyBaseWindow::ChangesAreMade = false;
 
 namespace {
@@ -87,7 +86,6 @@ void MyBaseWindow::RelabelOtherWindows(const MyBaseWindow* chooser) {
 
 void MyBaseWindow::resetSharedStateForTesting() {
   Language.clear();
-  MatData.clear();
   ChangesAreMade = false;
   reportedSkipsFor().clear();
 }

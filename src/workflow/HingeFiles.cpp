@@ -152,7 +152,7 @@ void OrvalinMain::LoadFlexure() {
     if (v.SelectedMaterial) {
       // The stored row is the material's position in the list file; one
       // the list does not have selects none.
-      SelectMaterialRow(lstMat->RowWithTag(*v.SelectedMaterial));
+      mMaterials.SelectPlace(*v.SelectedMaterial);
     }
     // A selected material shows the list's own values; without one the
     // file's values apply.
