@@ -154,18 +154,16 @@ void OrvalinMain::LoadFlexure() {
       // the list does not have selects none.
       mMaterials.SelectPlace(*v.SelectedMaterial);
     }
-    // A selected material shows the list's own values; without one the
-    // file's values apply.
-    if (lstMat->ListIndex() < 0) {
-      const auto material = [&](const std::optional<double>& value, QLineEdit* field) {
-        if (!value) return;
-        const double x = !convert ? *value
-                                  : (metric ? HingeFile::ImperialToMetricMaterial(*value)
-                                            : HingeFile::MetricToImperialMaterial(*value));
-        field->setText(shown(x));
-      };
-      material(v.Emod, txtEmod);
-      material(v.MaxStress, txtMaxS);
-    }
+    // The file's values are the design's, typed over the row's perhaps: put
+    // last, they replace what the row gave.
+    const auto material = [&](const std::optional<double>& value, QLineEdit* field) {
+      if (!value) return;
+      const double x = !convert ? *value
+                                : (metric ? HingeFile::ImperialToMetricMaterial(*value)
+                                          : HingeFile::MetricToImperialMaterial(*value));
+      field->setText(shown(x));
+    };
+    material(v.Emod, txtEmod);
+    material(v.MaxStress, txtMaxS);
   });
 }
