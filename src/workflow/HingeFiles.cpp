@@ -38,6 +38,14 @@ namespace {
 // A value from a file as the fields show stored numbers.
 QString shown(double value) { return NumberFormat::format(value, QStringLiteral("0.#######"), QLocale()); }
 
+// A value converted from the other unit system can be wider than its field
+// (29732.7362347 ksi): its leading digits show, not a tail that reads as
+// another number.
+void showValue(QLineEdit* field, double value) {
+  field->setText(shown(value));
+  field->setCursorPosition(0);
+}
+
 }  // namespace
 
 bool OrvalinMain::_FileSaveConfig_Action() {
@@ -139,7 +147,7 @@ void OrvalinMain::LoadFlexure() {
       const double x = !convert
                            ? *value
                            : (metric ? HingeFile::MilsToMillimetres(*value) : HingeFile::MillimetresToMils(*value));
-      field->setText(shown(x));
+      showValue(field, x);
     };
     dimension(v.D1, txtD1);
     dimension(v.D2, txtD2);
@@ -161,7 +169,7 @@ void OrvalinMain::LoadFlexure() {
       const double x = !convert ? *value
                                 : (metric ? HingeFile::ImperialToMetricMaterial(*value)
                                           : HingeFile::MetricToImperialMaterial(*value));
-      field->setText(shown(x));
+      showValue(field, x);
     };
     material(v.Emod, txtEmod);
     material(v.MaxStress, txtMaxS);

@@ -193,6 +193,9 @@ TEST_P(TypedMaterialTest, ComeBackOverTheSelectedRow) {
   EXPECT_EQ(w.lstMat->ListIndex(), 2);
   EXPECT_EQ(w.txtEmod->text(), QString::fromLatin1(t.shownEmod));
   EXPECT_EQ(w.txtMaxS->text(), QString::fromLatin1(t.shownMaxStress));
+  // A value wider than its field shows its leading digits.
+  EXPECT_EQ(w.txtEmod->cursorPosition(), 0);
+  EXPECT_EQ(w.txtMaxS->cursorPosition(), 0);
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(errorReports.empty());
 }
