@@ -3,7 +3,7 @@
 // answered at once).
 //
 // Run (from the build dir, after building the target material_editor_bench):
-//   QT_QPA_PLATFORM=offscreen bench/material_editor_bench
+//   bench/material_editor_bench     # offscreen unless QT_QPA_PLATFORM says otherwise
 //
 // The list file is written to a temporary settings folder in random name
 // order, as a list put together by hand may be; the user's own files are
