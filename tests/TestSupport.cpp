@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHeaderView>
 #include <QTest>
 #include <QWidget>
 
 #include "platform/SystemEnvironment.h"
+#include "widgets/MyDesktopListBox.h"
 
 namespace TestSupport {
 
@@ -24,6 +26,18 @@ bool showActive(QWidget* window) {
   window->raise();
   window->activateWindow();
   return QTest::qWaitForWindowActive(window);
+}
+
+void clickHeading(MyDesktopListBox& box, int column) {
+  QHeaderView* header = box.header();
+  const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void clickRow(MyDesktopListBox& box, int row) {
+  const QModelIndex at = box.model()->index(row, 0);
+  box.scrollTo(at);
+  QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, box.visualRect(at).center());
 }
 
 QByteArray readBytes(const QString& path) {

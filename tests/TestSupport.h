@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 
+class MyDesktopListBox;
 class QWidget;
 
 // Small helpers shared by the test programs.
@@ -42,6 +43,11 @@ QString buildDir();
 // becomes active only through its own request once it is mapped (setting
 // the application's active window is not enough there).
 bool showActive(QWidget* window);
+
+// A click on a column heading of a shown list box, as the user sorts it.
+void clickHeading(MyDesktopListBox& box, int column);
+// A click on a row of a shown list box (scrolled into view first).
+void clickRow(MyDesktopListBox& box, int row);
 
 // Whole-file bytes, for checking what the program wrote ("" when missing).
 QByteArray readBytes(const QString& path);

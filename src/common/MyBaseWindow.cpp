@@ -31,7 +31,6 @@
 #include "widgets/MyDesktopListBox.h"
 
 QString MyBaseWindow::Language;
-QString MyBaseWindow::MatData;
 bool MyBaseWindow::ChangesAreMade = false;
 
 namespace {
@@ -89,7 +88,6 @@ void MyBaseWindow::RelabelOtherWindows(const MyBaseWindow* chooser) {
 
 void MyBaseWindow::resetSharedStateForTesting() {
   Language.clear();
-  MatData.clear();
   ChangesAreMade = false;
   reportedSkippedLines().clear();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/MaterialSelection.h"
 #include "core/MaterialListStore.h"
 #include "core/MyMessageBox.h"
 #include "core/RWfiles.h"
@@ -23,10 +24,9 @@ class QTextEdit;
 class QWidget;
 
 // What every window of the program shares: the services a window holds, the
-// values common to all windows (language, material list text, the editor's
-// "changes applied" flag), the window services (centring, font size, dark
-// mode, document font, help folder), the shared captions and the handling of
-// the material list.
+// values common to all windows (language, the editor's "changes applied"
+// flag), the window services (centring, font size, dark mode, document font,
+// help folder), the shared captions and the handling of the material list.
 //
 // This is a mixin, not a QWidget: Qt gives a main window and a dialog
 // different base classes (QMainWindow, QDialog), and a class may derive from
@@ -71,8 +71,8 @@ class MyBaseWindow {
   std::shared_ptr<::RWfiles> RWfiles;
 
   // Puts the values shared by all windows back to their start state
-  // (Language "", no material list loaded, no editor changes applied), so a
-  // test starts as the program does.
+  // (Language "", no editor changes applied), so a test starts as the
+  // program does.
   static void resetSharedStateForTesting();
 
   // Whether the desktop shows dark mode right now. Qt 6.4 has no colour
@@ -204,8 +204,13 @@ class MyBaseWindow {
   // fill starts and after the list was written back.
   bool& MatlistIsUpdated = mMatStore.Updated;
 
-  // The whole material list text, one for all windows; "" = not loaded.
-  static QString MatData;
+  // The material list this window shows and which of its materials is
+  // selected (the window attaches its list box).
+  MaterialSelection mMaterials;
+
+  // The whole material list text this window shows; "" = not loaded. Each
+  // window holds its own, with its selection.
+  QString& MatData = mMaterials.Text;
 
   // The full-help launcher (only the main window has one; not owned here).
   ShowHelp* ShowHlp = nullptr;

@@ -276,7 +276,7 @@ void EditMaterial::SetTabOrder() {
 }
 
 void EditMaterial::BindEvents() {
-  connect(lstMat, &MyDesktopListBox::ListIndexChanged, this, [this] { lstMat_SelectionChanged(); });
+  mMaterials.Attach(lstMat, [this](int) { lstMat_SelectionChanged(); });
   lstMat->setCompareRowsHandler(
       [this](int row1, int row2, int column, int& result) { return lstMat_RowComparison(row1, row2, column, result); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Pressed(); });

@@ -24,10 +24,10 @@ class QShowEvent;
 // list (add, change, remove, the built-in list, an empty list) and applies
 // the result to "MatList.csv".
 //
-// Every opening is a new window object with its own message box and file
-// access. All edits live in the editor's own list until Apply writes the
-// file; nothing reaches the shared list text or the main window before
-// that. Whether the last opening applied changes is the shared
+// Every opening is a new window object with its own message box, file
+// access and list text (read from the file at the opening). All edits live in
+// the editor's own list until Apply writes the file; nothing reaches the main
+// window before that. Whether the last opening applied changes is the shared
 // ChangesAreMade, cleared at each opening.
 class EditMaterial : public QDialog, public MyBaseWindow {
   Q_OBJECT
@@ -181,7 +181,7 @@ class EditMaterial : public QDialog, public MyBaseWindow {
   void ResetFields();
   void ApplyAllChanges();
   void CreateMaterialListToBeSaved();
-  // Fills the list from a list text without touching the shared one.
+  // Fills the list from a list text, which becomes the editor's.
   void FillFromText(const QString& text);
   // Writes `value` (converted) into a field of the other unit system.
   void Convert(NumTextField* from, NumTextField* to, bool toImperial, bool modulus);

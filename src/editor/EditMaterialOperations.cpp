@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/Globals.h"
 #include "editor/EditMaterial.h"
@@ -106,8 +108,9 @@ void EditMaterial::cmdChange_Pressed() { ProcessInput(true); }
 void EditMaterial::ProcessInput(bool change) {
   Globals::HandledVoid(QStringLiteral("EditMaterial.ProcessInput"), [&](int& progress) {
     progress = 0;
-    // Change acts on the row selected at the moment of the press.
-    const int changedRow = change ? lstMat->ListIndex() : -1;
+    // Change acts on the row selected at the moment of the press: the row
+    // the user last chose, whose values the fields were given.
+    const int changedRow = change ? mMaterials.Row() : -1;
     if (change && changedRow < 0) {
       MsgBox->ShowMsg(kNothingSelectedToChange(Language), kCaution, kOK);
       return;
@@ -118,16 +121,19 @@ void EditMaterial::ProcessInput(bool change) {
     progress = 40;
     if (change) lstMat->RemoveRow(changedRow);
     progress = 60;
-    const int row = lstMat->AddRow(sNewMatLine);
     // The row carries its numbers, so sorting and Apply never read them back
     // from a text written in the locale.
-    for (int column = 2; column < 6; ++column) {
-      if (const std::optional<double> value = readValue(sNewMatLine[column])) {
-        lstMat->setCellNumber(row, column, *value);
-      }
-    }
+    std::vector<std::optional<double>> numbers(6);
+    for (int column = 2; column < 6; ++column) numbers[size_t(column)] = readValue(sNewMatLine[column]);
+    // The list is kept in name order: the row goes to its place in it, and
+    // only a list not yet in that order is sorted whole.
+    lstMat->setColumnSortDirection(0, Qt::AscendingOrder);
+    lstMat->setSortingColumn(0);
+    lstMat->AddRowInOrder(sNewMatLine, numbers);
     cmdApply->setEnabled(true);
-    SortListBox(lstMat);
+    // The fields are emptied, so no row stays highlighted: every row, the
+    // one chosen before included, loads at the next click.
+    mMaterials.Select(-1);
     NotifySuccess(change);
     ResetFields();
   });
@@ -182,6 +188,11 @@ bool EditMaterial::HasDoubleEntry(const QString& line) const {
       QStringLiteral("EditMaterial.HasDoubleEntry"),
       [&](int&) {
         for (int row = 0; row < lstMat->RowCount(); ++row) {
+          // A row's whole line is built only when its name begins `line`:
+          // a list of thousands is searched at every Add and Change.
+          const QString name = lstMat->CellText(row, 0);
+          if (line.size() <= name.size() || line.at(name.size()) != QLatin1Char(',') || !line.startsWith(name))
+            continue;
           if (CurrentMaterialLine(row) == line) return true;
         }
         return false;
@@ -214,12 +225,12 @@ void EditMaterial::ResetFields() {
 
 void EditMaterial::cmdRemove_Pressed() {
   Globals::HandledVoid(QStringLiteral("EditMaterial.cmdRemove.Pressed"), [&](int&) {
-    const int row = lstMat->ListIndex();
+    const int row = mMaterials.Row();
     if (row < 0) {
       MsgBox->ShowMsg(kNothingSelected(Language), kCaution, kOK);
       return;
     }
-    lstMat->RemoveRow(row);
+    lstMat->RemoveRow(row);  // leaves no row selected
     cmdApply->setEnabled(true);
     ResetFields();
     MsgBox->ShowMsg(kMatRemoved(Language), kNote, kOK, this);
@@ -227,13 +238,10 @@ void EditMaterial::cmdRemove_Pressed() {
 }
 
 void EditMaterial::FillFromText(const QString& text) {
-  // The fill works on the shared list text; the editor lends it the text and
-  // puts the shared one back, so the main window's list stays as it is until
+  // The editor's own text: the main window's list stays as it is until
   // Apply.
-  const QString shared = MatData;
   MatData = text;
   FillMatlist(lstMat);
-  MatData = shared;
 }
 
 void EditMaterial::cmdDefaultList_Pressed() {

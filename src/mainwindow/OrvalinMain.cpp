@@ -103,7 +103,7 @@ void OrvalinMain::BindEvents() {
   connect(txtEmod, &QLineEdit::textChanged, this, [this] { txtEmod_TextChanged(); });
   connect(txtEmod, &NumTextField::keyReleased, this, [this](int key) { txtEmod_KeyUp(key); });
   connect(cmdMaterial, &QPushButton::clicked, this, [this] { cmdMaterial_Pressed(); });
-  connect(lstMat, &MyDesktopListBox::ListIndexChanged, this, [this] { lstMat_SelectionChanged(); });
+  mMaterials.Attach(lstMat, [this](int) { lstMat_SelectionChanged(); });
   lstMat->setCompareRowsHandler(
       [this](int row1, int row2, int column, int& result) { return lstMat_RowComparison(row1, row2, column, result); });
   connect(cnvWeb, &PictureCanvas::mouseDown, this, [this](QPoint p) { cnvWeb_MouseDown(p.x(), p.y()); });

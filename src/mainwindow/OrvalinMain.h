@@ -240,9 +240,6 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   virtual void txtEmod_KeyUp(int key);
   virtual void cmdMaterial_Pressed();
   virtual void lstMat_SelectionChanged();
-  // Selects a row of the material list (-1: none); a row already selected
-  // puts its values into the fields again.
-  void SelectMaterialRow(int row);
   virtual bool lstMat_RowComparison(int row1, int row2, int column, int& result);
   virtual bool cnvWeb_MouseDown(int x, int y);
   virtual void cnvWeb_MouseEnter();

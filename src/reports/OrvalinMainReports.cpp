@@ -48,7 +48,7 @@ DesignReport::Texts OrvalinMain::ReportTexts() const {
   t.stress = kStress(lang);
   t.rotation = kRotation(lang);
 
-  const int row = lstMat->ListIndex();
+  const int row = mMaterials.Row();
   t.materialSelected = row >= 0;
   if (t.materialSelected) {
     t.materialName = lstMat->CellText(row, 0);

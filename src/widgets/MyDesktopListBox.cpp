@@ -2,11 +2,13 @@
 
 #include <QHeaderView>
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "widgets/Appearance.h"
 
@@ -87,8 +89,8 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
     endRemoveRows();
   }
 
-  int append(const QStringList& cells) {
-    Row row{cells, {}, -1};
+  int append(const QStringList& cells, const std::vector<std::optional<double>>& numbers = {}) {
+    Row row{cells, numbers, -1};
     fit(row);
     const int at = int(rows.size());
     beginInsertRows({}, at, at);
@@ -96,6 +98,21 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
     endInsertRows();
     return at;
   }
+
+  // Moves one row to stand before row `to` (numbered as before the move);
+  // persistent indexes (the selection) follow it.
+  void moveRow(int from, int to) {
+    if (from == to || from + 1 == to) return;
+    beginMoveRows({}, from, from, {}, to);
+    Row moved = std::move(rows[size_t(from)]);
+    rows.erase(rows.begin() + from);
+    rows.insert(rows.begin() + (to > from ? to - 1 : to), std::move(moved));
+    endMoveRows();
+  }
+
+  // A row's cell texts without the copy-on-write check of non-const access:
+  // the comparisons of a sort read them many times.
+  const QString& text(int row, int column) const { return std::as_const(rows)[size_t(row)].texts.at(column); }
 
   void replaceAll(std::vector<Row> newRows) {
     beginResetModel();
@@ -115,7 +132,7 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
 
   // Stable sort of the rows; the comparison sees the rows as they stand
   // before the sort, and persistent indexes (the selection) follow their rows.
-  void sortRows(int column, Qt::SortOrder order, const std::function<int(int, int)>& compare) {
+  void sortRows(Qt::SortOrder order, const std::function<int(int, int)>& compare) {
     const int n = int(rows.size());
     if (n < 2) return;
     std::vector<int> sequence(static_cast<size_t>(n));
@@ -141,7 +158,6 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
     }
     changePersistentIndexList(before, after);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    (void)column;
   }
 
   int columns = 0;
@@ -237,11 +253,20 @@ MyDesktopListBox::MyDesktopListBox(QWidget* parent)
   mHeader->setSortIndicatorShown(false);
   mHeader->setSectionsClickable(true);
   connect(mHeader, &QHeaderView::sectionClicked, this, &MyDesktopListBox::headerClicked);
-  // Removing or replacing rows can drop the selection without a selection
-  // change signal; the box reports every change of its selected row.
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &MyDesktopListBox::notifyListIndex);
-  connect(mModel, &QAbstractItemModel::rowsRemoved, this, &MyDesktopListBox::notifyListIndex);
-  connect(mModel, &QAbstractItemModel::modelReset, this, &MyDesktopListBox::notifyListIndex);
+  // Every change of Qt's selection is a row chosen (or none). Rows that move
+  // under it (sorting, inserting, removing others) change no selection, so
+  // they report nothing. Replacing all rows drops the selection without a
+  // signal from Qt: the box says so itself.
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            // Qt also signals a removal of rows that changes no selection.
+            if (!selected.isEmpty() || !deselected.isEmpty()) reportSelection();
+          });
+  connect(mModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] { mSelectedBeforeReset = ListIndex() >= 0; });
+  connect(mModel, &QAbstractItemModel::modelReset, this, [this] {
+    if (!std::exchange(mSelectedBeforeReset, false)) return;
+    reportSelection();
+  });
 }
 
 MyDesktopListBox::~MyDesktopListBox() = default;
@@ -251,6 +276,7 @@ int MyDesktopListBox::ColumnCount() const { return mModel->columns; }
 void MyDesktopListBox::setColumnCount(int count) {
   mModel->setColumns(count);
   if (mSortingColumn >= mModel->columns) mSortingColumn = -1;
+  mInOrder = false;
 }
 
 QString MyDesktopListBox::HeaderText() const { return mModel->headings.join(QLatin1Char('\t')); }
@@ -263,15 +289,58 @@ void MyDesktopListBox::setHeaderText(const QString& headings) {
 
 int MyDesktopListBox::RowCount() const { return int(mModel->rows.size()); }
 
-void MyDesktopListBox::RemoveAllRows() { mModel->clear(); }
+void MyDesktopListBox::RemoveAllRows() {
+  mModel->clear();
+  mInOrder = true;  // no rows are in every order
+}
 
-void MyDesktopListBox::RemoveRow(int row) { mModel->removeRowAt(row); }
+void MyDesktopListBox::RemoveRow(int row) {
+  if (row < 0 || row >= RowCount()) return;
+  // Qt's list would make the next row current and selected, choosing a
+  // material the user never chose.
+  if (row == ListIndex()) {
+    setListIndex(-1);
+  } else if (currentIndex().row() == row) {
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+  mModel->removeRowAt(row);
+}
 
-int MyDesktopListBox::AddRow(const QStringList& cells) { return mModel->append(cells); }
+int MyDesktopListBox::AddRow(const QStringList& cells) {
+  mInOrder = false;
+  return mModel->append(cells);
+}
+
+int MyDesktopListBox::AddRowInOrder(const QStringList& cells, const std::vector<std::optional<double>>& numbers) {
+  const int column = mSortingColumn;
+  if (column < 0) {
+    mInOrder = false;
+    return mModel->append(cells, numbers);
+  }
+  if (!mInOrder) Sort();
+  // Added last, then moved before the first row it goes before; the rows
+  // before it stand in order, so a binary search finds that row.
+  const int added = mModel->append(cells, numbers);
+  const bool ascending = ColumnSortDirection(column) == Qt::AscendingOrder;
+  int first = 0;
+  int last = added;
+  while (first < last) {
+    const int middle = first + (last - first) / 2;
+    const int order = compareRows(added, middle, column);
+    if (ascending ? order < 0 : order > 0) {
+      last = middle;
+    } else {
+      first = middle + 1;
+    }
+  }
+  mModel->moveRow(added, first);
+  mInOrder = true;
+  return first;
+}
 
 QString MyDesktopListBox::CellText(int row, int column) const {
   if (!mModel->valid(row, column)) return {};
-  return mModel->rows[size_t(row)].texts[column];
+  return mModel->text(row, column);
 }
 
 void MyDesktopListBox::setCellText(int row, int column, const QString& text) {
@@ -279,17 +348,19 @@ void MyDesktopListBox::setCellText(int row, int column, const QString& text) {
   Model::Row& r = mModel->rows[size_t(row)];
   r.texts[column] = text;
   r.numbers[size_t(column)].reset();
+  mInOrder = false;
   mModel->cellChanged(row, column);
 }
 
 std::optional<double> MyDesktopListBox::CellNumber(int row, int column) const {
   if (!mModel->valid(row, column)) return std::nullopt;
-  return mModel->rows[size_t(row)].numbers[size_t(column)];
+  return std::as_const(mModel->rows)[size_t(row)].numbers[size_t(column)];
 }
 
 void MyDesktopListBox::setCellNumber(int row, int column, double value) {
   if (!mModel->valid(row, column)) return;
   mModel->rows[size_t(row)].numbers[size_t(column)] = value;
+  mInOrder = false;
 }
 
 qint64 MyDesktopListBox::RowTag(int row) const {
@@ -326,6 +397,7 @@ void MyDesktopListBox::setText(const QString& text) {
   if (!all.isEmpty()) {
     for (const QString& line : all.split(QLatin1Char('\n'))) rows.push_back({line.split(QLatin1Char('\t')), {}, -1});
   }
+  mInOrder = rows.empty();
   mModel->replaceAll(std::move(rows));
 }
 
@@ -347,14 +419,17 @@ int MyDesktopListBox::ListIndex() const {
 }
 
 void MyDesktopListBox::setListIndex(int row) {
+  const quint64 reportsBefore = mSelectionReports;
   if (row < 0 || row >= RowCount()) {
     selectionModel()->clearSelection();
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    return;
+  } else {
+    const QModelIndex at = mModel->index(row, 0);
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(at);
   }
-  const QModelIndex at = mModel->index(row, 0);
-  selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  scrollTo(at);
+  // The row selected already is chosen all the same.
+  if (mSelectionReports == reportsBefore) reportSelection();
 }
 
 Qt::SortOrder MyDesktopListBox::ColumnSortDirection(int column) const {
@@ -363,6 +438,7 @@ Qt::SortOrder MyDesktopListBox::ColumnSortDirection(int column) const {
 
 void MyDesktopListBox::setColumnSortDirection(int column, Qt::SortOrder order) {
   if (column < 0 || column >= mModel->columns) return;
+  if (column == mSortingColumn && order != mModel->directions[column]) mInOrder = false;
   mModel->directions[column] = order;
   if (column == mSortingColumn) mHeader->setSortIndicator(column, order);
 }
@@ -370,20 +446,28 @@ void MyDesktopListBox::setColumnSortDirection(int column, Qt::SortOrder order) {
 int MyDesktopListBox::SortingColumn() const { return mSortingColumn; }
 
 void MyDesktopListBox::setSortingColumn(int column) {
-  mSortingColumn = (column >= 0 && column < mModel->columns) ? column : -1;
+  const int sortingColumn = (column >= 0 && column < mModel->columns) ? column : -1;
+  if (sortingColumn != mSortingColumn) mInOrder = false;
+  mSortingColumn = sortingColumn;
   mHeader->setSortIndicatorShown(mSortingColumn >= 0);
   if (mSortingColumn >= 0) mHeader->setSortIndicator(mSortingColumn, ColumnSortDirection(mSortingColumn));
 }
 
+int MyDesktopListBox::compareRows(int a, int b, int column) const {
+  int result = 0;
+  if (!mCompareRows || !mCompareRows(a, b, column, result)) {
+    result = QString::compare(mModel->text(a, column), mModel->text(b, column), Qt::CaseInsensitive);
+  }
+  return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
 void MyDesktopListBox::Sort() {
   const int column = mSortingColumn;
-  if (column < 0 || column >= mModel->columns) return;
-  mModel->sortRows(column, ColumnSortDirection(column), [&](int a, int b) {
-    int result = 0;
-    if (mCompareRows && mCompareRows(a, b, column, result)) return result < 0 ? -1 : (result > 0 ? 1 : 0);
-    return QString::compare(mModel->rows[size_t(a)].texts[column], mModel->rows[size_t(b)].texts[column],
-                            Qt::CaseInsensitive);
-  });
+  // Rows in that order already (sorted, then added to in order) would only
+  // be compared again.
+  if (column < 0 || column >= mModel->columns || mInOrder) return;
+  mModel->sortRows(ColumnSortDirection(column), [&](int a, int b) { return compareRows(a, b, column); });
+  mInOrder = true;
 }
 
 void MyDesktopListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -429,7 +513,10 @@ void MyDesktopListBox::setGridLines(bool horizontal, bool vertical) {
   viewport()->update();
 }
 
-void MyDesktopListBox::setCompareRowsHandler(CompareRowsFunction handler) { mCompareRows = std::move(handler); }
+void MyDesktopListBox::setCompareRowsHandler(CompareRowsFunction handler) {
+  mCompareRows = std::move(handler);
+  mInOrder = false;
+}
 
 bool MyDesktopListBox::Event_PaintHeaderBackground(QPainter& g, const QRect& area, int) {
   g.fillRect(area, HeaderBackground(Appearance::IsDarkMode()));
@@ -441,11 +528,19 @@ bool MyDesktopListBox::Event_PaintCellText(QFont& font, int, int) {
   return false;
 }
 
-void MyDesktopListBox::notifyListIndex() {
-  const int now = ListIndex();
-  if (now == mLastListIndex) return;
-  mLastListIndex = now;
-  Q_EMIT ListIndexChanged(now);
+void MyDesktopListBox::reportSelection() {
+  ++mSelectionReports;
+  Q_EMIT SelectionChanged(ListIndex());
+}
+
+void MyDesktopListBox::mousePressEvent(QMouseEvent* event) {
+  const quint64 reportsBefore = mSelectionReports;
+  QTreeView::mousePressEvent(event);
+  // A click on the selected row changes no selection, yet it chooses that
+  // row: the window loads it again.
+  if (mSelectionReports != reportsBefore || event->button() != Qt::LeftButton) return;
+  const QModelIndex at = indexAt(event->position().toPoint());
+  if (at.isValid() && at.row() == ListIndex()) reportSelection();
 }
 
 void MyDesktopListBox::headerClicked(int section) {

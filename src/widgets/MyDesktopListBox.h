@@ -19,6 +19,11 @@ class QPainter;
 // A cell can carry the number it shows beside its text (setCellNumber), so a
 // numeric comparison never has to read a number back from a text written in
 // the locale.
+//
+// Qt's selection is the box's one record of the selected row: it follows its
+// row when the rows are sorted, inserted or removed. SelectionChanged reports
+// every time a row is chosen, so a window that loads the chosen row never
+// misses one, whatever moved the rows before.
 class MyDesktopListBox : public QTreeView {
   Q_OBJECT
 
@@ -40,10 +45,20 @@ class MyDesktopListBox : public QTreeView {
 
   int RowCount() const;
   void RemoveAllRows();
+  // Removing the selected row leaves no row selected (Qt's own list would
+  // select the next one); removing another row keeps the selection on its
+  // row.
   void RemoveRow(int row);
   // Adds a row from its cell texts (missing cells are empty, extra ones are
   // dropped) and returns its row number.
   int AddRow(const QStringList& cells);
+  // Adds a row at its place in the box's order: SortingColumn in that
+  // column's direction, after the rows it compares equal to (where a stable
+  // Sort of the rows with this one added last would put it). Rows not known
+  // to be in that order are sorted first; without a sorting column the row
+  // goes last. `numbers` are the numbers of the cells (index = column),
+  // there before the row is compared. Returns the row's number.
+  int AddRowInOrder(const QStringList& cells, const std::vector<std::optional<double>>& numbers = {});
 
   QString CellText(int row, int column) const;
   // Setting a text drops the number the cell carried.
@@ -68,6 +83,8 @@ class MyDesktopListBox : public QTreeView {
 
   // Selected row, -1 for none.
   int ListIndex() const;
+  // Selects a row (-1 or a row the box does not have: none) and reports it
+  // through SelectionChanged, also when it was selected already.
   void setListIndex(int row);
 
   Qt::SortOrder ColumnSortDirection(int column) const;
@@ -76,9 +93,14 @@ class MyDesktopListBox : public QTreeView {
   int SortingColumn() const;
   void setSortingColumn(int column);
   // Sorts the rows on SortingColumn in that column's direction; rows that
-  // compare equal keep their order. A click on a column's heading makes it
-  // the sorting column (a second click reverses its direction) and sorts.
+  // compare equal keep their order. Rows known to be in that order already
+  // (IsInOrder) stay as they are. A click on a column's heading makes it the
+  // sorting column (a second click reverses its direction) and sorts.
   void Sort();
+  // Whether the rows are known to stand in the order Sort would give them:
+  // set by Sort, kept by removing rows and by AddRowInOrder, lost by every
+  // other change of rows, cells, sorting column or direction.
+  bool IsInOrder() const { return mInOrder; }
 
   void setCompareRowsHandler(CompareRowsFunction handler);
 
@@ -102,18 +124,25 @@ class MyDesktopListBox : public QTreeView {
   static QColor GridLineColour(bool dark) { return dark ? QColor(96, 96, 96) : QColor(208, 208, 208); }
 
  Q_SIGNALS:
-  // The selected row changed (-1: nothing selected).
-  void ListIndexChanged(int row);
+  // A row was chosen (-1: none): by a click, also on the row selected
+  // already, by the keys, by setListIndex, or the selected row went (removed,
+  // or all rows replaced). Rows that only move under the selection (a sort, a
+  // row added or removed before it) report nothing: the same row stays
+  // selected.
+  void SelectionChanged(int row);
 
  protected:
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   class Model;
   class Header;
   class Delegate;
   void headerClicked(int section);
-  void notifyListIndex();
+  void reportSelection();
+  // -1, 0 or 1 for rows a and b on `column`, through the comparison hook.
+  int compareRows(int a, int b, int column) const;
 
   Model* mModel;
   Header* mHeader;
@@ -121,5 +150,9 @@ class MyDesktopListBox : public QTreeView {
   int mSortingColumn = -1;
   bool mGridHorizontal = false;
   bool mGridVertical = false;
-  int mLastListIndex = -1;
+  bool mInOrder = false;
+  // Reports made so far: tells a press or setListIndex whether Qt's selection
+  // change reported the row already.
+  quint64 mSelectionReports = 0;
+  bool mSelectedBeforeReset = false;
 };

@@ -197,6 +197,6 @@ void OrvalinMain::SetMaxStressColor() {
 
 void OrvalinMain::cmdClearAllInput_Pressed() {
   for (const InputRow& row : mInputRows) row.field->setText(QString());
-  lstMat->setListIndex(-1);
+  mMaterials.Select(-1);
   DisableCalculate();
 }

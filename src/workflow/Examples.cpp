@@ -35,9 +35,9 @@ void OrvalinMain::LoadFlexureExample() {
   txtL->setText(shown("L"));
   txtDZ->setText(shown("dZ"));
   if (lstMat->RowCount() > 0) {
-    // The first row as the list shows it gives the material values; when it
-    // is selected already, it gives them again.
-    SelectMaterialRow(0);
+    // The first row as the list shows it gives the material values, also
+    // when it is selected already.
+    mMaterials.Select(0);
   } else {
     txtEmod->setText(shown("Emod"));
     txtMaxS->setText(shown("MaxStress"));

@@ -38,6 +38,14 @@ namespace {
 // A value from a file as the fields show stored numbers.
 QString shown(double value) { return NumberFormat::format(value, QStringLiteral("0.#######"), QLocale()); }
 
+// A value converted from the other unit system can be wider than its field
+// (29732.7362347 ksi): its leading digits show, not a tail that reads as
+// another number.
+void showValue(QLineEdit* field, double value) {
+  field->setText(shown(value));
+  field->setCursorPosition(0);
+}
+
 }  // namespace
 
 bool OrvalinMain::_FileSaveConfig_Action() {
@@ -133,7 +141,7 @@ void OrvalinMain::LoadFlexure() {
     progress = 10;
     const auto setValue = [&](const std::optional<double>& value, QLineEdit* field) {
       // A key the file does not hold leaves its field as it is.
-      if (value) field->setText(shown(*value));
+      if (value) showValue(field, *value);
     };
     setValue(v.D1, txtD1);
     setValue(v.D2, txtD2);
@@ -146,13 +154,11 @@ void OrvalinMain::LoadFlexure() {
     if (v.SelectedMaterial) {
       // The stored row is the material's position in the list file; one
       // the list does not have selects none.
-      SelectMaterialRow(lstMat->RowWithTag(*v.SelectedMaterial));
+      mMaterials.SelectPlace(*v.SelectedMaterial);
     }
-    // A selected material shows the list's own values; without one the
-    // file's values apply.
-    if (lstMat->ListIndex() < 0) {
-      setValue(v.Emod, txtEmod);
-      setValue(v.MaxStress, txtMaxS);
-    }
+    // The file's values are the design's, typed over the row's perhaps: put
+    // last, they replace what the row gave.
+    setValue(v.Emod, txtEmod);
+    setValue(v.MaxStress, txtMaxS);
   });
 }

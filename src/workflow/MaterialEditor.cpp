@@ -11,7 +11,7 @@ void OrvalinMain::cmdMaterial_Pressed() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.cmdMaterial.Pressed"), [&](int& progress) {
     progress = 0;
     bDoCalculations = false;
-    const int row = lstMat->ListIndex();
+    const int row = mMaterials.Row();
     const QString name = row < 0 ? QString() : lstMat->CellText(row, 0);
     const QString code = row < 0 ? QString() : lstMat->CellText(row, 1);
 

@@ -13,7 +13,7 @@ void OrvalinMain::LoadMaterialsToListbox() {
     if (AllPrefs == nullptr) throw Globals::NilObjectException("LoadMaterialsToListbox: the settings were never read");
     // The stored row is the material's position in the file; a position the
     // list does not have (a shorter list, a hand-edited file) selects nothing.
-    return lstMat->RowWithTag(AllPrefs->SelectedMaterial);
+    return mMaterials.RowAtPlace(AllPrefs->SelectedMaterial);
   });
 }
 
@@ -31,7 +31,7 @@ void OrvalinMain::LoadMaterialsToListbox(const std::function<int()>& rowToSelect
     if (lstMat->SortingColumn() >= 0) lstMat->Sort();
 
     progress = 20;
-    lstMat->setListIndex(rowToSelect());
+    mMaterials.Select(rowToSelect());
     lstMat->setFocus();
   });
 }
@@ -60,12 +60,4 @@ void OrvalinMain::lstMat_SelectionChanged() {
 
 bool OrvalinMain::lstMat_RowComparison(int row1, int row2, int column, int& result) {
   return SortListBox(lstMat, row1, row2, column, result);
-}
-
-void OrvalinMain::SelectMaterialRow(int row) {
-  if (row >= 0 && row == lstMat->ListIndex()) {
-    lstMat_SelectionChanged();
-  } else {
-    lstMat->setListIndex(row);
-  }
 }

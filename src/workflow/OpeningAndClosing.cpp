@@ -181,8 +181,7 @@ QString OrvalinMain::NewSettingsData() {
 void OrvalinMain::SetInputAsAllPrefs() {
   if (AllPrefs == nullptr) throw Globals::NilObjectException("SetInputAsAllPrefs: the settings were never read");
   // The material's position in the file: the list may show another order.
-  const int row = lstMat->ListIndex();
-  AllPrefs->SelectedMaterial = row < 0 ? -1 : lstMat->RowTag(row);
+  AllPrefs->SelectedMaterial = mMaterials.Place();
   // Typed in the current locale; an input left as shown keeps its stored text.
   for (const InputRow& row : mInputRows) MySettings::SetInputFromFieldText(AllPrefs->*row.setting, row.field->text());
 }

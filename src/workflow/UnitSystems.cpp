@@ -80,13 +80,12 @@ bool OrvalinMain::ChooseUnitSystem(bool metric, const QString& location) {
         isMetric = metric;
         ApplyUnitLabels();
 
-        const int row = lstMat->ListIndex();
-        const qint64 material = row > -1 ? lstMat->RowTag(row) : -1;
+        const qint64 material = mMaterials.Place();
         FillMatlist(lstMat);                               // from the list text held; the file is not read again
         if (lstMat->SortingColumn() >= 0) lstMat->Sort();  // in the order the user chose
         // The same material, whose values in the new units replace the
         // material fields.
-        if (material > -1) lstMat->setListIndex(lstMat->RowWithTag(material));
+        if (material > -1) mMaterials.SelectPlace(material);
 
         // Results computed in the old units must not stand beside the new
         // unit labels.

@@ -28,7 +28,6 @@ class ServiceWindow : public QWidget, public MyBaseWindow {
   using MyBaseWindow::AppHelpFolder;
   using MyBaseWindow::CenterWindowToParent;
   using MyBaseWindow::ChangesAreMade;
-  using MyBaseWindow::MatData;
   using MyBaseWindow::RtfFont;
   using MyBaseWindow::SetDarkMode;
   using MyBaseWindow::SetFontNameAndSize;
@@ -198,11 +197,9 @@ TEST(SetFontNameAndSize, DocumentFontAtTwelveInTheFormsUnit) {
 TEST(SharedState, ResetGivesTheStartValues) {
   ServiceWindow window;
   MyBaseWindow::Language = "nl";
-  ServiceWindow::MatData = "H\nA,1,2,3,4,5";
   ServiceWindow::ChangesAreMade = true;
   MyBaseWindow::resetSharedStateForTesting();
   EXPECT_EQ(MyBaseWindow::Language, "");
-  EXPECT_EQ(ServiceWindow::MatData, "");
   EXPECT_FALSE(ServiceWindow::ChangesAreMade);
 }
 

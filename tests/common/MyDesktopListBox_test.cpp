@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestSupport.h"
 #include "common/MyBaseWindow.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST_F(ListBoxTest, ColumnAlignmentReachesTheCells) {
 TEST_F(ListBoxTest, SingleSelectionOfWholeRows) {
   box.setText("a\nb\nc");
   showBox();
-  QSignalSpy changed(&box, &MyDesktopListBox::ListIndexChanged);
+  QSignalSpy changed(&box, &MyDesktopListBox::SelectionChanged);
   EXPECT_EQ(box.ListIndex(), -1);
   box.setListIndex(1);
   EXPECT_EQ(box.ListIndex(), 1);
@@ -170,6 +171,179 @@ TEST_F(ListBoxTest, HeadingClickSortsAndASecondClickReverses) {
   EXPECT_EQ(box.ColumnSortDirection(0), Qt::DescendingOrder);
   EXPECT_EQ(column0(), QStringList({"c", "b", "a"}));
 }
+
+// ---- adding a row in order ----
+
+// Rows added one by one at their place give the order a stable sort of all
+// of them gives, in both directions, on a text column and on a number
+// column, with ties (case-blind names, equal numbers) behind the rows
+// already there.
+struct InOrderCase {
+  const char* name;
+  int column;
+  Qt::SortOrder order;
+};
+
+void PrintTo(const InOrderCase& c, std::ostream* os) { *os << c.name; }
+
+class AddInOrderTest : public ListBoxTest, public testing::WithParamInterface<InOrderCase> {};
+
+TEST_P(AddInOrderTest, GivesTheOrderOfAStableSort) {
+  const InOrderCase& c = GetParam();
+  const QList<QStringList> added = {{"delta", "1", "4"},   {"Alpha", "2", "2.5"}, {"charlie", "3", "10"},
+                                    {"alpha", "4", "2.5"}, {"bravo", "5", "-1"},  {"ALPHA", "6", "2.5"},
+                                    {"echo", "7", "0"},    {"Delta", "8", "10"}};
+  const auto numeric = [](MyDesktopListBox& b) {
+    b.setCompareRowsHandler([&b](int row1, int row2, int column, int& result) {
+      if (column != 2) return false;
+      const double x = *b.CellNumber(row1, 2), y = *b.CellNumber(row2, 2);
+      result = x < y ? -1 : (x > y ? 1 : 0);
+      return true;
+    });
+  };
+  MyDesktopListBox reference;
+  reference.setColumnCount(4);
+  numeric(reference);
+  numeric(box);
+  box.setColumnSortDirection(c.column, c.order);
+  box.setSortingColumn(c.column);
+  for (const QStringList& row : added) {
+    const int at = box.AddRowInOrder(row, {std::nullopt, std::nullopt, row[2].toDouble()});
+    EXPECT_EQ(box.CellText(at, 1), row[1]) << "the row number given back";
+    EXPECT_TRUE(box.IsInOrder());
+    const int r = reference.AddRow(row);
+    reference.setCellNumber(r, 2, row[2].toDouble());
+  }
+  reference.setColumnSortDirection(c.column, c.order);
+  reference.setSortingColumn(c.column);
+  reference.Sort();
+  EXPECT_EQ(box.Text(), reference.Text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AddInOrderTest,
+                         testing::Values(InOrderCase{"NamesAscending", 0, Qt::AscendingOrder},
+                                         InOrderCase{"NamesDescending", 0, Qt::DescendingOrder},
+                                         InOrderCase{"NumbersAscending", 2, Qt::AscendingOrder},
+                                         InOrderCase{"NumbersDescending", 2, Qt::DescendingOrder}),
+                         [](const testing::TestParamInfo<InOrderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ListBoxTest, AddInOrderSortsRowsNotYetInOrderFirstAndWithoutASortingColumnAddsLast) {
+  box.setText("c\nA\nb");
+  EXPECT_FALSE(box.IsInOrder());
+  EXPECT_EQ(box.AddRowInOrder({"z"}), 3) << "no sorting column: last";
+  EXPECT_EQ(column0(), QStringList({"c", "A", "b", "z"}));
+  box.setListIndex(0);  // c
+  box.setSortingColumn(0);
+  EXPECT_FALSE(box.IsInOrder());
+  QSignalSpy reported(&box, &MyDesktopListBox::SelectionChanged);
+  EXPECT_EQ(box.AddRowInOrder({"B"}), 2);
+  EXPECT_EQ(column0(), QStringList({"A", "b", "B", "c", "z"}));
+  EXPECT_EQ(box.ListIndex(), 3) << "the selection stays with its row";
+  EXPECT_TRUE(reported.isEmpty());
+  // Kept by removing rows; lost by anything that can put rows out of order.
+  box.RemoveRow(0);
+  EXPECT_TRUE(box.IsInOrder());
+  box.setCellText(0, 0, "zz");
+  EXPECT_FALSE(box.IsInOrder());
+  box.Sort();
+  EXPECT_TRUE(box.IsInOrder());
+  box.setColumnSortDirection(0, Qt::DescendingOrder);
+  EXPECT_FALSE(box.IsInOrder());
+  box.Sort();
+  box.AddRow({"a"});
+  EXPECT_FALSE(box.IsInOrder());
+}
+
+// ---- a click after the rows moved ----
+
+// Something the user or the editor does that moves rows under the selection.
+struct RowMove {
+  const char* name;
+  int selectedBefore;  // the row clicked before the rows move
+  void (*apply)(MyDesktopListBox& box);
+  bool selectedRowGoes;  // the move reports "none selected" once; else nothing
+};
+
+void PrintTo(const RowMove& m, std::ostream* os) { *os << m.name; }
+
+class RowMoveTest : public ListBoxTest, public testing::WithParamInterface<RowMove> {
+ protected:
+  // Four rows: names a to d, numbers 3, 1, 4, 2 in column 2.
+  void freshRows() {
+    box.setSortingColumn(-1);
+    for (int c = 0; c < box.ColumnCount(); ++c) box.setColumnSortDirection(c, Qt::AscendingOrder);
+    box.setText("a\tA\t3\t30\nb\tB\t1\t10\nc\tC\t4\t40\nd\tD\t2\t20");
+  }
+};
+
+TEST_P(RowMoveTest, AClickOnAnyRowAfterwardsReportsThatRow) {
+  showBox();
+  const RowMove& move = GetParam();
+  freshRows();
+  move.apply(box);
+  const int rows = box.RowCount();
+  // Each row in turn, the one that stayed selected included, from the same
+  // start: a click on it is always reported, with its row.
+  for (int target = 0; target < rows; ++target) {
+    SCOPED_TRACE(target);
+    freshRows();
+    TestSupport::clickRow(box, move.selectedBefore);
+    ASSERT_EQ(box.ListIndex(), move.selectedBefore);
+    QSignalSpy duringMove(&box, &MyDesktopListBox::SelectionChanged);
+    move.apply(box);
+    ASSERT_EQ(box.RowCount(), rows);
+    ASSERT_EQ(duringMove.size(), move.selectedRowGoes ? 1 : 0);
+    if (move.selectedRowGoes) {
+      EXPECT_EQ(duringMove[0][0].toInt(), -1);
+      EXPECT_EQ(box.ListIndex(), -1) << "no other row is chosen in its place";
+    }
+    QSignalSpy reported(&box, &MyDesktopListBox::SelectionChanged);
+    TestSupport::clickRow(box, target);
+    EXPECT_EQ(box.ListIndex(), target);
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_EQ(reported[0][0].toInt(), target);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, RowMoveTest,
+    testing::Values(RowMove{"SortedByAHeading", 0, [](MyDesktopListBox& b) { TestSupport::clickHeading(b, 2); }, false},
+                    RowMove{"SortedByAHeadingTwice", 0,
+                            [](MyDesktopListBox& b) {
+                              TestSupport::clickHeading(b, 2);
+                              TestSupport::clickHeading(b, 2);
+                            },
+                            false},
+                    RowMove{"RowAddedAndSortedByName", 0,
+                            [](MyDesktopListBox& b) {
+                              b.AddRow({"0", "Z", "9", "90"});
+                              b.setSortingColumn(0);
+                              b.Sort();
+                            },
+                            false},
+                    RowMove{"OtherRowChangedAndSortedByName", 0,
+                            [](MyDesktopListBox& b) {
+                              b.setCellText(1, 0, "0b");
+                              b.setSortingColumn(0);
+                              b.Sort();
+                            },
+                            false},
+                    RowMove{"RowAddedInNameOrder", 0,
+                            [](MyDesktopListBox& b) {
+                              b.setSortingColumn(0);
+                              b.AddRowInOrder({"0", "Z", "9", "90"});
+                            },
+                            false},
+                    RowMove{"RowAddedInOrderOfADescendingHeading", 0,
+                            [](MyDesktopListBox& b) {
+                              TestSupport::clickHeading(b, 2);
+                              TestSupport::clickHeading(b, 2);
+                              b.AddRowInOrder({"e", "E", "3.5", "35"});
+                            },
+                            false},
+                    RowMove{"RowBeforeItRemoved", 2, [](MyDesktopListBox& b) { b.RemoveRow(0); }, false},
+                    RowMove{"SelectedRowRemoved", 2, [](MyDesktopListBox& b) { b.RemoveRow(2); }, true}),
+    [](const testing::TestParamInfo<RowMove>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

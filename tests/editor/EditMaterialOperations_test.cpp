@@ -225,12 +225,23 @@ TEST_F(EditorTest, ChangeAndRemoveActOnTheRowSelectedAtThePressAndCautionWithout
   EXPECT_TRUE(e.cmdApply->isEnabled());
 }
 
+TEST_F(EditorTest, AfterRemoveNoRowIsHighlightedAndTheRowInItsPlaceLoadsOnAClick) {
+  writeList(kSmallList);
+  EditMaterial& e = open();
+  TestSupport::clickRow(*e.lstMat, 1);  // Brass
+  e.cmdRemove->click();
+  EXPECT_EQ(e.lstMat->ListIndex(), -1);
+  EXPECT_TRUE(e.txtName->text().isEmpty());
+  TestSupport::clickRow(*e.lstMat, 1);
+  EXPECT_EQ(e.txtName->text(), QStringLiteral("Stainless"));
+  EXPECT_EQ(e.txtMaxSImp->text(), QStringLiteral("29700"));
+}
+
 // ---- Default List, Clear List, Tip ----
 
 TEST_F(EditorTest, DefaultAndClearListWorkOnTheEditorsOwnCopyAndAskFirst) {
   writeList(kSmallList);
   EditMaterial& e = open();
-  const QString shared = Shared::matData();
   answer = [](const MessageDialogRequest&) { return MessageDialogAnswer::SecondButton; };
   e.cmdDefaultList->click();
   e.cmdClearList->click();
@@ -247,15 +258,12 @@ TEST_F(EditorTest, DefaultAndClearListWorkOnTheEditorsOwnCopyAndAskFirst) {
   ASSERT_EQ(e.lstMat->RowCount(), 16);
   EXPECT_EQ(e.lstMat->CellText(8, 0), QStringLiteral("RVS"));
   EXPECT_TRUE(e.cmdApply->isEnabled());
-  EXPECT_EQ(Shared::matData(), shared);
   e.cmdClearList->click();
   EXPECT_EQ(e.lstMat->RowCount(), 0);
-  EXPECT_EQ(Shared::matData(), shared);
 
   e.cmdCancel->click();
   EXPECT_FALSE(e.isVisible());
   EXPECT_EQ(listBytes(), kSmallList);
-  EXPECT_EQ(Shared::matData(), shared);
   EXPECT_FALSE(Shared::changesAreMade());
 }
 

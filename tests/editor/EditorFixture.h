@@ -26,9 +26,8 @@
 
 namespace editor {
 
-// Opens up the shared list text and the changes flag for inspection.
+// Opens up the shared changes flag for inspection.
 struct Shared : MyBaseWindow {
-  static QString& matData() { return MatData; }
   static bool& changesAreMade() { return ChangesAreMade; }
 };
 

@@ -158,6 +158,56 @@ TEST_F(HingeFilesTest, InputsLeftAsShownKeepTheirStoredNumbersExactly) {
   EXPECT_EQ(file["D2"], 8);
 }
 
+// A modulus and a stress typed over a material row are the design's: saved
+// with the row and given back over it, in the units of the loading window.
+struct TypedMaterial {
+  const char* name;
+  bool savedMetric;
+  const char* emod;  // typed
+  const char* maxStress;
+  bool loadedMetric;
+  const char* shownEmod;  // after the load
+  const char* shownMaxStress;
+};
+
+void PrintTo(const TypedMaterial& t, std::ostream* os) { *os << t.name; }
+
+class TypedMaterialTest : public HingeFilesTest, public ::testing::WithParamInterface<TypedMaterial> {};
+
+TEST_P(TypedMaterialTest, ComeBackOverTheSelectedRow) {
+  const TypedMaterial& t = GetParam();
+  MySettings::Document stored = storedSettings();
+  stored["Metric"] = t.savedMetric;
+  writeIni(stored);
+  LifeWindow& w = open();
+  TestSupport::clickRow(*w.lstMat, 2);  // Aluminum 6061-T6
+  w.txtEmod->setText(QString::fromLatin1(t.emod));
+  w.txtMaxS->setText(QString::fromLatin1(t.maxStress));
+  save(w, "typed.json");
+
+  if (t.loadedMetric != t.savedMetric) {
+    w.menuItem(t.loadedMetric ? QStringLiteral("SettingsMetric") : QStringLiteral("SettingsImperial"))->trigger();
+  }
+  TestSupport::clickRow(*w.lstMat, 0);  // another material meanwhile
+  load(w, path("typed.json"));
+  EXPECT_EQ(w.lstMat->ListIndex(), 2);
+  EXPECT_EQ(w.txtEmod->text(), QString::fromLatin1(t.shownEmod));
+  EXPECT_EQ(w.txtMaxS->text(), QString::fromLatin1(t.shownMaxStress));
+  // A value wider than its field shows its leading digits.
+  EXPECT_EQ(w.txtEmod->cursorPosition(), 0);
+  EXPECT_EQ(w.txtMaxS->cursorPosition(), 0);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(errorReports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedMaterialTest,
+    ::testing::Values(TypedMaterial{"Metric", true, "205", "300", true, "205", "300"},
+                      TypedMaterial{"MetricIntoImperial", true, "205", "300", false, "29732.7362347", "43511.3213191"},
+                      TypedMaterial{"Imperial", false, "30000", "43500", false, "30000", "43500"},
+                      TypedMaterial{"ImperialIntoMetric", false, "30000", "43500", true, "206.8427188", "299.9219423"}),
+    [](const ::testing::TestParamInfo<TypedMaterial>& info) { return std::string(info.param.name); });
+
 // ---- what a load refuses ----
 
 struct BadFile {
@@ -295,7 +345,7 @@ TEST_F(HingeFilesTest, KeysMissingFromTheFileKeepTheirTextsAsTheyAre) {
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(HingeFilesTest, AMaterialRowOutsideTheListSelectsNoneAndTheFilesValuesApply) {
+TEST_F(HingeFilesTest, TheFilesMaterialValuesApplyOverTheRowItSelectsOrNone) {
   writeIni(storedSettings());
   LifeWindow& w = open();
   w.lstMat->setListIndex(0);
@@ -303,11 +353,16 @@ TEST_F(HingeFilesTest, AMaterialRowOutsideTheListSelectsNoneAndTheFilesValuesApp
   EXPECT_EQ(w.lstMat->ListIndex(), -1);
   EXPECT_EQ(w.txtEmod->text(), QStringLiteral("205"));
   EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("275.5"));
-  // A row in the list shows the list's own values.
-  loadText(w, "{\"SelectedMaterial\": 2, \"Emod\": 205, \"MaxStress\": 275.5}");
+  // A row in the list is selected, and the file's values replace its own.
+  loadText(w, "{\"SelectedMaterial\": 2, \"Emod\": 206, \"MaxStress\": 276.5}");
   EXPECT_EQ(w.lstMat->ListIndex(), 2);
-  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("68.9"));
-  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("255"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("206"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("276.5"));
+  // A value the file does not hold is the row's.
+  loadText(w, "{\"SelectedMaterial\": 3, \"Emod\": 207}");
+  EXPECT_EQ(w.lstMat->ListIndex(), 3);
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("207"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("214"));
 }
 
 TEST_F(HingeFilesTest, AFileOfTheOtherUnitSystemIsConvertedIntoTheCurrentUnits) {
@@ -322,10 +377,13 @@ TEST_F(HingeFilesTest, AFileOfTheOtherUnitSystemIsConvertedIntoTheCurrentUnits) 
   EXPECT_EQ(w.txtDZ->text(), QStringLiteral("10"));
   EXPECT_EQ(w.txtEmod->text(), QStringLiteral("29007.547546"));
   EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("14503.773773"));
-  // With a material row the list gives its own (imperial) values.
+  // Over a material row too; a value the file does not hold is the row's,
+  // in the row's (imperial) units.
   loadText(w, "{\"Metric\": true, \"D1\": 2.54, \"SelectedMaterial\": 0, \"Emod\": 200}");
   EXPECT_EQ(w.txtD1->text(), QStringLiteral("100"));
-  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("10200"));
+  EXPECT_EQ(w.lstMat->ListIndex(), 0);
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("29007.547546"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("28000"));
   // Without Metric the numbers are taken as they are.
   loadText(w, "{\"D1\": 25.4}");
   EXPECT_EQ(w.txtD1->text(), QStringLiteral("25.4"));

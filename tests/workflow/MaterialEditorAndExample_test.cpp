@@ -172,6 +172,48 @@ TEST_F(MaterialButtonTest, TheStoredMaterialIsItsPlaceInTheFileWhateverOrderTheL
   EXPECT_EQ(again.lstMat->CellText(again.lstMat->ListIndex(), 0), QStringLiteral("Titanium"));
 }
 
+// ---- what a click in the editor loads ----
+
+TEST_F(MaterialButtonTest, EveryClickedRowLoadsAndChangeKeepsEveryOtherMaterial) {
+  writeIni(storedSettings());  // the built-in list: no list file yet
+  LifeWindow& w = open();
+  const auto fields = [](const EditMaterial& e) {
+    return QStringList{e.txtName->text(), e.txtCode->text(),    e.txtEmod->text(),
+                       e.txtMaxS->text(), e.txtEmodImp->text(), e.txtMaxSImp->text()};
+  };
+  editMaterials(w, [&](EditMaterial& e) {
+    MyDesktopListBox& list = *e.lstMat;
+    TestSupport::clickRow(list, 0);
+    ASSERT_EQ(fields(e), (QStringList{"Aluminum", "5052-H32 HV=68", "70.3", "193", "10200", "28000"}));
+    e.txtName->setText(QStringLiteral("AAA Test"));
+    e.txtCode->setText(QStringLiteral("X1"));
+    e.cmdAdd->click();
+    ASSERT_EQ(list.CellText(0, 0), QStringLiteral("AAA Test"));
+    // The fields are empty and so is the highlight: any row, the one
+    // selected before included, loads on a click.
+    EXPECT_EQ(list.ListIndex(), -1);
+    TestSupport::clickRow(list, 1);
+    EXPECT_EQ(fields(e), (QStringList{"Aluminum", "5052-H32 HV=68", "70.3", "193", "10200", "28000"}));
+    TestSupport::clickRow(list, 0);
+    EXPECT_EQ(fields(e), (QStringList{"AAA Test", "X1", "70.3", "193", "10200", "28000"}));
+
+    // "Yield S." twice: the strongest first, then a click on it.
+    TestSupport::clickHeading(list, 3);
+    TestSupport::clickHeading(list, 3);
+    TestSupport::clickRow(list, 0);
+    EXPECT_EQ(fields(e), (QStringList{"Tool Steel", "AISI 440C HV=620", "200", "1900", "29000", "275570"}));
+    e.txtCode->setText(QStringLiteral("AISI 440C HV=640"));
+    e.cmdChange->click();
+    e.cmdApply->click();
+  });
+  const QByteArray written = TestSupport::readBytes(listPath());
+  EXPECT_EQ(written.count('\n'), 17) << written.toStdString();  // the header and 17 materials
+  EXPECT_TRUE(written.contains("\nTool Steel,AISI 440C HV=640,200,1900,29000,275570")) << written.toStdString();
+  EXPECT_TRUE(written.contains("\nAAA Test,X1,70.3,193,10200,28000\n")) << written.toStdString();
+  EXPECT_TRUE(written.contains("\nAluminum,5052-H32 HV=68,70.3,193,10200,28000\n")) << written.toStdString();
+  EXPECT_TRUE(errorReports.empty());
+}
+
 // ---- Load Example ----
 
 struct ExampleCase {

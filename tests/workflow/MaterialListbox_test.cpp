@@ -5,6 +5,7 @@
 #include <QFile>
 #include <ostream>
 
+#include <QPushButton>
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
 #include "widgets/MyDesktopListBox.h"
@@ -93,6 +94,47 @@ TEST_F(MaterialListboxTest, ASelectedRowPutsItsShownValuesIntoTheFieldsAndNoSele
   EXPECT_EQ(w.txtEmod->text(), QStringLiteral("68,9"));
   w.lstMat->RemoveAllRows();
   EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("255"));
+}
+
+// ---- a click after a sort ----
+
+TEST_F(MaterialListboxTest, AClickedRowGivesItsValuesWhateverSortCameBefore) {
+  MySettings::Document stored = storedSettings();
+  stored["SelectedMaterial"] = 0;  // Aluminum 5052, 70.3 GPa
+  writeIni(stored);
+  LifeWindow& w = open();
+  ASSERT_EQ(w.txtEmod->text(), QStringLiteral("70.3"));
+  // "Young's M." twice: the stiffest first.
+  TestSupport::clickHeading(*w.lstMat, 2);
+  TestSupport::clickHeading(*w.lstMat, 2);
+  TestSupport::clickRow(*w.lstMat, 0);
+  ASSERT_EQ(w.lstMat->CellText(0, 0), QStringLiteral("Silicon Carbide"));
+  EXPECT_EQ(w.lstMat->ListIndex(), 0);
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("410"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("480"));
+  // What the window calculates with is what closing stores.
+  w.close();
+  const MySettings::Document ini = readIni();
+  EXPECT_EQ(ini["SelectedMaterial"], 6);  // its place in the list
+  EXPECT_EQ(ini["Emod"], 410);
+  EXPECT_EQ(ini["MaxStress"], 480);
+  EXPECT_TRUE(errorReports.empty());
+}
+
+TEST_F(MaterialListboxTest, LoadExampleAfterASortTakesTheFirstRowAsShown) {
+  MySettings::Document stored = storedSettings();
+  stored["SelectedMaterial"] = 0;
+  writeIni(stored);
+  LifeWindow& w = open();
+  // "Yield S." twice: the strongest first.
+  TestSupport::clickHeading(*w.lstMat, 3);
+  TestSupport::clickHeading(*w.lstMat, 3);
+  ASSERT_EQ(w.lstMat->CellText(0, 1), QStringLiteral("AISI 440C HV=620"));
+  w.cmdLoadExample->click();
+  EXPECT_EQ(w.lstMat->ListIndex(), 0);
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("200"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("1900"));
+  EXPECT_TRUE(errorReports.empty());
 }
 
 // ---- sorting ----

@@ -1,0 +1,35 @@
+#include "common/MaterialSelection.h"
+
+#include <QObject>
+
+#include "widgets/MyDesktopListBox.h"
+
+MaterialSelection::~MaterialSelection() {
+  // The box outlives the window part that holds this object.
+  QObject::disconnect(mConnection);
+}
+
+void MaterialSelection::Attach(MyDesktopListBox* box, std::function<void(int row)> loadRow) {
+  QObject::disconnect(mConnection);
+  mBox = box;
+  mLoadRow = std::move(loadRow);
+  if (!mBox) return;
+  mConnection = QObject::connect(mBox, &MyDesktopListBox::SelectionChanged, mBox, [this](int row) {
+    if (row >= 0 && mLoadRow) mLoadRow(row);
+  });
+}
+
+int MaterialSelection::Row() const { return mBox ? mBox->ListIndex() : -1; }
+
+void MaterialSelection::Select(int row) {
+  if (mBox) mBox->setListIndex(row);
+}
+
+qint64 MaterialSelection::Place() const {
+  const int row = Row();
+  return row < 0 ? -1 : mBox->RowTag(row);
+}
+
+int MaterialSelection::RowAtPlace(qint64 place) const { return mBox ? mBox->RowWithTag(place) : -1; }
+
+void MaterialSelection::SelectPlace(qint64 place) { Select(RowAtPlace(place)); }
