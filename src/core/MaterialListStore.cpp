@@ -38,7 +38,7 @@ void MaterialListStore::CompleteImperial() {
   }
 }
 
-void MaterialListStore::WriteBackIfUpdated(::RWfiles* files, QString& text) {
+void MaterialListStore::WriteBackIfUpdated(::RWfiles* files, QString& text, const QString& language) {
   if (!Updated) return;
   // A list with lines that could not be read was not read whole: what could
   // be read is shown, but the file keeps every byte it had.
@@ -49,7 +49,7 @@ void MaterialListStore::WriteBackIfUpdated(::RWfiles* files, QString& text) {
   text = MaterialList::JoinLines(Lines);
   Updated = false;
   if (!files) throw Globals::NilObjectException("SaveMatListIfUpdated: no file access");
-  files->SaveFile(text, FileName());
+  files->SaveFile(text, FileName(), language);
 }
 
 // The skipped line numbers are kept in ascending order, so a file of many

@@ -230,7 +230,7 @@ void RtfTextWindow::cmdSave_Pressed() {
   const QByteArray data = Globals::Handled<QByteArray>(QStringLiteral("RtfTextWindow.cmdSave.Pressed"),
                                                        [&](int&) { return documentData(file->fileName()); });
   if (data.isEmpty()) return;
-  // A failed write was reported; the window stays open with the text so
-  // that the user can choose another place.
-  if (RWfiles->SaveData(data, *file)) accept();
+  // A failed write was told; the window stays open with the text so that
+  // the user can choose another place.
+  if (RWfiles->SaveData(data, *file, Language)) accept();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/DesktopServices.h"
 #include "help/ShowHelp.h"
 #include "help/UpdateCheck.h"
 #include "mainwindow/OrvalinMain.h"
@@ -14,7 +15,7 @@ TEST(HelpTextsTest, EveryTextHasItsFourTranslationsWithTheirPlaceholder) {
   } texts[] = {
       {&ShowHelp::kCHMViewerLikeKchmviewerInstalled, "kCHMViewerLikeKchmviewerInstalled", false},
       {&ShowHelp::kHelpPageMissing, "kHelpPageMissing", true},
-      {&ShowHelp::kCouldNotOpen, "kCouldNotOpen", true},
+      {&Globals::kCouldNotOpen, "kCouldNotOpen", true},
       {&UpdateCheck::kCouldNotReach, "kCouldNotReach", true},
       {&UpdateCheck::kUnreadableAnswer, "kUnreadableAnswer", true},
   };

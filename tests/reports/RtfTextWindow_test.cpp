@@ -184,18 +184,25 @@ TEST_F(DocumentWindowTest, ACancelledDialogShowsNothingSavedOnceAndKeepsTheWindo
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(DocumentWindowTest, AFailedWriteIsReportedKeepsTheWindowOpenAndLeavesNoFile) {
+// The user chose a place the system refuses: a caution in the window's
+// language names the file and the system's reason (no error report, which
+// would blame the program), and the window stays open with its text.
+TEST_F(DocumentWindowTest, AFailedWriteIsToldKeepsTheWindowOpenAndLeavesNoFile) {
   calculateWorkedExample();
+  w->menuItem(QStringLiteral("SettingsGerman"))->trigger();
   // A folder that cannot take the file: its parent is a plain file.
   TestSupport::writeBytes(path("plain"), "x");
   const QString impossible = path("plain") + QStringLiteral("/design.rtf");
   answerSaveDialogs({impossible, path("second try.rtf")});
   ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+    messages.clear();
     window.cmdSave()->click();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.txaRtf()->toPlainText().isEmpty());
-    ASSERT_EQ(errorReports.size(), 1);
-    EXPECT_TRUE(errorReports[0].contains(QStringLiteral("'RWfiles.SaveFile' was caught.")));
+    EXPECT_TRUE(errorReports.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0],
+              RWfiles::kCouldNotSave(QStringLiteral("de")).arg(impossible, QStringLiteral("Not a directory")));
     // Another place works, and only then the window closes.
     window.cmdSave()->click();
     EXPECT_FALSE(window.isVisible());

@@ -13,6 +13,7 @@
 #include <functional>
 #include <ostream>
 
+#include "FileSystemTestSupport.h"
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
 #include "common/App.h"
@@ -314,14 +315,13 @@ TEST_F(LifecycleTest, LooksOfTheOpenedWindowInLightAndDarkMode) {
   }
 }
 
-TEST_F(LifecycleTest, AnUnreadableSettingsFileIsReportedOnceAndReplacedAtClosing) {
+// The broken file is no fault of the program: the note that says where it
+// was kept is all the user sees, without an error report after it.
+TEST_F(LifecycleTest, AnUnreadableSettingsFileIsToldOnceAndReplacedAtClosing) {
   writeIni(QByteArray("{ this is not JSON"));
   LifeWindow& w = open();
-  ASSERT_EQ(reportsAt(QStringLiteral("OrvalinMain.InitSettings")).size(), 1);
-  EXPECT_TRUE(reportsAt(QStringLiteral("OrvalinMain.InitSettings"))[0].contains(QStringLiteral("Position: 0")));
-  EXPECT_EQ(errorReports.size(), 1u);
-  // The report, and the message that says where the file was kept.
-  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(errorReports.empty());
+  ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
             MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() + QStringLiteral(".bad"));
   EXPECT_EQ(TestSupport::readBytes(iniPath() + QStringLiteral(".bad")), QByteArray("{ this is not JSON"));
@@ -335,6 +335,27 @@ TEST_F(LifecycleTest, AnUnreadableSettingsFileIsReportedOnceAndReplacedAtClosing
   const MySettings::Document doc = readIni();
   EXPECT_EQ(keysOf(doc), writtenKeys());
   EXPECT_EQ(doc.value("FirstStart", true), false);
+}
+
+// A settings file the system refuses to write at the closing (here the disk
+// fills up) is told in the settings' language, naming the file and the
+// reason; the old file stays whole and nothing is reported as a fault.
+TEST_F(LifecycleTest, ASettingsFileThatCannotBeWrittenAtClosingIsToldAndKept) {
+  MySettings::Document stored = storedSettings();
+  stored["Language"] = "fr";
+  writeIni(stored);
+  const QByteArray before = iniBytes();
+  LifeWindow& w = open();
+  w.txtD1->setText(QStringLiteral("12"));
+  {
+    TestSupport::ScopedFileSizeLimit full(64);
+    w.close();
+  }
+  EXPECT_EQ(iniBytes(), before);
+  EXPECT_TRUE(errorReports.empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], RWfiles::kCouldNotSave(QStringLiteral("fr")).arg(iniPath(), QStringLiteral("File too large")));
+  EXPECT_EQ(TestSupport::entriesOf(settingsFolder()), QStringList{"Orvalin.ini"});
 }
 
 // ---- the window position ----
