@@ -16,6 +16,7 @@
 #include "mainwindow/OrvalinMain.h"
 #include "platform/OdtWriter.h"
 #include "platform/RtfWriter.h"
+#include "widgets/HiddenSelection.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ void RtfTextWindow::_CreateControls0() {
   mTxaRtf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mTxaRtf->setLineWrapMode(QTextEdit::WidgetWidth);
   SetTextColours(mTxaRtf, AreaBackground(), Qt::black);
+  HiddenSelection::HideWithoutFocus(mTxaRtf);
 
   mCmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
   mCmdCancel->setObjectName(QStringLiteral("cmdCancel"));
