@@ -354,7 +354,8 @@ TEST_F(HelpWindowTest, EveryLinkWhoseOpenerFailsIsNamedInACaution) {
       QFile::remove(notes);
       requests.clear();
       link.act();
-      ASSERT_TRUE(waitFor([&] { return QFile::exists(notes); })) << "the opener was not started";
+      ASSERT_TRUE(waitFor([&] { return TestSupport::readBytes(notes).endsWith('\n'); }))
+          << "the opener was not started";
       const QString given = QString::fromUtf8(TestSupport::readBytes(notes)).trimmed();
       EXPECT_TRUE(given.startsWith(link.shown)) << given.toStdString();
       if (QByteArray(code) == "0") {
