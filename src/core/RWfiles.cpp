@@ -61,11 +61,12 @@ void writeWhole(const QString& path, const QByteArray& bytes, int& progress, int
                 const QString& language) {
   QSaveFile file(path);
   // A write that stops part way (the disk filled up, the file grew too
-  // large) leaves Qt without a reason of its own; the system's is in errno.
+  // large) leaves Qt without a reason of its own, and for a file it may not
+  // replace Qt only names the file again; the system's reason is in errno.
   const auto refused = [&](int systemError) {
     QString reason = file.error() == QFileDevice::NoError ? QString() : file.errorString();
-    if ((reason.isEmpty() || reason == QLatin1String("Unknown error")) && systemError != 0)
-      reason = QString::fromLocal8Bit(std::strerror(systemError));
+    const bool saysNothingNew = reason.isEmpty() || reason == QLatin1String("Unknown error") || reason.contains(path);
+    if (saysNothingNew && systemError != 0) reason = QString::fromLocal8Bit(std::strerror(systemError));
     if (reason.isEmpty()) reason = QStringLiteral("Unknown error");
     return Globals::CautionException(RWfiles::kCouldNotSave(language).arg(QDir::toNativeSeparators(path), reason));
   };
