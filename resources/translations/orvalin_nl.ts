@@ -178,6 +178,16 @@
     </message>
 </context>
 <context>
+    <name>Globals</name>
+    <message>
+        <source>The desktop could not open:
+%1</source>
+        <comment>kCouldNotOpen</comment>
+        <translation>De desktopomgeving kon dit niet openen:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>MyBaseWindow</name>
     <message>
         <source>&amp;Exit</source>
@@ -627,6 +637,11 @@
         <comment>kSaveFlexure</comment>
         <translation>Een buigscharnier opslaan</translation>
     </message>
+    <message>
+        <source>The file could not be saved:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The system&apos;s reason: %2</source>
+        <comment>kCouldNotSave</comment>
+        <translation>Het bestand kon niet worden opgeslagen:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reden volgens het systeem: %2</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>
@@ -652,13 +667,6 @@
         <source>Is a viewer for CHM help files, such as kchmviewer, installed on this computer?</source>
         <comment>kCHMViewerLikeKchmviewerInstalled</comment>
         <translation>Is er op deze computer een programma geïnstalleerd dat CHM-helpbestanden toont, zoals kchmviewer?</translation>
-    </message>
-    <message>
-        <source>The desktop could not open:
-%1</source>
-        <comment>kCouldNotOpen</comment>
-        <translation>De desktopomgeving kon dit niet openen:
-%1</translation>
     </message>
     <message>
         <source>The help page could not be found:

@@ -1,6 +1,5 @@
 #include "common/DesktopServices.h"
 
-#include <QDesktopServices>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -9,31 +8,26 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QUrl>
 #include <QWidget>
-#include <stdexcept>
+#include <functional>
 
 #include "common/App.h"
 #include "common/MainWindowRegistry.h"
+#include "common/MyBaseWindow.h"
 #include "core/FileDialogBackend.h"
 #include "core/Globals.h"
 #include "core/MessageDialogBackend.h"
+#include "core/MyMessageBox.h"
 #include "core/MySettings.h"
+#include "platform/LocalFileOpener.h"
+#include "platform/TextCatalogue.h"
 #include "widgets/DialogBackends.h"
 
 namespace {
 
 // A line break in the text of a mail link.
 const QString kLinkLineBreak = QStringLiteral("%0D%0A");
-
-Globals::UrlOpener& urlOpenerReplacement() {
-  static Globals::UrlOpener opener;
-  return opener;
-}
-
-bool openUrl(const QUrl& url) {
-  if (urlOpenerReplacement()) return urlOpenerReplacement()(url);
-  return QDesktopServices::openUrl(url);
-}
 
 QString percentEncoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
@@ -47,14 +41,15 @@ QString encodedLinkBody(const QString& body) {
   return encoded.join(kLinkLineBreak);
 }
 
-// The toolkit's plain message box (through the message dialog backend, so a
-// test can answer it).
-void showPlainMessage(const QString& text) {
-  MessageDialogRequest request;
-  request.message = text;
-  request.iconKind = 0;
-  request.actionCaption = QStringLiteral("OK");
-  MessageDialogBackend::show(request);
+// The one caution of every opener that failed.
+void tellCouldNotOpen(const QString& shown, const QString& language) {
+  MyMessageBox box;
+  box.Language = language;
+  box.ShowMsg(Globals::kCouldNotOpen(language).arg(shown), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+}
+
+std::function<void()> toldOnFailure(const QString& shown, const QString& language) {
+  return [shown, language] { tellCouldNotOpen(shown, language); };
 }
 
 QString mainWindowTitle() {
@@ -72,32 +67,41 @@ std::optional<QSize> firstDisplaySize() {
 
 namespace Globals {
 
-void SendMail(const QString& body) {
+QString kCouldNotOpen(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("Globals", "The desktop could not open:\n%1", "kCouldNotOpen"), lang);
+}
+
+void SendMail(const QString& body, const QString& language) {
+  // The caution names the address: the whole link, with its subject and a
+  // report in its body, would say nothing more to the user.
+  const QString shown = QStringLiteral("mailto:") + kMakerEmail();
   try {
     const QString query = QStringLiteral("subject=") + percentEncoded(App::LatestVersion()) + QStringLiteral("&body=") +
                           percentEncoded(QStringLiteral("Hi Taver,")) + kLinkLineBreak + kLinkLineBreak +
                           encodedLinkBody(body) + kLinkLineBreak + kLinkLineBreak +
                           percentEncoded(QStringLiteral("Kind Regards,")) + kLinkLineBreak;
-    const QString link = QStringLiteral("mailto:") + kMakerEmail() + QStringLiteral("?") + query;
-    const QUrl url = QUrl::fromEncoded(link.toLatin1(), QUrl::StrictMode);
-    if (!url.isValid()) throw std::runtime_error("the mail link is not valid");
-    if (!openUrl(url)) throw std::runtime_error("the mail program could not be opened");
-  } catch (const std::exception& error) {
-    showPlainMessage(QStringLiteral("An exception of type ") + Type(error) + QStringLiteral(" was caught."));
+    // An invalid link is refused by the opener, which then tells it.
+    const QUrl url = QUrl::fromEncoded((shown + QStringLiteral("?") + query).toLatin1(), QUrl::StrictMode);
+    LocalFileOpener::OpenUrl(url, toldOnFailure(shown, language));
   } catch (...) {
-    showPlainMessage(QStringLiteral("An exception of type  was caught."));
+    // Whatever went wrong, the mail did not start; the caller goes on.
+    tellCouldNotOpen(shown, language);
   }
 }
 
-void setUrlOpenerForTesting(UrlOpener opener) { urlOpenerReplacement() = std::move(opener); }
-
-bool OpenWebPage(const QString& address) {
+bool OpenWebPage(const QString& address, const QString& language) {
   const QUrl url(address, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+    tellCouldNotOpen(address, language);
     return false;
   }
-  return openUrl(url);
+  LocalFileOpener::OpenUrl(url, toldOnFailure(address, language));
+  return true;
+}
+
+void OpenLocalFile(const QString& path, const QString& language) {
+  LocalFileOpener::Open(path, toldOnFailure(path, language));
 }
 
 bool FontAvailable(const QString& name) {
@@ -133,7 +137,10 @@ void install() {
   MessageDialogBackend::setReal(&MessageDialogBackend::showWithQMessageBox);
   FileDialogBackend::setReal(&FileDialogBackend::showWithQFileDialog);
   MySettings::setDisplaySizeSource(&firstDisplaySize);
-  Globals::setReportHooks({&mainWindowTitle, &Globals::SendMail});
+  // The mail offer of an error report tells its failure in the language
+  // of the windows.
+  Globals::setReportHooks(
+      {&mainWindowTitle, [](const QString& body) { Globals::SendMail(body, MyBaseWindow::Language); }});
 }
 
 }  // namespace DesktopServices

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
-#include <functional>
 
 class QTextEdit;
 
@@ -10,22 +8,30 @@ class QTextEdit;
 // is in core/Globals.h): the mail link to the maker, web pages, fonts.
 namespace Globals {
 
+// Every web page, mail link and local file goes to the desktop by one road:
+// the opener program of LocalFileOpener ("xdg-open"), started without a
+// shell. When it cannot be started or ends with a failure (no browser, no
+// mail program, no program for the file), a caution in the given language
+// says so and names what could not be opened; the caution may come later,
+// from the event loop, since the opener is not waited for.
+
 // Opens the mail link to the maker with the given body, whose line breaks are
 // already written as "%0D%0A". Everything else of the subject and the body is
-// percent-encoded, so the mail arrives with exactly the text given. A failure
-// is shown in a plain box and not passed on.
-void SendMail(const QString& body);
+// percent-encoded, so the mail arrives with exactly the text given. A
+// failure is told (naming the maker's address), never passed on.
+void SendMail(const QString& body, const QString& language);
 
-// Hands a URL to the desktop (QDesktopServices::openUrl); tests put a
-// function of their own in its place (an empty function puts it back).
-using UrlOpener = std::function<bool(const QUrl&)>;
-void setUrlOpenerForTesting(UrlOpener opener);
+// Opens a web page in the desktop's browser. Only http and https addresses
+// are handed over; anything else (a file, a command scheme) is refused with
+// the same caution, at once. False when refused.
+bool OpenWebPage(const QString& address, const QString& language);
 
-// Opens a web page in the desktop's browser through the same opener. Only
-// http and https addresses are handed over; anything else (a file, a
-// command scheme) is refused. False when refused or when the desktop could
-// not start a browser.
-bool OpenWebPage(const QString& address);
+// Opens a local file (a help page, a help file) with the desktop's program
+// for it, the path handed over as it is.
+void OpenLocalFile(const QString& path, const QString& language);
+
+// The caution: "%1" is what could not be opened.
+QString kCouldNotOpen(const QString& lang);
 
 bool FontAvailable(const QString& name);
 void toBold(const QString& text, QTextEdit* area);

@@ -229,7 +229,7 @@ void MyBaseWindow::AddImperialProperties(MyDesktopListBox* box) {
   });
 }
 
-void MyBaseWindow::SaveMatListIfUpdated() { mMatStore.WriteBackIfUpdated(RWfiles.get(), MatData); }
+void MyBaseWindow::SaveMatListIfUpdated() { mMatStore.WriteBackIfUpdated(RWfiles.get(), MatData, Language); }
 
 // ---------------------------------------------------------------------------
 // Material list display

@@ -58,6 +58,14 @@ QString CreateSystemLogMessage(int progress) {
 
 bool HandleException(const std::exception& error, const QString& location, int progress) {
   DepthGuard guard;
+  if (const auto* caution = dynamic_cast<const CautionException*>(&error)) {
+    // Told in plain words; the location and progress belong to the report
+    // of a program fault, which this is not.
+    if (guard.depth() > kMaxReportDepth) return true;
+    MyMessageBox box;
+    box.ShowMsg(caution->message(), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+    return true;
+  }
   QString report;
   try {
     report = QStringLiteral("An exception of type ") + Type(error) + QStringLiteral(" in:") + kLineEnd +

@@ -16,7 +16,9 @@ inline QString kMakerWebHost() { return QStringLiteral("www.orvalin.example"); }
 inline QString kMakerEmail() { return QStringLiteral("info@orvalin.example"); }
 
 // Reports a caught error: logs it, shows it with an offer to mail it, and
-// returns true. When the report box fails, a plain fallback box names the
+// returns true. A CautionException is no program fault: its message is shown
+// as a caution with an OK button, without the report, the log entry or the
+// offer to mail. When the report box fails, a plain fallback box names the
 // location. Throws (NilObjectException) only when the report could not even
 // be built or logged, or when that fallback box fails. Reports raised while
 // another report is open nest at most two deep; deeper ones are only logged.
@@ -64,6 +66,19 @@ class NilObjectException : public std::runtime_error {
 class IOException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A failure the user caused or can mend (a file that cannot be written
+// where they chose, a settings file that cannot be read), carrying the
+// message that tells them what happened, already in their language. The
+// handled method ends as after any error; the handler only tells.
+class CautionException : public std::runtime_error {
+ public:
+  explicit CautionException(const QString& message) : std::runtime_error(message.toStdString()), mMessage(message) {}
+  const QString& message() const { return mMessage; }
+
+ private:
+  QString mMessage;
 };
 
 // Runs the body of a handled method. The body gets the progress number to

@@ -41,7 +41,7 @@ void MaterialListStore::CompleteImperial() {
   }
 }
 
-void MaterialListStore::WriteBackIfUpdated(::RWfiles* files, QString& text) {
+void MaterialListStore::WriteBackIfUpdated(::RWfiles* files, QString& text, const QString& language) {
   if (!Updated) return;
   // A list with lines that could not be read was not read whole: what could
   // be read is shown, but the file keeps every byte it had.
@@ -52,7 +52,7 @@ void MaterialListStore::WriteBackIfUpdated(::RWfiles* files, QString& text) {
   text = MaterialList::JoinLines(Lines);
   Updated = false;
   if (!files) throw Globals::NilObjectException("SaveMatListIfUpdated: no file access");
-  files->SaveFile(text, FileName());
+  files->SaveFile(text, FileName(), language);
 }
 
 int MaterialListStore::LineNumber(qsizetype index) const {

@@ -30,10 +30,10 @@ class MaterialListStore {
   void CompleteImperial();
 
   // When this fill changed the list and every line could be read, joins
-  // Lines into `text` and writes it through `files` (a failed write is
-  // reported there and the old file stays whole). Updated is cleared in
-  // every case. Raises when a write is due but there is no file access.
-  void WriteBackIfUpdated(::RWfiles* files, QString& text);
+  // Lines into `text` and writes it through `files` (a failed write is told
+  // there, in `language`, and the old file stays whole). Updated is cleared
+  // in every case. Raises when a write is due but there is no file access.
+  void WriteBackIfUpdated(::RWfiles* files, QString& text, const QString& language);
 
   // Notes line `index` of Lines as one the fill cannot show.
   void Skip(qsizetype index);

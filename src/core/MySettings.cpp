@@ -343,13 +343,16 @@ void MySettings::tellUser(const QString& message, const QString& language) {
   box.ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));
 }
 
+QString MySettings::leftAloneMessage(const QString& path, const QString& reason) {
+  // Before the file is read the language is not known: the system's.
+  return kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\r") + reason;
+}
+
 void MySettings::leaveUnreadableFileAlone(const QString& path, const QString& reason) {
   mUnreadablePath = path;
   mMustNotReplaceReason = reason;
-  // Before the file is read the language is not known: the system's.
-  tellUser(kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + QDir::toNativeSeparators(path) +
-               QStringLiteral("\r") + reason,
-           QString());
+  tellUser(leftAloneMessage(path, reason), QString());
 }
 
 bool MySettings::SaveSettingsText(::RWfiles& files, const QString& text) {
@@ -359,7 +362,7 @@ bool MySettings::SaveSettingsText(::RWfiles& files, const QString& text) {
              Language);
     return false;
   }
-  return files.SaveFile(text, kSettingsFileName());
+  return files.SaveFile(text, kSettingsFileName(), Language);
 }
 
 bool MySettings::WriteSettings(::RWfiles& files) {
@@ -464,17 +467,15 @@ void MySettings::Initialize() {
   QString text;
   // A file this run already found unreadable is not read (nor reported) again.
   if (path.isEmpty() || path != mUnreadablePath) {
+    QString failure;
+    text = files.ReadFile(kSettingsFileName(), &failure);
+    // A link that leads nowhere is no file to read either, and must not be
+    // replaced through.
     const QFileInfo info(path);
-    const bool present = !path.isEmpty() && (info.exists() || info.isSymLink());
-    text = files.ReadFile(kSettingsFileName());  // reports what it cannot read
-    if (present && text.isEmpty()) {
-      QFile probe(path);
-      if (!info.isFile()) {
-        leaveUnreadableFileAlone(path, QStringLiteral("It is not a regular file."));
-      } else if (info.size() > 0 && !probe.open(QIODevice::ReadOnly)) {
-        leaveUnreadableFileAlone(path, probe.errorString());
-      }
-    }
+    if (failure.isEmpty() && !path.isEmpty() && !info.exists() && info.isSymLink())
+      failure = QStringLiteral("It is not a regular file.");
+    // Told once, in plain words: the path and the reason say all there is.
+    if (!failure.isEmpty()) leaveUnreadableFileAlone(path, failure);
   }
   Document loaded;
   try {
@@ -491,9 +492,10 @@ void MySettings::Initialize() {
 
 // Keeps an unreadable settings file under a new name beside it and takes the
 // original away, so nothing ever overwrites what the user may want back and
-// the broken file is reported only once. When no copy can be made, the
-// original stays and is never replaced in this run. Always raises the
-// JSONException that reports it.
+// the broken file is told only once. When no copy can be made, the original
+// stays and is never replaced in this run. Always raises the
+// Globals::CautionException that tells the user which of the two happened
+// (a JSONException when there is no settings folder to name).
 void MySettings::keepUnreadableFile(const QString& path, const std::string& fault) {
   const QString name = kSettingsFileName();
   if (path.isEmpty()) throw JSONException(name.toStdString() + ": " + fault);
@@ -509,14 +511,16 @@ void MySettings::keepUnreadableFile(const QString& path, const std::string& faul
   }
   const QString kept = reason.isEmpty() ? writeKeptCopy(path, bytes, &reason) : QString();
   if (kept.isEmpty()) {
-    leaveUnreadableFileAlone(path, reason);
-  } else {
-    // Should the original stay (a folder that refuses it), later reads of
-    // the run leave it alone; the kept copy makes replacing it safe.
-    if (!QFile::remove(path)) mUnreadablePath = path;
-    tellUser(kSettingsFileKept(QString()) + QStringLiteral("\r\r") + QDir::toNativeSeparators(kept), QString());
+    mUnreadablePath = path;
+    mMustNotReplaceReason = reason;
+    throw Globals::CautionException(leftAloneMessage(path, reason));
   }
-  throw JSONException(QDir::toNativeSeparators(path).toStdString() + ": " + fault);
+  // Should the original stay (a folder that refuses it), later reads of the
+  // run leave it alone; the kept copy makes replacing it safe.
+  if (!QFile::remove(path)) mUnreadablePath = path;
+  // Before the file is read the language is not known: the system's.
+  throw Globals::CautionException(kSettingsFileKept(QString()) + QStringLiteral("\r\r") +
+                                  QDir::toNativeSeparators(kept));
 }
 
 void MySettings::ReadKeys() {

@@ -52,14 +52,15 @@ class MySettings {
   //
   // A file that ParseDocument refuses (not a JSON object, nested deeper than
   // kMaxDepth, a NUL character) is kept aside under the first free name of
-  // "Orvalin.ini.bad", "Orvalin.ini.bad.1", ... and taken away; a message
-  // tells the user that name, and a JSONException passes to the caller,
-  // whose handler reports it; fields and `Data` then keep their previous
-  // values. When no copy can be made, the message says why and the file
-  // stays where it is; so does a settings path that cannot be read at all
-  // (a pipe, a folder: reported by RWfiles, read defaults used, no first
-  // start). In both cases SaveSettingsText refuses to replace that file for
-  // the rest of the run, and later reads in the run take it as absent.
+  // "Orvalin.ini.bad", "Orvalin.ini.bad.1", ... and taken away; a
+  // Globals::CautionException whose message tells the user that name passes
+  // to the caller, whose handler shows it (a note, no error report); fields
+  // and `Data` then keep their previous values. When no copy can be made, the
+  // message says why and the file stays where it is; a settings path that
+  // cannot be read at all (a pipe, a folder, no permission) gets the same
+  // message at once, and the read defaults are used, without a first start.
+  // In both cases SaveSettingsText refuses to replace that file for the rest
+  // of the run, and later reads in the run take it as absent.
   virtual void Initialize();
 
   // Copies the fields into `Data`, in a fixed key order; keys already in the
@@ -85,8 +86,8 @@ class MySettings {
   // no number is stored as "0".
   static void SetInputFromFieldText(QString& input, const QString& fieldText);
 
-  // Writes `text` as "Orvalin.ini" through `files`; false after a reported
-  // write failure. When this run found that file unreadable and could not
+  // Writes `text` as "Orvalin.ini" through `files`; false after a failed
+  // write (told in `Language`). When this run found that file unreadable and could not
   // keep it aside, nothing is written and a message (in `Language`) says why.
   bool SaveSettingsText(::RWfiles& files, const QString& text);
 
@@ -188,6 +189,7 @@ class MySettings {
   void assignInitialValues();
   [[noreturn]] void keepUnreadableFile(const QString& path, const std::string& fault);
   void leaveUnreadableFileAlone(const QString& path, const QString& reason);
+  static QString leftAloneMessage(const QString& path, const QString& reason);
   static void tellUser(const QString& message, const QString& language);
 
   // The settings file this run found unreadable: later reads of the run take

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 #include "core/FileDialogBackend.h"
 #include "core/Globals.h"
@@ -16,20 +18,24 @@ QString RWfiles::sFilePath;
 
 namespace {
 
-QString readWhole(const QString& path, int& progress, int readingStage) {
+// The whole text of a file, or none with the system's reason when it is no
+// regular file or cannot be read.
+std::optional<QString> tryRead(const QString& path, QString* reason, int& progress, int readingStage) {
   // Only regular files: opening a pipe or a device would block or never end.
   if (!QFileInfo(path).isFile()) {
-    throw Globals::IOException(QStringLiteral("%1 is not a regular file").arg(path).toStdString());
+    *reason = QStringLiteral("It is not a regular file.");
+    return std::nullopt;
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw Globals::IOException(
-        QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString()).toStdString());
+    *reason = file.errorString();
+    return std::nullopt;
   }
   progress = readingStage;
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    throw Globals::IOException(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()).toStdString());
+    *reason = file.errorString();
+    return std::nullopt;
   }
   // A file written by another program (a list edited in a spreadsheet, say)
   // may be in Windows-1252, in UTF-16, or in both UTF-8 and Windows-1252
@@ -37,26 +43,46 @@ QString readWhole(const QString& path, int& progress, int readingStage) {
   return TextDecoding::decodeFile(bytes);
 }
 
-// Writes through a temporary file that replaces the target only when the
-// whole text is on disk.
-void writeWhole(const QString& path, const QByteArray& bytes, int& progress, int writingStage) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    throw Globals::IOException(
-        QStringLiteral("%1 could not be created: %2").arg(path, file.errorString()).toStdString());
+QString readWhole(const QString& path, int& progress, int readingStage) {
+  QString reason;
+  std::optional<QString> text = tryRead(path, &reason, progress, readingStage);
+  if (!text) {
+    throw Globals::IOException(QStringLiteral("%1 could not be read: %2").arg(path, reason).toStdString());
   }
+  return *text;
+}
+
+// Writes through a temporary file that replaces the target only when the
+// whole text is on disk. A file the system refuses (a read-only or full
+// folder, a name too long, a folder of that name) is the user's to mend, not
+// a fault of the program: the caution names the file and the system's reason
+// in `language`.
+void writeWhole(const QString& path, const QByteArray& bytes, int& progress, int writingStage,
+                const QString& language) {
+  QSaveFile file(path);
+  // A write that stops part way (the disk filled up, the file grew too
+  // large) leaves Qt without a reason of its own, and for a file it may not
+  // replace Qt only names the file again; the system's reason is in errno.
+  const auto refused = [&](int systemError) {
+    QString reason = file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    const bool saysNothingNew = reason.isEmpty() || reason == QLatin1String("Unknown error") || reason.contains(path);
+    if (saysNothingNew && systemError != 0) reason = QString::fromLocal8Bit(std::strerror(systemError));
+    if (reason.isEmpty()) reason = QStringLiteral("Unknown error");
+    return Globals::CautionException(RWfiles::kCouldNotSave(language).arg(QDir::toNativeSeparators(path), reason));
+  };
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) throw refused(errno);
   progress = writingStage;
   // Flushed here because QSaveFile::commit() of Qt 6.4 ignores an error of
   // its final flush and would put a cut-off file in place of the old one.
+  errno = 0;
   if (file.write(bytes) != bytes.size() || !file.flush()) {
-    const QString reason = file.errorString();
+    const Globals::CautionException error = refused(errno);
     file.cancelWriting();
-    throw Globals::IOException(QStringLiteral("%1 could not be written: %2").arg(path, reason).toStdString());
+    throw error;
   }
-  if (!file.commit()) {
-    throw Globals::IOException(
-        QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()).toStdString());
-  }
+  errno = 0;
+  if (!file.commit()) throw refused(errno);
 }
 
 }  // namespace
@@ -79,6 +105,10 @@ QString RWfiles::kCancel(const QString& lang) {
 QString RWfiles::kNothingSaved(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "Nothing saved.", "kNothingSaved"), lang);
 }
+QString RWfiles::kCouldNotSave(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("RWfiles", "The file could not be saved:\r%1\r\rThe system's reason: %2", "kCouldNotSave"), lang);
+}
 
 QString RWfiles::ReadFile(const QString& fileName) {
   return Globals::Handled<QString>(QStringLiteral("RWfiles.ReadFile"), [&](int& progress) -> QString {
@@ -94,7 +124,16 @@ QString RWfiles::ReadFile(const QString& fileName) {
   });
 }
 
-bool RWfiles::SaveFile(const QString& text, const QString& fileName) {
+QString RWfiles::ReadFile(const QString& fileName, QString* failure) {
+  failure->clear();
+  if (sFilePath.isEmpty()) return QString();
+  const QString path = QDir(sFilePath).filePath(fileName);
+  if (!QFileInfo::exists(path)) return QString();
+  int progress = 0;
+  return tryRead(path, failure, progress, 30).value_or(QString());
+}
+
+bool RWfiles::SaveFile(const QString& text, const QString& fileName, const QString& language) {
   return Globals::Handled<bool>(
       QStringLiteral("RWfiles.SaveFile"),
       [&](int& progress) {
@@ -104,7 +143,7 @@ bool RWfiles::SaveFile(const QString& text, const QString& fileName) {
         }
         const QDir folder(sFilePath);
         progress = 10;
-        writeWhole(folder.filePath(fileName), text.toUtf8(), progress, 30);
+        writeWhole(folder.filePath(fileName), text.toUtf8(), progress, 30, language);
         return true;
       },
       false);
@@ -119,17 +158,17 @@ bool RWfiles::SaveFile(const QString& text, const std::optional<QFileInfo>& file
           box.ShowMsg(kNothingSaved(language), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
           return false;
         }
-        writeWhole(file->absoluteFilePath(), text.toUtf8(), progress, 20);
+        writeWhole(file->absoluteFilePath(), text.toUtf8(), progress, 20, language);
         return true;
       },
       false);
 }
 
-bool RWfiles::SaveData(const QByteArray& data, const QFileInfo& file) {
+bool RWfiles::SaveData(const QByteArray& data, const QFileInfo& file, const QString& language) {
   return Globals::Handled<bool>(
       QStringLiteral("RWfiles.SaveFile"),
       [&](int& progress) {
-        writeWhole(file.absoluteFilePath(), data, progress, 20);
+        writeWhole(file.absoluteFilePath(), data, progress, 20, language);
         return true;
       },
       false);

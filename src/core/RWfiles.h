@@ -12,8 +12,11 @@
 // unchanged: no line end added, none converted.
 //
 // Every write is atomic: the new text replaces the old file only when it was
-// written whole; a failed write leaves the old file as it was, is reported
-// through the error handler and returns false.
+// written whole; a failed write leaves the old file as it was and returns
+// false. A write the system refuses (a read-only or full folder, a name too
+// long, a folder in the file's place) is told in a caution that names the
+// file and the system's reason, in the language given; any other error is
+// reported through the error handler.
 class RWfiles {
  public:
   virtual ~RWfiles() = default;
@@ -25,6 +28,11 @@ class RWfiles {
   // the settings folder is unknown (no message), or when it cannot be read
   // (reported).
   virtual QString ReadFile(const QString& fileName);
+
+  // The same read, for a caller that tells the user itself: nothing is
+  // reported; when the file is there but is no regular file or cannot be
+  // read, "" comes back with the system's reason in *failure ("" otherwise).
+  QString ReadFile(const QString& fileName, QString* failure);
 
   // Moves the file `name` from one folder to another (each folder text ends
   // with the separator); nothing happens when the source does not exist.
@@ -46,17 +54,17 @@ class RWfiles {
   virtual std::optional<QString> OpenDialogText(const QString& language, qint64 maxBytes, bool* unreadable);
 
   // Writes the named file in the settings folder atomically. Returns false
-  // (after reporting) when the file could not be written or the settings
-  // folder is unknown; the old file then stays as it was.
-  virtual bool SaveFile(const QString& text, const QString& fileName);
+  // (after the caution or report) when the file could not be written or the
+  // settings folder is unknown; the old file then stays as it was.
+  virtual bool SaveFile(const QString& text, const QString& fileName, const QString& language);
 
   // Writes a chosen file atomically. Without a file nothing is written and
   // "Nothing saved." is shown in the given language; false then, and after a
-  // reported failure.
+  // failure.
   virtual bool SaveFile(const QString& text, const std::optional<QFileInfo>& file, const QString& language);
 
-  // Writes bytes as a chosen file atomically; false after a reported failure.
-  virtual bool SaveData(const QByteArray& data, const QFileInfo& file);
+  // Writes bytes as a chosen file atomically; false after a failure.
+  virtual bool SaveData(const QByteArray& data, const QFileInfo& file, const QString& language);
 
   static QString kSaveFlexure(const QString& lang);
   static QString kSave(const QString& lang);
@@ -64,4 +72,6 @@ class RWfiles {
   static QString kOpen(const QString& lang);
   static QString kCancel(const QString& lang);
   static QString kNothingSaved(const QString& lang);
+  // The caution of a refused write: %1 the file, %2 the system's reason.
+  static QString kCouldNotSave(const QString& lang);
 };

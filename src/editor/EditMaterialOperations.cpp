@@ -275,9 +275,9 @@ void EditMaterial::ApplyAllChanges() {
     SortListBox(lstMat);
     CreateMaterialListToBeSaved();
     progress = 20;
-    // Written atomically. A failed write has been reported; the editor
-    // stays open with its edits and nothing counts as applied.
-    if (!RWfiles || !RWfiles->SaveFile(MaterialList, MatListFileName())) return;
+    // Written atomically. A failed write has been told; the editor stays
+    // open with its edits and nothing counts as applied.
+    if (!RWfiles || !RWfiles->SaveFile(MaterialList, MatListFileName(), Language)) return;
     progress = 30;
     ChangesAreMade = true;
     mApplied = true;

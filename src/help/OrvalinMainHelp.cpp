@@ -61,10 +61,7 @@ bool OrvalinMain::_HelpAbout_Action() {
 
 // ---- web, donate and mail ----
 
-void OrvalinMain::OpenAddress(const QString& address) {
-  if (Globals::OpenWebPage(address) || !MsgBox) return;
-  MsgBox->ShowMsg(ShowHelp::kCouldNotOpen(Language).arg(address), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
-}
+void OrvalinMain::OpenAddress(const QString& address) { Globals::OpenWebPage(address, Language); }
 
 bool OrvalinMain::_HelpWebsite_Action() {
   OpenAddress(kWebAddress(Language));
@@ -77,7 +74,7 @@ bool OrvalinMain::_HelpDonate_Action() {
 }
 
 bool OrvalinMain::_HelpMail_Action() {
-  Globals::SendMail(QString());
+  Globals::SendMail(QString(), Language);
   return true;
 }
 
@@ -87,7 +84,7 @@ bool OrvalinMain::cnvWeb_MouseDown(int, int) {
 }
 
 bool OrvalinMain::cnvMail_MouseDown(int, int) {
-  Globals::SendMail(QString());
+  Globals::SendMail(QString(), Language);
   return false;
 }
 

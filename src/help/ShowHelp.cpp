@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QFileInfo>
 
+#include "common/DesktopServices.h"
 #include "core/Globals.h"
 #include "core/MyMessageBox.h"
 #include "core/MySettings.h"
 #include "mainwindow/MainMenuBar.h"
-#include "platform/LocalFileOpener.h"
 #include "platform/TextCatalogue.h"
 
 namespace {
@@ -31,10 +31,6 @@ QString ShowHelp::kCHMViewerLikeKchmviewerInstalled(const QString& lang) {
 QString ShowHelp::kHelpPageMissing(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("ShowHelp", "The help page could not be found:\n%1", "kHelpPageMissing"),
                              lang);
-}
-
-QString ShowHelp::kCouldNotOpen(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("ShowHelp", "The desktop could not open:\n%1", "kCouldNotOpen"), lang);
 }
 
 QString ShowHelp::HelpFolderName(const QString& language) {
@@ -99,13 +95,7 @@ void ShowHelp::ShowHelpLinux() {
   OpenLocal(page);
 }
 
-void ShowHelp::OpenLocal(const QString& path) {
-  // The caution may come after the launcher is gone (the opener reports
-  // later), so it takes what it needs along.
-  const QString message = kCouldNotOpen(QuestionLanguage()).arg(path);
-  std::shared_ptr<MyMessageBox> box = MsgBox;
-  LocalFileOpener::Open(path, [box, message] { box->ShowMsg(message, kCaution, kOK); });
-}
+void ShowHelp::OpenLocal(const QString& path) { Globals::OpenLocalFile(path, QuestionLanguage()); }
 
 void ShowHelp::shCheckSetCHMmessageShown() {
   if (AllPrefs->MessageCHMshown) return;

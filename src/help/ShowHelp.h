@@ -30,7 +30,6 @@ class ShowHelp {
   // The viewer question, the cautions, and the help folder of a language.
   static QString kCHMViewerLikeKchmviewerInstalled(const QString& lang);
   static QString kHelpPageMissing(const QString& lang);
-  static QString kCouldNotOpen(const QString& lang);
   static QString HelpFolderName(const QString& language);
   static QString HelpFileName(const QString& language);
   static QString EntryPageName() { return QStringLiteral("index.html"); }
@@ -42,7 +41,8 @@ class ShowHelp {
   void ShowHelpLinux();
   void shCheckSetCHMmessageShown();
   void MakeSettingsForCHMviewer(const QString& answer);
-  // Hands a local file to the desktop; a failure becomes a caution.
+  // Hands a local file to the desktop; a failure becomes a caution (the
+  // one every opener of the program shows).
   void OpenLocal(const QString& path);
   QString QuestionLanguage() const;
 

@@ -177,7 +177,8 @@ void FirstTimeWindow::_CreateControls0() {
   mCnvLang = new PictureCanvas(mGrpPreferences);
   mCnvLang->setObjectName(QStringLiteral("cnvLang"));
   mCnvLang->setGeometry(inGroup(33, 160, 25, 25));
-  mCnvLang->setBackdrop(ProjectPictures::us());
+  // Its flag, that of the proposed language, comes with the texts when the
+  // dialog opens: only the flag shown is read.
 
   mLblInstruction = new QLabel(Globals::LineBreaksForDisplay(kInstruction(QString())), this);
   mLblInstruction->setObjectName(QStringLiteral("lblInstruction"));

@@ -73,6 +73,7 @@ void MainMenuBar::addEntry(const Entry& e) {
       else
         addMenu(m);
       mMenus[name] = m;
+      connect(m, &QMenu::aboutToShow, this, [this, m] { givePendingIcons(m); });
       break;
     }
     case Kind::Separator:
@@ -92,7 +93,8 @@ void MainMenuBar::addEntry(const Entry& e) {
   action->setVisible(e.kind != Kind::HiddenMenu);
   if (e.shortcut[0])
     action->setShortcut(QKeySequence::fromString(QString::fromLatin1(e.shortcut), QKeySequence::PortableText));
-  if (e.icon) action->setIcon(ProjectPictures::iconOf(e.icon));
+  // The flags are read when the Language submenu first opens.
+  if (e.icon) mPendingIcons[action] = [getter = e.icon] { return ProjectPictures::iconOf(getter); };
   if (name == QLatin1String("Separator1")) action->setProperty("index", 1);
 
   if (e.kind == Kind::CheckItem) {
@@ -129,6 +131,27 @@ void MainMenuBar::dispatch(QAction* action, bool checkedAfterToggle) {
   // net, like one escaping any other event handler; it must not unwind
   // through Qt's signal delivery.
   App::guardedNotify([&] { return handler(); });
+}
+
+void MainMenuBar::setIconWhenShown(const QString& name, std::function<QIcon()> icon) {
+  QAction* action = item(name);
+  if (action == nullptr || !icon) return;
+  mPendingIcons[action] = std::move(icon);
+  for (const auto& [menuName, m] : mMenus) {
+    if (m->isVisible() && m->actions().contains(action)) givePendingIcons(m);
+  }
+}
+
+void MainMenuBar::givePendingIcons(const QMenu* menu) {
+  for (QAction* action : menu->actions()) {
+    const auto pending = mPendingIcons.find(action);
+    if (pending == mPendingIcons.end()) continue;
+    // Taken out first: reading the picture may report a missing file,
+    // whose message box runs the event loop.
+    const std::function<QIcon()> icon = std::move(pending->second);
+    mPendingIcons.erase(pending);
+    action->setIcon(icon());
+  }
 }
 
 QAction* MainMenuBar::item(const QString& name) const {

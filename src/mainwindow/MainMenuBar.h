@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMenuBar>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,12 @@ class MainMenuBar : public QMenuBar {
   // Forgets every handler (a window that goes away takes its handlers along).
   void clearHandlers();
 
+  // Gives an entry its icon when the menu that holds it is about to be shown
+  // (at once while that menu is open), so that a picture is read only when
+  // it can be seen: the flags of the Language submenu are not read at
+  // start-up. A later call for the same entry replaces an icon not yet given.
+  void setIconWhenShown(const QString& name, std::function<QIcon()> icon);
+
   // The quit item's action: closes every open window, each through its own
   // closing; when none refused, the application quits.
   static void quitApplication();
@@ -63,11 +70,13 @@ class MainMenuBar : public QMenuBar {
   void buildMenu(const QString& topMenu);
   void addEntry(const Entry& entry);
   void dispatch(QAction* action, bool checkedAfterToggle);
+  void givePendingIcons(const QMenu* menu);
 
   std::vector<QAction*> mOrder;  // tree order
   std::map<QString, QAction*> mByName;
   std::map<QString, QMenu*> mMenus;
   std::map<QString, Handler> mHandlers;
+  std::map<QAction*, std::function<QIcon()>> mPendingIcons;
 };
 
 // Global getters of the check items that code outside the main window sets:

@@ -11,6 +11,7 @@
 #include "common/DesktopServices.h"
 #include "core/Globals.h"
 #include "core/MySettings.h"
+#include "mainwindow/MainMenuBar.h"
 #include "mainwindow/OrvalinMain.h"
 #include "platform/TextCatalogue.h"
 #include "widgets/MyDesktopListBox.h"
@@ -164,7 +165,11 @@ void OrvalinMain::SetLanguage() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.SetLanguage"), [&](int&) {
     const QString code = Language;
 
-    menuItem(QStringLiteral("SettingsLanguage"))->setIcon(ProjectPictures::flagIconForLanguage(code));
+    // The flag of the language, read when the Settings menu is next shown.
+    MainMenuBar* bar = menuBarOfWindow();
+    if (bar == nullptr) throw Globals::NilObjectException("The main window has no menu bar");
+    bar->setIconWhenShown(QStringLiteral("SettingsLanguage"),
+                          [code] { return ProjectPictures::flagIconForLanguage(code); });
 
     SetLanguageMenuItems(code);
 

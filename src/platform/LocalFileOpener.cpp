@@ -59,6 +59,19 @@ void Open(const QString& path, std::function<void()> onFailure) {
   Run(OpenerProgram(), arguments, onFailure);
 }
 
+void OpenUrl(const QUrl& url, std::function<void()> onFailure) {
+  if (!url.isValid() || url.scheme().isEmpty()) {
+    if (onFailure) onFailure();
+    return;
+  }
+  const QStringList arguments{QString::fromLatin1(url.toEncoded())};
+  if (starterReplacement()) {
+    starterReplacement()(OpenerProgram(), arguments, onFailure);
+    return;
+  }
+  Run(OpenerProgram(), arguments, onFailure);
+}
+
 void setStarterForTesting(Starter starter) { starterReplacement() = std::move(starter); }
 
 }  // namespace LocalFileOpener

@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
-// Hands a local file to the desktop's default program: "xdg-open" runs with
-// the path as its one argument (an argument vector, never a shell line), so
-// blanks, hyphens, quotes and "#" in the path need no quoting.
+// Hands a local file or an address (a web page, a mail link) to the desktop's
+// default program: "xdg-open" runs with the path or address as its one
+// argument (an argument vector, never a shell line), so blanks, hyphens,
+// quotes and "#" need no quoting.
 namespace LocalFileOpener {
 
 // The program that opens files on a Linux desktop.
@@ -17,6 +19,11 @@ QString OpenerProgram();
 // `onFailure` is called later from the event loop. A path that is not
 // absolute is made absolute first, so it can never read as an option.
 void Open(const QString& path, std::function<void()> onFailure);
+
+// The same for an address, handed over in its encoded form. An address
+// without a scheme is refused (onFailure at once): it would be taken for a
+// local path, or for an option.
+void OpenUrl(const QUrl& url, std::function<void()> onFailure);
 
 // The process step of Open, for any program: started without a shell, its
 // failure (cannot start, non-zero exit, crash) reported to onFailure later.

@@ -16,6 +16,7 @@
 #include "mainwindow/OrvalinMain.h"
 #include "platform/OdtWriter.h"
 #include "platform/RtfWriter.h"
+#include "widgets/HiddenSelection.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ void RtfTextWindow::_CreateControls0() {
   mTxaRtf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mTxaRtf->setLineWrapMode(QTextEdit::WidgetWidth);
   SetTextColours(mTxaRtf, AreaBackground(), Qt::black);
+  HiddenSelection::HideWithoutFocus(mTxaRtf);
 
   mCmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
   mCmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -230,7 +232,7 @@ void RtfTextWindow::cmdSave_Pressed() {
   const QByteArray data = Globals::Handled<QByteArray>(QStringLiteral("RtfTextWindow.cmdSave.Pressed"),
                                                        [&](int&) { return documentData(file->fileName()); });
   if (data.isEmpty()) return;
-  // A failed write was reported; the window stays open with the text so
-  // that the user can choose another place.
-  if (RWfiles->SaveData(data, *file)) accept();
+  // A failed write was told; the window stays open with the text so that
+  // the user can choose another place.
+  if (RWfiles->SaveData(data, *file, Language)) accept();
 }

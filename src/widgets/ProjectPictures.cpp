@@ -24,7 +24,13 @@ bool isFlag(const QString& name) {
   return flags.contains(name);
 }
 
+QStringList& filesReadSoFar() {
+  static QStringList names;
+  return names;
+}
+
 QImage readPicture(const QString& name) {
+  filesReadSoFar().append(name);
   QImageReader reader(QDir(SystemEnvironment::programFolder()).filePath(name));
   QImage image = reader.read();  // a null image when the file is missing or broken
   // A flag left empty would look like a program fault: say once which file
@@ -155,9 +161,12 @@ QPixmap loadFromFiles(const QStringList& names, qreal devicePixelRatio) {
   return pixmap;
 }
 
+QStringList filesRead() { return filesReadSoFar(); }
+
 void resetForTesting() {
   caches() = Caches();
   reportedFiles().clear();
+  filesReadSoFar().clear();
 }
 
 }  // namespace ProjectPictures

@@ -61,6 +61,10 @@ QIcon flagIconForLanguage(const QString& code);
 // no picture; a missing higher resolution is only left out.
 QPixmap loadFromFiles(const QStringList& names, qreal devicePixelRatio);
 
+// The picture files read so far, in the order they were read (a file read
+// twice is named twice), since the start or the last resetForTesting().
+QStringList filesRead();
+
 // Forgets every loaded picture, so the next requests read the files again
 // (tests that point the program folder elsewhere use this).
 void resetForTesting();

@@ -170,14 +170,16 @@ bool OrvalinMain::isValidResults() const {
 }
 
 void OrvalinMain::SetResultColors() {
-  QColor colour = kValidBackground;
-  if (!isValidResults()) {
-    lblNonValidFlexure->setVisible(true);
-    colour = kInvalidBackground;
-  }
-  // The rotation field keeps its own background.
+  const bool valid = isValidResults();
+  if (!valid) lblNonValidFlexure->setVisible(true);
   for (const ResultRow& row : mResultRows) {
-    if (row.field != ResultRotation) SetColour(row.field, QPalette::Base, colour);
+    // A result that is no number ("NaN", "Inf") is never shown as valid,
+    // whatever the design's ratio says. Otherwise the rotation field keeps
+    // its own background: the range of the formulas is about the nine
+    // others.
+    const bool number = std::isfinite(row.field->MetricSIvalue);
+    const bool shownValid = number && (valid || row.field == ResultRotation);
+    SetColour(row.field, QPalette::Base, shownValid ? kValidBackground : kInvalidBackground);
   }
 }
 

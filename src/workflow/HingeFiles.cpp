@@ -105,7 +105,7 @@ void OrvalinMain::SaveFlexure() {
       return;
     }
     progress = 30;
-    // Written atomically; a failure is reported by the file access.
+    // Written atomically; a failure is told by the file access.
     RWfiles->SaveFile(text, file, Language);
   });
 }

@@ -157,8 +157,8 @@ void OrvalinMain::SaveConfiguration() {
     // stays as it was rather than being replaced by an empty one.
     if (text.isEmpty()) return;
     if (!RWfiles) throw Globals::NilObjectException("SaveConfiguration: the window has no file access");
-    // Written atomically; a failure is reported by the file access, a
-    // refusal (a settings file that must stay as it is) here.
+    // Written atomically; a failure is told by the file access, a refusal
+    // (a settings file that must stay as it is) by the settings.
     AllPrefs->SaveSettingsText(*RWfiles, text);
   });
 }

@@ -120,7 +120,15 @@ class FirstTimeWindowProposal : public FirstTimeWindowTest, public ::testing::Wi
 TEST_P(FirstTimeWindowProposal, ProposesTheSystemLanguageAndStoresItOnOK) {
   const Proposal& p = GetParam();
   TestSupport::ScopedSystemLocale system(QString::fromLatin1(p.systemLocale));
+  ProjectPictures::resetForTesting();
   FirstTimeWindow* dialog = open();
+  // Of the flags only the one shown is read.
+  const QString shownFlag = p.flag == &ProjectPictures::nl   ? QStringLiteral("nl")
+                            : p.flag == &ProjectPictures::de ? QStringLiteral("de")
+                                                             : QStringLiteral("us");
+  for (const QString& file : ProjectPictures::filesRead())
+    EXPECT_TRUE(file.startsWith(shownFlag)) << file.toStdString();
+  EXPECT_FALSE(ProjectPictures::filesRead().isEmpty());
 
   EXPECT_EQ(MyBaseWindow::Language, QString::fromLatin1(p.code));
   EXPECT_EQ(MySettings::getInstance().Language, QString::fromLatin1(p.code));

@@ -16,6 +16,7 @@
 #include "common/MainWindowRegistry.h"
 #include "core/Globals.h"
 #include "core/MessageDialogBackend.h"
+#include "platform/LocalFileOpener.h"
 #include "platform/SystemLog.h"
 
 namespace {
@@ -42,16 +43,19 @@ class GlobalsTest : public ::testing::Test {
       boxes.push_back(request);
       return answer(request);
     });
-    Globals::setUrlOpenerForTesting([this](const QUrl& url) {
-      urls.push_back(url);
-      return openSucceeds;
-    });
+    LocalFileOpener::setStarterForTesting(
+        [this](const QString& program, const QStringList& arguments, const std::function<void()>& onFailure) {
+          EXPECT_EQ(program, QStringLiteral("xdg-open"));
+          EXPECT_EQ(arguments.size(), 1);
+          urls.push_back(QUrl::fromEncoded(arguments.value(0).toLatin1(), QUrl::StrictMode));
+          if (!openSucceeds) onFailure();
+        });
   }
   void TearDown() override {
     MainWindowRegistry::setMainWindow(nullptr);
     SystemLog::setSinkForTesting({});
     MessageDialogBackend::setForTesting({});
-    Globals::setUrlOpenerForTesting({});
+    LocalFileOpener::setStarterForTesting({});
   }
 
   QWidget mainWindow;
@@ -124,21 +128,32 @@ TEST_F(GlobalsTest, AcceptedMailLinkDecodesBackToTheReport) {
 }
 
 TEST_F(GlobalsTest, MailLinkWithEmptyBodyHoldsOnlyTheGreeting) {
-  Globals::SendMail(QString());
+  Globals::SendMail(QString(), QStringLiteral("en"));
   ASSERT_EQ(urls.size(), 1u);
   EXPECT_EQ(QUrlQuery(urls[0]).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
             QStringLiteral("Hi Taver,\r\n\r\n\r\n\r\nKind Regards,\r\n"));
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(GlobalsTest, MailLinkThatCannotBeOpenedShowsAPlainMessage) {
+// No mail program: the same caution as any opener that fails, naming the
+// maker's address in the language of the windows, not a program fault.
+TEST_F(GlobalsTest, MailLinkThatCannotBeOpenedIsNamedInACaution) {
   answer = [](const MessageDialogRequest&) { return MessageDialogAnswer::ActionButton; };
   openSucceeds = false;
   EXPECT_TRUE(Globals::HandleException(std::runtime_error("x"), kLocation, 10));
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[1].message, QStringLiteral("An exception of type std::runtime_error was caught."));
+  EXPECT_EQ(boxes[1].message, QStringLiteral("The desktop could not open:\nmailto:info@orvalin.example"));
+  EXPECT_EQ(boxes[1].iconKind, 1);
   EXPECT_EQ(boxes[1].actionCaption, QStringLiteral("OK"));
   EXPECT_FALSE(boxes[1].secondVisible);
+
+  boxes.clear();
+  Globals::SendMail(QString(), QStringLiteral("de"));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].message,
+            Globals::kCouldNotOpen(QStringLiteral("de")).arg(QStringLiteral("mailto:info@orvalin.example")));
+  EXPECT_EQ(boxes[0].iconKind, 1);
+  EXPECT_EQ(log.size(), 1u);  // only the report of the first error
 }
 
 TEST_F(GlobalsTest, NoMainWindowMeansTheDesignedTitleAndNoWindowIsCreated) {
@@ -162,7 +177,7 @@ TEST_F(GlobalsTest, ADestroyedMainWindowIsForgotten) {
 TEST_F(GlobalsTest, FailureAfterTheBoxExistedShowsTheFallbackBox) {
   const struct {
     const char* name;
-    bool mailFails;  // mail accepted, link and its plain message both fail
+    bool mailFails;  // mail accepted, the mail step itself raises
     int failLogAt;   // the nested report of a failing box cannot be logged
   } cases[] = {{"mail step fails", true, -1}, {"nested report fails", false, 1}};
   for (const auto& c : cases) {
@@ -170,18 +185,17 @@ TEST_F(GlobalsTest, FailureAfterTheBoxExistedShowsTheFallbackBox) {
     boxes.clear();
     log.clear();
     failLogAt = c.failLogAt;
-    openSucceeds = !c.mailFails;
+    if (c.mailFails) {
+      Globals::setReportHooks({[] { return QStringLiteral("Orvalin - 2.2.0 "); },
+                               [](const QString&) { throw std::runtime_error("mail step failed"); }});
+    }
     answer = [&](const MessageDialogRequest& request) {
       const bool isReport = request.secondVisible;
-      if (c.mailFails) {
-        if (request.message.startsWith(QStringLiteral("An exception of type std::runtime_error was caught")))
-          throw std::runtime_error("plain box failed");
-        return MessageDialogAnswer::ActionButton;
-      }
-      if (isReport) throw std::runtime_error("report box failed");
+      if (isReport && !c.mailFails) throw std::runtime_error("report box failed");
       return MessageDialogAnswer::ActionButton;
     };
     EXPECT_TRUE(Globals::HandleException(std::runtime_error("x"), QStringLiteral("RWfiles.ReadFile"), 30));
+    DesktopServices::install();  // the real hooks again
     ASSERT_FALSE(boxes.empty());
     const MessageDialogRequest& fallback = boxes.back();
     EXPECT_EQ(fallback.message, QStringLiteral("An unknown error occurred inRWfiles.ReadFile"));

@@ -142,16 +142,14 @@ TEST_F(MyMessageBoxTest, FailingDialogIsReportedAndTheQuestionCountsAsRefused) {
   for (const auto& c : cases) {
     reports.clear();
     failNext = true;
-    answer = MessageDialogAnswer::ActionButton;  // the report box: mail offer not taken below
+    answer = MessageDialogAnswer::Dismissed;  // the report box: mail offer not taken
     QString result = QStringLiteral("unset");
     if (c.form == 1) box.ShowMsg(QStringLiteral("m"), QStringLiteral("NoteIcon"), QStringLiteral("OK"));
     if (c.form == 2) {
-      answer = MessageDialogAnswer::Dismissed;
       result = box.ShowMsg(QStringLiteral("m"), QStringLiteral("NoteIcon"), QStringLiteral("OK"), true, QString());
       EXPECT_EQ(result, QString());
     }
     if (c.form == 3) {
-      answer = MessageDialogAnswer::Dismissed;
       box.ShowMsg(QStringLiteral("m"), QStringLiteral("NoteIcon"), QStringLiteral("OK"), nullptr);
       EXPECT_TRUE(box.showAgain());
     }

@@ -247,9 +247,11 @@ TEST_F(MySettingsTest, AValueOfTheWrongTypeReadsAsTheDefault) {
   EXPECT_EQ(settings.LastCheckForUpdate, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-// An unreadable settings file is reported once and kept as "Orvalin.ini.bad"
-// before anything can replace it; the next write gives a valid file.
-TEST_F(MySettingsTest, MalformedSettingsFileIsReportedKeptAndReplaced) {
+// An unreadable settings file is kept as "Orvalin.ini.bad" before anything
+// can replace it, and the user is told so once: the note alone, no error
+// report (the file is not a fault of the program). The next write gives a
+// valid file.
+TEST_F(MySettingsTest, MalformedSettingsFileIsToldOnceKeptAndReplaced) {
   // A NUL byte anywhere makes the file unreadable: the JSON reader would
   // stop at it (and the rest be lost at the next write), the nesting scan
   // would count past it.
@@ -260,19 +262,23 @@ TEST_F(MySettingsTest, MalformedSettingsFileIsReportedKeptAndReplaced) {
         QByteArray("\xFF\xFE{\0}\0\0\0", 8)}) {
     SCOPED_TRACE(text.toStdString());
     reports.clear();
+    messages.clear();
     MySettings::resetForTesting();
     QFile::remove(iniPath() + QStringLiteral(".bad"));
     writeIni(text);
     initialize();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].contains(QStringLiteral("MySettings::JSONException")));
+    EXPECT_TRUE(reports.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() + QStringLiteral(".bad"));
     EXPECT_EQ(readBytes(iniPath() + QStringLiteral(".bad")), text);
     // Fields and document keep their values.
     EXPECT_EQ(settings.D1, QStringLiteral("7"));
     EXPECT_TRUE(settings.Data.empty());
-    // The second read at the first start (the first-start dialog) reports nothing more.
+    // The second read at the first start (the first-start dialog) says nothing more.
     initialize();
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(settings.D1, QStringLiteral("0"));
     ASSERT_TRUE(settings.WriteSettingsFile());
     EXPECT_EQ(keysOf(MySettings::ParseDocument(QString::fromUtf8(readBytes(iniPath())))), kWrittenKeys);
@@ -380,8 +386,7 @@ TEST_F(MySettingsTest, DeeplyNestedFileIsKeptAsideAndNeverParsed) {
   const QByteArray deep = "{\"a\":" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}";
   writeIni(deep);
   initialize();
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("MySettings::JSONException")));
+  EXPECT_TRUE(reports.empty());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
             MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() + QStringLiteral(".bad"));
@@ -391,24 +396,25 @@ TEST_F(MySettingsTest, DeeplyNestedFileIsKeptAsideAndNeverParsed) {
   EXPECT_TRUE(settings.FirstStart);
   ASSERT_TRUE(settings.WriteSettingsFile());
   EXPECT_LT(readBytes(iniPath()).size(), 1000);
-  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports.empty());
 
   // Eight levels are read and written back; nine are not read.
   const QByteArray eight = R"({"FirstStart": false, "Other": [[[[[["x", {}, []]]]]]]})";
   writeIni(eight);
   initialize();
-  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_EQ(messages.size(), 1u);
   EXPECT_FALSE(settings.FirstStart);
   ASSERT_TRUE(settings.WriteSettingsFile());
   EXPECT_EQ(MySettings::ParseDocument(QString::fromUtf8(readBytes(iniPath())))["Other"],
             MySettings::Document::parse(eight)["Other"]);
   writeIni(R"({"Other": [[[[[[[["x"]]]]]]]]})");
   initialize();
-  EXPECT_EQ(reports.size(), 2u);
+  EXPECT_EQ(messages.size(), 2u);
   // Brackets inside strings are text, not nesting.
   writeIni(R"({"Note": "[[[[[[[[[[[[{{{{{{{{{{\"[[[["})");
   initialize();
-  EXPECT_EQ(reports.size(), 2u);
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(reports.empty());
 
   // Nor does anything write a deep document built in the program.
   MySettings::Document doc = 1;
@@ -419,13 +425,14 @@ TEST_F(MySettingsTest, DeeplyNestedFileIsKeptAsideAndNeverParsed) {
   }
   EXPECT_THROW(MySettings::DocumentText(doc), MySettings::JSONException);
   settings.Data["Deep"] = std::move(doc);
+  // That would be a fault of the program, and is reported as one.
   EXPECT_FALSE(settings.WriteSettingsFile());
-  EXPECT_EQ(reports.size(), 3u);
+  EXPECT_EQ(reports.size(), 1u);
   EXPECT_EQ(readBytes(iniPath()), QByteArray(R"({"Note": "[[[[[[[[[[[[{{{{{{{{{{\"[[[["})"));
 }
 
 // A kept copy is never replaced: each unreadable file gets the next free
-// name, and the report says which.
+// name, and the note says which.
 TEST_F(MySettingsTest, KeptCopiesNeverOverwriteOneAnother) {
   const QString bad = iniPath() + QStringLiteral(".bad");
   writeIni("not JSON 1");
@@ -439,7 +446,7 @@ TEST_F(MySettingsTest, KeptCopiesNeverOverwriteOneAnother) {
   EXPECT_EQ(readBytes(bad + QStringLiteral(".1")), QByteArray("not JSON 2"));
   EXPECT_TRUE(QFileInfo(bad + QStringLiteral(".2")).isDir());
   EXPECT_EQ(readBytes(bad + QStringLiteral(".3")), QByteArray("not JSON 3"));
-  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_TRUE(reports.empty());
   ASSERT_EQ(messages.size(), 3u);
   const QString kept = MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r");
   EXPECT_EQ(messages[0], kept + bad);
@@ -460,8 +467,7 @@ TEST_F(MySettingsTest, UnreadableFileThatCannotBeKeptIsNeverReplaced) {
     TestSupport::ScopedFileSizeLimit fileSystemNearlyFull(4096);
     initialize();
   }
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("MySettings::JSONException")));
+  EXPECT_TRUE(reports.empty());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], MySettings::kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + iniPath() +
                              QStringLiteral("\rFile too large"));
@@ -471,12 +477,12 @@ TEST_F(MySettingsTest, UnreadableFileThatCannotBeKeptIsNeverReplaced) {
   // The first-start dialog's read takes the file as absent, silently; its
   // choices could not be saved, so it is not due.
   initialize();
-  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_EQ(messages.size(), 1u);
   EXPECT_FALSE(settings.FirstStart);
   EXPECT_EQ(settings.D1, QStringLiteral("0"));
 
   EXPECT_FALSE(settings.WriteSettingsFile());
-  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports.empty());
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], MySettings::kSettingsNotSaved(QStringLiteral("en")) + QStringLiteral("\r\r") + iniPath() +
                              QStringLiteral("\rFile too large"));
@@ -485,23 +491,22 @@ TEST_F(MySettingsTest, UnreadableFileThatCannotBeKeptIsNeverReplaced) {
 }
 
 // Only a regular file is read: a pipe would block the start for good.
-// Anything else is reported, left alone and never replaced in that run.
+// Anything else is told once (the note alone, no error report), left alone
+// and never replaced in that run.
 TEST_F(MySettingsTest, SettingsPathThatIsNoRegularFileIsReportedAndLeftAlone) {
   ASSERT_TRUE(QDir().mkpath(userFolder()));
   ASSERT_EQ(mkfifo(iniPath().toLocal8Bit().constData(), 0600), 0);
   initialize();  // returns: the pipe is never opened
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.ReadFile' was caught.")));
+  EXPECT_TRUE(reports.empty());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], MySettings::kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + iniPath() +
                              QStringLiteral("\rIt is not a regular file."));
   EXPECT_FALSE(settings.FirstStart);
   EXPECT_EQ(settings.D1, QStringLiteral("0"));
   initialize();
-  EXPECT_EQ(reports.size(), 1u);
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_FALSE(settings.WriteSettingsFile());
-  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports.empty());
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_TRUE(messages[1].startsWith(MySettings::kSettingsNotSaved(QStringLiteral("en"))));
   QT_STATBUF status{};

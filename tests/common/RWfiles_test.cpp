@@ -65,7 +65,7 @@ TEST_F(RWfilesTest, NamedFilesRoundTripAnyTextExactly) {
                            QStringLiteral("Staal \u00fc \u20ac \u65e5\u672c \U0001F600\n"),
                            QStringLiteral("  leading and trailing blanks  ")};
   for (const QString& text : texts) {
-    ASSERT_TRUE(files.SaveFile(text, QStringLiteral("MatList.csv")));
+    ASSERT_TRUE(files.SaveFile(text, QStringLiteral("MatList.csv"), QString()));
     EXPECT_EQ(readBytes(path(QStringLiteral("MatList.csv"))), text.toUtf8());
     EXPECT_EQ(files.ReadFile(QStringLiteral("MatList.csv")), text);
   }
@@ -83,8 +83,8 @@ TEST_F(RWfilesTest, FileInALegacyEncodingKeepsItsLetters) {
 }
 
 TEST_F(RWfilesTest, ShorterTextReplacesTheWholeFile) {
-  ASSERT_TRUE(files.SaveFile(QStringLiteral("a long first text"), QStringLiteral("Orvalin.ini")));
-  ASSERT_TRUE(files.SaveFile(QStringLiteral("short"), QStringLiteral("Orvalin.ini")));
+  ASSERT_TRUE(files.SaveFile(QStringLiteral("a long first text"), QStringLiteral("Orvalin.ini"), QString()));
+  ASSERT_TRUE(files.SaveFile(QStringLiteral("short"), QStringLiteral("Orvalin.ini"), QString()));
   EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini")), QStringLiteral("short"));
 }
 
@@ -105,21 +105,42 @@ TEST_F(RWfilesTest, UnreadableFileIsReportedAndReadsAsEmptyText) {
   EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.ReadFile' was caught.")));
 }
 
-// A write that cannot be completed leaves what was there untouched, is
-// reported, and the caller learns of it from the result. (The tests run as
-// root, so the failures are made without permissions.)
-TEST_F(RWfilesTest, FailedNamedWriteIsReportedAndLeavesTheOldFileIntact) {
-  enum class How { ParentIsAFile, FolderInPlaceOfFile, EmptySettingsFolder, FileSizeLimit };
-  for (How how : {How::ParentIsAFile, How::FolderInPlaceOfFile, How::EmptySettingsFolder, How::FileSizeLimit}) {
-    SCOPED_TRACE(static_cast<int>(how));
+// A write the system refuses leaves what was there untouched and the caller
+// learns of it from the result. It is the user's to mend, not a fault of the
+// program: a caution in the caller's language names the file and the
+// system's reason, and no error report is made. Without a settings folder
+// (its location failed and was reported) nothing is written either, and that
+// is reported. (The tests run as root, so the failures are made without
+// permissions; a read-only folder is tried as a user.)
+TEST_F(RWfilesTest, RefusedNamedWriteIsToldAndLeavesTheOldFileIntact) {
+  enum class How {
+    ParentIsAFile,
+    FolderInPlaceOfFile,
+    FileSizeLimit,
+    NameTooLong,
+    PathOverPathMax,
+    EmptySettingsFolder
+  };
+  const struct {
+    How how;
+    const char* reason;  // the system's reason, "" when the test does not pin it
+  } cases[] = {{How::ParentIsAFile, ""},
+               {How::FolderInPlaceOfFile, ""},
+               {How::FileSizeLimit, "File too large"},
+               {How::NameTooLong, "File name too long"},
+               {How::PathOverPathMax, "File name too long"},
+               {How::EmptySettingsFolder, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.how));
     reports.clear();
+    boxes.clear();
     QTemporaryDir own;
     RWfiles::sFilePath = own.path();
     const QByteArray old = "old content that must survive\n";
     writeBytes(own.filePath(QStringLiteral("Orvalin.ini")), old);
     QString name = QStringLiteral("Orvalin.ini");
     rlimit previousLimit{};
-    switch (how) {
+    switch (c.how) {
       case How::ParentIsAFile:
         RWfiles::sFilePath = own.filePath(QStringLiteral("Orvalin.ini"));
         name = QStringLiteral("child.txt");
@@ -127,9 +148,6 @@ TEST_F(RWfilesTest, FailedNamedWriteIsReportedAndLeavesTheOldFileIntact) {
       case How::FolderInPlaceOfFile:
         name = QStringLiteral("MatList.csv");
         ASSERT_TRUE(QDir().mkpath(own.filePath(name) + QStringLiteral("/inner")));
-        break;
-      case How::EmptySettingsFolder:
-        RWfiles::sFilePath.clear();
         break;
       case How::FileSizeLimit: {
         // The disk "fills up" while the new text is written.
@@ -140,14 +158,43 @@ TEST_F(RWfilesTest, FailedNamedWriteIsReportedAndLeavesTheOldFileIntact) {
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         break;
       }
+      case How::NameTooLong:
+        name = QString(300, QLatin1Char('n')) + QStringLiteral(".ini");
+        break;
+      case How::PathOverPathMax:
+        // Each name short enough, the whole path longer than the system takes.
+        for (int i = 0; i < 20; ++i) RWfiles::sFilePath += QLatin1Char('/') + QString(240, QLatin1Char('d'));
+        break;
+      case How::EmptySettingsFolder:
+        RWfiles::sFilePath.clear();
+        break;
     }
-    const bool written = files.SaveFile(QString(QStringLiteral("new text ")).repeated(200), name);
-    if (how == How::FileSizeLimit) setrlimit(RLIMIT_FSIZE, &previousLimit);
+    const QString target = QDir(RWfiles::sFilePath).filePath(name);
+    const bool written = files.SaveFile(QString(QStringLiteral("new text ")).repeated(200), name, QStringLiteral("de"));
+    if (c.how == How::FileSizeLimit) setrlimit(RLIMIT_FSIZE, &previousLimit);
     EXPECT_FALSE(written);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.SaveFile' was caught.")));
+    if (c.reason == nullptr) {
+      ASSERT_EQ(reports.size(), 1u);
+      EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.SaveFile' was caught.")));
+      EXPECT_TRUE(boxes.empty());
+    } else {
+      EXPECT_TRUE(reports.empty()) << reports[0].toStdString();
+      ASSERT_EQ(boxes.size(), 1u);
+      const QString message = boxes[0].message;
+      const QString lead = QStringLiteral("Die Datei konnte nicht gespeichert werden:\r") + target +
+                           QStringLiteral("\r\rGrund laut System: ");
+      EXPECT_TRUE(message.startsWith(lead)) << message.toStdString();
+      const QString reason = message.mid(lead.size());
+      EXPECT_FALSE(reason.isEmpty());
+      if (*c.reason) {
+        EXPECT_EQ(reason, QString::fromLatin1(c.reason));
+      }
+      EXPECT_EQ(boxes[0].iconKind, 1);  // caution
+      EXPECT_EQ(boxes[0].actionCaption, QStringLiteral("OK"));
+      EXPECT_FALSE(boxes[0].secondVisible);
+    }
     EXPECT_EQ(readBytes(own.filePath(QStringLiteral("Orvalin.ini"))), old);
-    if (how == How::FolderInPlaceOfFile) {
+    if (c.how == How::FolderInPlaceOfFile) {
       EXPECT_TRUE(QFileInfo(own.filePath(name) + "/inner").isDir());
     }
     // No temporary file is left behind.
@@ -253,12 +300,22 @@ TEST_F(RWfilesTest, ChosenFileWrite) {
   EXPECT_EQ(boxes[0].iconKind, 1);
   EXPECT_EQ(boxes[0].actionCaption, QStringLiteral("OK"));
   EXPECT_TRUE(reports.empty());
-  // A chosen file that cannot be written is reported.
-  EXPECT_FALSE(
-      files.SaveFile(QStringLiteral("x"), std::optional<QFileInfo>(QFileInfo(target + "/sub.rtf")), QString()));
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.SaveFile' was caught.")));
-  EXPECT_TRUE(reports[0].endsWith(QStringLiteral("Position: 0\n")));
+  // A chosen file that cannot be written, as a document or as a hinge file,
+  // is told in the caller's language, not reported.
+  boxes.clear();
+  const QString refused = target + QStringLiteral("/sub.rtf");
+  EXPECT_FALSE(files.SaveFile(QStringLiteral("x"), std::optional<QFileInfo>(QFileInfo(refused)), QStringLiteral("fr")));
+  EXPECT_FALSE(files.SaveData(QByteArray("x"), QFileInfo(refused), QStringLiteral("es")));
+  EXPECT_TRUE(reports.empty());
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const MessageDialogRequest& box : boxes) {
+    EXPECT_TRUE(box.message.contains(refused)) << box.message.toStdString();
+    EXPECT_EQ(box.iconKind, 1);
+  }
+  EXPECT_TRUE(boxes[0].message.startsWith(QStringLiteral("Le fichier n")));
+  EXPECT_TRUE(boxes[1].message.startsWith(QStringLiteral("No se pudo guardar")));
+  EXPECT_FALSE(QFileInfo::exists(refused));
+  EXPECT_EQ(readBytes(target), QByteArray("{\\rtf1 x}"));
 }
 
 TEST_F(RWfilesTest, MoveFileOldMovesWhenTheSourceExists) {

@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <algorithm>
 
 #include "EditorFixture.h"
 
@@ -378,7 +379,15 @@ TEST_F(EditorTest, AFailedWriteKeepsTheEditorOpenWithItsEditsAndAppliesNothing) 
   EXPECT_FALSE(e.changesApplied());
   EXPECT_FALSE(Shared::changesAreMade());
   EXPECT_EQ(listBytes(), kSmallList);
-  EXPECT_FALSE(errorReports.empty());  // the write failure is reported
+  // The user is told which file and why, in the editor's language; no
+  // error report: the program did nothing wrong.
+  EXPECT_TRUE(errorReports.empty());
+  const QString caution = RWfiles::kCouldNotSave(MyBaseWindow::Language)
+                              .arg(folder.path() + QStringLiteral("/gone/MatList.csv"),
+                                   QStringLiteral("No such file or directory"));
+  ASSERT_EQ(std::count_if(messages.begin(), messages.end(),
+                          [&](const MessageDialogRequest& m) { return m.message == caution && m.iconKind == 1; }),
+            1);
   for (const MessageDialogRequest& m : messages) EXPECT_NE(m.message, EditMaterial::kChangesWereApplied(QString()));
 }
 

@@ -20,6 +20,7 @@
 #include "core/RWfiles.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
+#include "platform/LocalFileOpener.h"
 #include "platform/SystemLog.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextField.h"
@@ -45,7 +46,7 @@ class EditorTest : public ::testing::Test {
     SystemLog::setSinkForTesting(
         [this](int, const char*, const QByteArray& text) { errorReports.push_back(QString::fromUtf8(text)); });
     // An error report answered "mail it" must not start a mail program.
-    Globals::setUrlOpenerForTesting([](const QUrl&) { return true; });
+    LocalFileOpener::setStarterForTesting([](const QString&, const QStringList&, const std::function<void()>&) {});
     MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
       messages.push_back(request);
       return answer ? answer(request) : MessageDialogAnswer::ActionButton;
@@ -57,7 +58,7 @@ class EditorTest : public ::testing::Test {
     MyBaseWindow::setDarkModeQueryForTesting({});
     SystemLog::setSinkForTesting({});
     MessageDialogBackend::setForTesting({});
-    Globals::setUrlOpenerForTesting({});
+    LocalFileOpener::setStarterForTesting({});
     MySettings::resetForTesting();
     MyBaseWindow::resetSharedStateForTesting();
     RWfiles::sFilePath.clear();

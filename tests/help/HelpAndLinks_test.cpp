@@ -8,6 +8,7 @@
 
 #include "common/App.h"
 #include "help/HelpWindowFixture.h"
+#include "help/LocalServers.h"
 #include "help/ShowHelp.h"
 #include "widgets/OrvalinMainCanvas.h"
 
@@ -286,11 +287,91 @@ TEST_F(HelpWindowTest, AWebPageTheDesktopCannotOpenIsNamedAndOnlyWebAddressesAre
   webOpenerWorks = true;
   for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "mailto:someone@else.example",
                               "/usr/bin/xterm", "", "https://", "ftp://www.orvalin.example/"}) {
-    EXPECT_FALSE(Globals::OpenWebPage(QString::fromLatin1(refused))) << refused;
+    requests.clear();
+    EXPECT_FALSE(Globals::OpenWebPage(QString::fromLatin1(refused), QStringLiteral("en"))) << refused;
+    // Refused at once, with the same caution.
+    ASSERT_EQ(requests.size(), 1u) << refused;
+    EXPECT_EQ(requests[0].message, Globals::kCouldNotOpen(QStringLiteral("en")).arg(QString::fromLatin1(refused)));
   }
   EXPECT_TRUE(opened.empty());
-  EXPECT_TRUE(Globals::OpenWebPage(QStringLiteral("HTTPS://www.orvalin.example/en/download")));
+  requests.clear();
+  EXPECT_TRUE(Globals::OpenWebPage(QStringLiteral("HTTPS://www.orvalin.example/en/download"), QStringLiteral("en")));
   EXPECT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(requests.empty());
+}
+
+// The desktop's opener is a real program here: a stand-in "xdg-open" first
+// on the PATH, which notes what it was given and ends as the test says. The
+// web site, the donate page, the mail link and the download page of the
+// release check all go through it, like the local help, and an opener that
+// ends with a failure (no browser, no mail program) is named in the same
+// caution, in the language of the windows.
+TEST_F(HelpWindowTest, EveryLinkWhoseOpenerFailsIsNamedInACaution) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  const QString notes = bin.filePath(QStringLiteral("opened.txt"));
+  const QString exitCode = bin.filePath(QStringLiteral("exit-code"));
+  TestSupport::writeBytes(bin.filePath(QStringLiteral("xdg-open")), "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" +
+                                                                        notes.toLocal8Bit() + "\"\nexit \"$(cat \"" +
+                                                                        exitCode.toLocal8Bit() + "\")\"\n");
+  ASSERT_TRUE(QFile::setPermissions(bin.filePath(QStringLiteral("xdg-open")),
+                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  const QByteArray previousPath = qgetenv("PATH");
+  qputenv("PATH", bin.path().toLocal8Bit() + ":" + previousPath);
+  LocalFileOpener::setStarterForTesting({});  // the real opener
+
+  localservers::HttpServer server(localservers::httpResponse(200, "9.9.9"));
+  UpdateCheck::setAddressForTesting(server.url());
+  writeSettings([](MySettings::Document& doc) { doc["Language"] = "de"; });
+  open();
+  const QString lang = QStringLiteral("de");
+  const QString mail = QStringLiteral("mailto:info@orvalin.example");
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    QString shown;  // what the caution names; the opener gets it, or a link that begins with it
+  } links[] = {
+      {"Website", [&] { trigger("HelpWebsite"); }, OrvalinMain::kWebAddress(lang)},
+      {"web icon", [&] { QTest::mouseClick(window->cnvWeb, Qt::LeftButton, {}, QPoint(3, 12)); },
+       OrvalinMain::kWebAddress(lang)},
+      {"Donate", [&] { trigger("HelpDonate"); }, OrvalinMain::kDonateAddress(lang)},
+      {"Mail", [&] { trigger("HelpMail"); }, mail},
+      {"mail icon", [&] { QTest::mouseClick(window->cnvMail, Qt::LeftButton, {}, QPoint(3, 3)); }, mail},
+      {"download page",
+       [&] {
+         answers.push_back(MessageDialogAnswer::ActionButton);  // "Go to the download page?" OK
+         trigger("HelpCheckforUpdate");
+         ASSERT_TRUE(waitFor([&] { return !requests.empty(); }));
+         EXPECT_EQ(requests[0].message, OrvalinMain::kNewVersionGoToTheDownloadPage(lang));
+         requests.erase(requests.begin());  // the opener's caution may follow it at once
+       },
+       QStringLiteral("https://www.orvalin.example/en/download")},
+  };
+  for (const char* code : {"4", "0"}) {
+    for (const auto& link : links) {
+      SCOPED_TRACE(std::string(link.name) + " exit " + code);
+      TestSupport::writeBytes(exitCode, code);
+      QFile::remove(notes);
+      requests.clear();
+      link.act();
+      ASSERT_TRUE(waitFor([&] { return TestSupport::readBytes(notes).endsWith('\n'); }))
+          << "the opener was not started";
+      const QString given = QString::fromUtf8(TestSupport::readBytes(notes)).trimmed();
+      EXPECT_TRUE(given.startsWith(link.shown)) << given.toStdString();
+      if (QByteArray(code) == "0") {
+        QTest::qWait(100);
+        EXPECT_TRUE(requests.empty());
+        continue;
+      }
+      ASSERT_TRUE(waitFor([&] { return !requests.empty(); }));
+      ASSERT_EQ(requests.size(), 1u);
+      EXPECT_EQ(requests[0].message, Globals::kCouldNotOpen(lang).arg(link.shown));
+      EXPECT_EQ(requests[0].iconKind, 1);  // caution
+      EXPECT_EQ(requests[0].actionCaption, QStringLiteral("OK"));
+      EXPECT_FALSE(requests[0].secondVisible);
+    }
+  }
+  qputenv("PATH", previousPath);
 }
 
 }  // namespace

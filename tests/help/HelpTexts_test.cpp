@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTextDocument>
 
+#include "common/DesktopServices.h"
 #include "editor/EditMaterial.h"
 #include "help/ShowHelp.h"
 #include "help/UpdateCheck.h"
@@ -18,7 +19,7 @@ TEST(HelpTextsTest, EveryTextHasItsFourTranslationsWithTheirPlaceholder) {
   } texts[] = {
       {&ShowHelp::kCHMViewerLikeKchmviewerInstalled, "kCHMViewerLikeKchmviewerInstalled", false},
       {&ShowHelp::kHelpPageMissing, "kHelpPageMissing", true},
-      {&ShowHelp::kCouldNotOpen, "kCouldNotOpen", true},
+      {&Globals::kCouldNotOpen, "kCouldNotOpen", true},
       {&UpdateCheck::kCouldNotReach, "kCouldNotReach", true},
       {&UpdateCheck::kUnreadableAnswer, "kUnreadableAnswer", true},
   };

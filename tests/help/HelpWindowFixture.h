@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window with its help, links and release check observed: every
-// message box is recorded and answered from a queue, the web opener and the
-// local-file opener record what they are given, and the release check goes
+// message box is recorded and answered from a queue, the desktop's opener
+// records what it is given, and the release check goes
 // only to servers the test starts on 127.0.0.1.
 
 #include <QAction>
@@ -36,20 +36,24 @@ class HelpWindowTest : public lifecycle::LifecycleTest {
       answers.pop_front();
       return answer;
     });
-    Globals::setUrlOpenerForTesting([this](const QUrl& url) {
-      opened.push_back(url);
-      return webOpenerWorks;
-    });
+    // Every page, mail link and file goes through the one opener; a local
+    // path is recorded as started, an address as opened.
     LocalFileOpener::setStarterForTesting(
         [this](const QString& program, const QStringList& arguments, const std::function<void()>& onFailure) {
-          started.push_back(QStringList{program} + arguments);
-          if (!fileOpenerWorks) onFailure();
+          const bool isPath = arguments.value(0).startsWith(QLatin1Char('/'));
+          if (isPath) {
+            started.push_back(QStringList{program} + arguments);
+          } else {
+            EXPECT_EQ(program, QStringLiteral("xdg-open"));
+            EXPECT_EQ(arguments.size(), 1);
+            opened.push_back(QUrl::fromEncoded(arguments.value(0).toLatin1(), QUrl::StrictMode));
+          }
+          if (!(isPath ? fileOpenerWorks : webOpenerWorks)) onFailure();
         });
   }
 
   void TearDown() override {
     LifecycleTest::TearDown();
-    Globals::setUrlOpenerForTesting({});
     UpdateCheck::setAddressForTesting(QUrl(QStringLiteral("no-network:")));
     UpdateCheck::setTimeoutForTesting(0);
     SystemEnvironment::setProgramFolderForTesting(TestSupport::buildDir());

@@ -123,6 +123,12 @@ TEST(MainMenuBar, TreeHasEveryEntryInOrderWithItsDesignProperties) {
     EXPECT_EQ(shownNames, names) << "children of " << parent.toStdString();
   }
 
+  // The flags are given when the Language submenu opens.
+  QMenu* languages = bar.menu(QStringLiteral("SettingsLanguage"));
+  languages->popup(QPoint(0, 0));
+  QApplication::processEvents();
+  languages->close();
+
   for (const TreeRow& row : kTree) {
     SCOPED_TRACE(row.name);
     QAction* a = bar.item(QString::fromLatin1(row.name));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -25,6 +26,18 @@ class OrvalinMainTextsTest : public ::testing::Test {
   void TearDown() override { MyBaseWindow::resetSharedStateForTesting(); }
 
   static QString text(OrvalinMain& w, const char* item) { return w.menuItem(QString::fromLatin1(item))->text(); }
+
+  // The flag on the Language submenu as the user sees it: the Settings menu
+  // opened (its flag is read only then) and closed again.
+  static QIcon shownLanguageFlag(OrvalinMain& w) {
+    QMenu* settings = w.menuItem(QStringLiteral("SettingsMenu"))->menu();
+    settings->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    const QIcon flag = w.menuItem(QStringLiteral("SettingsLanguage"))->icon();
+    settings->close();
+    QApplication::processEvents();
+    return flag;
+  }
 };
 
 // Catalogue wordings of a few of the window's own constants.
@@ -96,7 +109,7 @@ TEST_F(OrvalinMainTextsTest, SetLanguageRelabelsControlsAndMenus) {
     EXPECT_EQ(w.lblCopyright->text(), OrvalinMain::CopyrightLine());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Orvalin"));
 
-    const QIcon flag = w.menuItem(QStringLiteral("SettingsLanguage"))->icon();
+    const QIcon flag = shownLanguageFlag(w);
     ASSERT_FALSE(flag.isNull());
     EXPECT_EQ(flag.pixmap(16, 16).toImage(), ProjectPictures::flagForLanguage(code).toImage());
   }
@@ -146,12 +159,12 @@ TEST_F(OrvalinMainTextsTest, EmptyOrUnknownCodeShowsSystemOrEnglishTextsAndTheUs
     MyBaseWindow::Language.clear();
     w.SetLanguage();
     EXPECT_EQ(w.grpStiffness->title(), QStringLiteral("Steifigkeit"));
-    EXPECT_EQ(w.menuItem(QStringLiteral("SettingsLanguage"))->icon().pixmap(16, 16).toImage(), us);
+    EXPECT_EQ(shownLanguageFlag(w).pixmap(16, 16).toImage(), us);
   }
   MyBaseWindow::Language = QStringLiteral("it");
   w.SetLanguage();
   EXPECT_EQ(w.grpStiffness->title(), QStringLiteral("Stiffness"));
-  EXPECT_EQ(w.menuItem(QStringLiteral("SettingsLanguage"))->icon().pixmap(16, 16).toImage(), us);
+  EXPECT_EQ(shownLanguageFlag(w).pixmap(16, 16).toImage(), us);
 }
 
 TEST_F(OrvalinMainTextsTest, LanguageMenuItemsSwitchTheWindow) {

@@ -14,6 +14,7 @@
 #include "core/MessageDialogBackend.h"
 #include "core/RWfiles.h"
 #include "materials/MaterialList.h"
+#include "platform/LocalFileOpener.h"
 #include "widgets/MyDesktopListBox.h"
 
 namespace {
@@ -21,9 +22,9 @@ namespace {
 // File access that counts the writes of the material list.
 class CountingFiles : public RWfiles {
  public:
-  bool SaveFile(const QString& text, const QString& fileName) override {
+  bool SaveFile(const QString& text, const QString& fileName, const QString& language) override {
     ++saves;
-    return RWfiles::SaveFile(text, fileName);
+    return RWfiles::SaveFile(text, fileName, language);
   }
   int saves = 0;
 };
@@ -57,10 +58,10 @@ class MaterialFill : public testing::Test {
       messages.append(r.message);
       return MessageDialogAnswer::Dismissed;
     });
-    Globals::setUrlOpenerForTesting([](const QUrl& url) {
-      ADD_FAILURE() << "unexpected link " << url.toString().toStdString();
-      return true;
-    });
+    LocalFileOpener::setStarterForTesting(
+        [](const QString&, const QStringList& arguments, const std::function<void()>&) {
+          ADD_FAILURE() << "unexpected link " << arguments.join(' ').toStdString();
+        });
     window.RWfiles = files;
     window.isMetric = true;
     box4.setColumnCount(4);
@@ -69,7 +70,7 @@ class MaterialFill : public testing::Test {
 
   void TearDown() override {
     MessageDialogBackend::setForTesting({});
-    Globals::setUrlOpenerForTesting({});
+    LocalFileOpener::setStarterForTesting({});
     RWfiles::sFilePath = previousFolder;
     MyBaseWindow::resetSharedStateForTesting();
   }

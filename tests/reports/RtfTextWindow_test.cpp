@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cstdlib>
 #include <ostream>
 
 #include "ReportFixture.h"
@@ -33,6 +38,21 @@ class DocumentWindowTest : public ReportTest {
     }));
     EXPECT_TRUE(closed);
     return TestSupport::readBytes(path("design.rtf"));
+  }
+
+  // Pixels of two pictures of one size that plainly differ in colour.
+  static int pixelsApart(const QImage& a, const QImage& b) {
+    EXPECT_EQ(a.size(), b.size());
+    int apart = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+      for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+        const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+        const int difference = std::max(
+            {std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+        if (difference > 48) ++apart;
+      }
+    }
+    return apart;
   }
 
   static QString boldText(const RtfTextWindow& window) {
@@ -66,6 +86,50 @@ TEST_F(DocumentWindowTest, OpensWithTheReportInTheDocumentFontAndBoldHeadings) {
   }));
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_TRUE(errorReports.isEmpty());
+}
+
+// The selection is hidden while the text area has no focus (the text reads
+// as if nothing were selected), kept, and shown again with the focus; also
+// in dark mode, whose colours the area takes when it opens.
+TEST_F(DocumentWindowTest, TheSelectionIsHiddenWhileTheTextAreaHasNoFocus) {
+  calculateWorkedExample();
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    MyBaseWindow::setDarkModeQueryForTesting([dark] { return dark; });
+    ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+      ASSERT_TRUE(TestSupport::showActive(&window));
+      QTextEdit* area = window.txaRtf();
+      const auto looks = [area] {
+        QApplication::processEvents();
+        return area->viewport()->grab().toImage();
+      };
+      const auto focusOn = [](QWidget* widget) {
+        widget->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        return widget->hasFocus();
+      };
+      ASSERT_TRUE(focusOn(area));
+      area->selectAll();
+      const QImage selectedWithFocus = looks();
+      ASSERT_TRUE(focusOn(window.cmdSave()));
+      const QImage selectedWithoutFocus = looks();
+      EXPECT_TRUE(area->textCursor().hasSelection());  // kept
+
+      // The same text at the same place without a selection.
+      QTextCursor cursor = area->textCursor();
+      cursor.clearSelection();
+      area->setTextCursor(cursor);
+      const QImage unselected = looks();
+      // Hidden without the focus (the selected text is drawn in a run of its
+      // own, which may shade an edge pixel of a glyph differently) ...
+      EXPECT_EQ(pixelsApart(selectedWithoutFocus, unselected), 0);
+      // ... shown with it, and shown again when the focus comes back.
+      EXPECT_GT(pixelsApart(selectedWithFocus, unselected), 1000);
+      area->selectAll();
+      ASSERT_TRUE(focusOn(area));
+      EXPECT_EQ(pixelsApart(looks(), selectedWithFocus), 0);
+    }));
+  }
 }
 
 TEST_F(DocumentWindowTest, AMaterialNamedLikeAHeadingDoesNotTakeTheBold) {
@@ -185,18 +249,25 @@ TEST_F(DocumentWindowTest, ACancelledDialogShowsNothingSavedOnceAndKeepsTheWindo
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(DocumentWindowTest, AFailedWriteIsReportedKeepsTheWindowOpenAndLeavesNoFile) {
+// The user chose a place the system refuses: a caution in the window's
+// language names the file and the system's reason (no error report, which
+// would blame the program), and the window stays open with its text.
+TEST_F(DocumentWindowTest, AFailedWriteIsToldKeepsTheWindowOpenAndLeavesNoFile) {
   calculateWorkedExample();
+  w->menuItem(QStringLiteral("SettingsGerman"))->trigger();
   // A folder that cannot take the file: its parent is a plain file.
   TestSupport::writeBytes(path("plain"), "x");
   const QString impossible = path("plain") + QStringLiteral("/design.rtf");
   answerSaveDialogs({impossible, path("second try.rtf")});
   ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+    messages.clear();
     window.cmdSave()->click();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.txaRtf()->toPlainText().isEmpty());
-    ASSERT_EQ(errorReports.size(), 1);
-    EXPECT_TRUE(errorReports[0].contains(QStringLiteral("'RWfiles.SaveFile' was caught.")));
+    EXPECT_TRUE(errorReports.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0],
+              RWfiles::kCouldNotSave(QStringLiteral("de")).arg(impossible, QStringLiteral("Not a directory")));
     // Another place works, and only then the window closes.
     window.cmdSave()->click();
     EXPECT_FALSE(window.isVisible());

@@ -129,10 +129,12 @@ TEST_P(CalculateShows, ResultsColoursAndWarning) {
   EXPECT_EQ(resultTexts(), c.results);
   EXPECT_FALSE(w->cmdCalculate->isEnabled());
   EXPECT_EQ(w->lblNonValidFlexure->isVisibleTo(w.get()), !c.valid);
-  const QColor expectedBackground = rgb(c.valid ? 0xFFFFE1 : 0xFFCCCC);
+  // A result that is no number takes the out-of-range colour, the rotation
+  // field's too; otherwise the rotation field keeps its own light yellow.
   for (const QLineEdit* f : resultFields()) {
-    const QColor expected = f == w->ResultRotation ? rgb(0xFFFFE1) : expectedBackground;
-    EXPECT_EQ(background(f), expected) << f->objectName().toStdString();
+    const bool number = !f->text().contains(QStringLiteral("NaN")) && !f->text().contains(QStringLiteral("Inf"));
+    const bool shownValid = number && (c.valid || f == w->ResultRotation);
+    EXPECT_EQ(background(f), rgb(shownValid ? 0xFFFFE1 : 0xFFCCCC)) << f->objectName().toStdString();
   }
   EXPECT_EQ(textColour(w->txtL), rgb(c.deflectionRed ? kLimitRed : 0x000000));
   EXPECT_EQ(textColour(w->txtDZ), rgb(c.deflectionRed ? kLimitRed : 0x000000));
@@ -230,6 +232,38 @@ TEST_F(CalculationTest, ColoursComeBackWhenTheLimitsAreMetAgain) {
   EXPECT_EQ(textColour(w->txtMaxS), rgb(0x000000));
   EXPECT_EQ(background(w->ResultStress), rgb(0xFFFFE1));
   EXPECT_FALSE(w->lblNonValidFlexure->isVisibleTo(w.get()));
+}
+
+// dZ/L above 0.5 has no rotation: the field shows "NaN", which is never a
+// valid result, in any language and unit system; the next rotation that is
+// a number has the field's own light yellow again.
+TEST_F(CalculationTest, ARotationThatIsNoNumberIsNeverShownAsValid) {
+  const QStringList tooFar[] = {{"7", "7", "16", "0.5", "30", "20", "210", "300"},
+                                {"276", "276", "630", "20", "1181", "787", "30000", "43000"}};
+  const QStringList fine[] = {workedExample(), {"276", "276", "10", "20", "1181", "787", "30000", "43000"}};
+  for (const char* language :
+       {"SettingsEnglish", "SettingsDutch", "SettingsGerman", "SettingsFrench", "SettingsSpanish"}) {
+    w->menuItem(QString::fromLatin1(language))->trigger();
+    for (const bool metric : {true, false}) {
+      SCOPED_TRACE(std::string(language) + (metric ? " metric" : " imperial"));
+      if (metric)
+        w->chooseMetric();
+      else
+        w->chooseImperial();
+      setInputs(tooFar[metric ? 0 : 1]);
+      QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+      EXPECT_EQ(w->ResultRotation->text(), QStringLiteral("NaN"));
+      EXPECT_EQ(background(w->ResultRotation), rgb(0xFFCCCC));
+      EXPECT_EQ(textColour(w->txtDZ), rgb(kLimitRed));
+      EXPECT_EQ(background(w->ResultCx), rgb(0xFFFFE1));  // the design itself is in range
+      EXPECT_FALSE(w->lblNonValidFlexure->isVisibleTo(w.get()));
+
+      setInputs(fine[metric ? 0 : 1]);
+      QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+      EXPECT_NE(w->ResultRotation->text(), QStringLiteral("NaN"));
+      EXPECT_EQ(background(w->ResultRotation), rgb(0xFFFFE1));
+    }
+  }
 }
 
 TEST_F(CalculationTest, ASmallerForceAfterOneInThousandsIsShownInNewtons) {

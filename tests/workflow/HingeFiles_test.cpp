@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <optional>
 
+#include "FileSystemTestSupport.h"
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
 #include "core/FileDialogBackend.h"
@@ -139,6 +141,56 @@ TEST_F(HingeFilesTest, SavingChangesNothingThatClosingWrites) {
   const MySettings::Document ini = readIni();
   EXPECT_EQ(ini["D1"], stored["D1"]);
   EXPECT_EQ(ini["SelectedMaterial"], -1);
+}
+
+// A place the system refuses is the user's to mend, not a fault of the
+// program: a caution in the window's language names the file and the
+// system's reason, nothing on disk changes, the window keeps its inputs, and
+// no error report (with its offer to mail the maker) appears.
+TEST_F(HingeFilesTest, ASaveTheSystemRefusesIsToldAndChangesNothing) {
+  writeIni(storedSettings());
+  LifeWindow& w = open();
+  w.menuItem(QStringLiteral("SettingsDutch"))->trigger();
+  w.txtD1->setText(QStringLiteral("12"));
+  const QStringList shown = inputs(w);
+  TestSupport::writeBytes(path("plain"), "x");
+  ASSERT_TRUE(QDir().mkpath(path("folder.json")));
+  TestSupport::writeBytes(path("old.json"), "{\"D1\": 3}");
+  const struct {
+    QString file;
+    const char* reason;
+    long long sizeLimit;  // 0: none
+  } cases[] = {
+      {path("plain") + QStringLiteral("/hinge.json"), "Not a directory", 0},
+      {path("folder.json"), nullptr, 0},  // Qt's own words for a folder
+      {QDir(files.path()).filePath(QString(300, QLatin1Char('n')) + QStringLiteral(".json")), "File name too long", 0},
+      {files.path() + QString(QStringLiteral("/") + QString(250, QLatin1Char('d'))).repeated(20) +
+           QStringLiteral("/hinge.json"),
+       "File name too long", 0},
+      {path("old.json"), "File too large", 64},  // the disk fills up while it is written
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.left(80).toStdString());
+    messages.clear();
+    chosen = c.file;
+    {
+      std::optional<TestSupport::ScopedFileSizeLimit> full;
+      if (c.sizeLimit > 0) full.emplace(c.sizeLimit);
+      w.menuItem(QStringLiteral("FileSaveConfig"))->trigger();
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    const QString lead = RWfiles::kCouldNotSave(QStringLiteral("nl")).arg(c.file, QString());
+    EXPECT_TRUE(messages[0].startsWith(lead)) << messages[0].toStdString();
+    if (c.reason) {
+      EXPECT_EQ(messages[0].mid(lead.size()), QString::fromLatin1(c.reason));
+    }
+    EXPECT_GT(messages[0].size(), lead.size());  // a reason is given
+    EXPECT_TRUE(errorReports.empty());
+    EXPECT_EQ(inputs(w), shown);
+  }
+  EXPECT_EQ(TestSupport::readBytes(path("old.json")), QByteArray("{\"D1\": 3}"));
+  EXPECT_TRUE(QFileInfo(path("folder.json")).isDir());
+  EXPECT_EQ(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"old.json", "plain"}));
 }
 
 TEST_F(HingeFilesTest, InputsLeftAsShownKeepTheirStoredNumbersExactly) {

@@ -50,8 +50,8 @@ TEST_F(HostileSettingsTest, DeeplyNestedFileIsKeptAsideAndTheProgramRuns) {
     writeIni(deep);
     LifeWindow& w = restart();
     EXPECT_TRUE(w.isVisible());
-    ASSERT_EQ(reportsAt(QStringLiteral("OrvalinMain.InitSettings")).size(), 1);
-    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(errorReports.empty());
+    ASSERT_EQ(messages.size(), 1u);  // the note alone
     EXPECT_EQ(messages[0], keptMessage(kept()));
     QTest::mouseClick(w.cmdExit, Qt::LeftButton);
     EXPECT_EQ(w.settingsWrites, 1);
@@ -73,13 +73,14 @@ TEST_F(HostileSettingsTest, FileThatCannotBeKeptAsideStaysByteForByte) {
   }
   LifeWindow& w = *window;
   EXPECT_TRUE(w.isVisible());
-  ASSERT_EQ(messages.size(), 2u);  // the message, then the report
+  ASSERT_EQ(messages.size(), 1u);  // the message alone, no report after it
   EXPECT_EQ(messages[0], MySettings::kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + iniPath() +
                              QStringLiteral("\rFile too large"));
+  EXPECT_TRUE(errorReports.empty());
   w.close();
   EXPECT_EQ(w.settingsWrites, 0);
-  ASSERT_EQ(messages.size(), 3u);
-  EXPECT_EQ(messages[2], MySettings::kSettingsNotSaved(QStringLiteral("en")) + QStringLiteral("\r\r") + iniPath() +
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], MySettings::kSettingsNotSaved(QStringLiteral("en")) + QStringLiteral("\r\r") + iniPath() +
                              QStringLiteral("\rFile too large"));
   EXPECT_EQ(iniBytes(), broken);
   EXPECT_EQ(entriesOf(settingsFolder()), QStringList{"Orvalin.ini"});
@@ -112,20 +113,23 @@ TEST_F(HostileSettingsTest, KeptCopiesAreNeverOverwritten) {
 }
 
 // 4. A named pipe where the settings file belongs: the start does not block,
-// the pipe is reported and left alone, and nothing replaces it.
+// the user is told (a note, no error report), the pipe is left alone, and
+// nothing replaces it.
 TEST_F(HostileSettingsTest, PipeAtTheSettingsPathNeitherBlocksNorIsReplaced) {
   ASSERT_TRUE(QDir().mkpath(settingsFolder()));
   ASSERT_EQ(mkfifo(iniPath().toLocal8Bit().constData(), 0600), 0);
   LifeWindow& w = open();  // the fixture fails should the first-start dialog appear
   EXPECT_TRUE(w.isVisible());
-  ASSERT_EQ(reportsAt(QStringLiteral("RWfiles.ReadFile")).size(), 1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], MySettings::kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + iniPath() +
+                             QStringLiteral("\rIt is not a regular file."));
   w.close();
   EXPECT_EQ(w.settingsWrites, 0);
-  ASSERT_FALSE(messages.empty());
+  ASSERT_EQ(messages.size(), 2u);
   EXPECT_TRUE(messages.back().startsWith(MySettings::kSettingsNotSaved(QStringLiteral("en"))));
   EXPECT_TRUE(isPipe(iniPath()));
   EXPECT_EQ(entriesOf(settingsFolder()), QStringList{"Orvalin.ini"});
-  EXPECT_EQ(errorReports.size(), 1u);
+  EXPECT_TRUE(errorReports.empty());
 }
 
 // 5. A language code that is no language: English texts, no catalogue path

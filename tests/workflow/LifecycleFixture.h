@@ -57,9 +57,9 @@ class CountingFiles : public RWfiles {
  public:
   explicit CountingFiles(int* settingsWrites) : writes_(settingsWrites) {}
   using RWfiles::SaveFile;
-  bool SaveFile(const QString& text, const QString& fileName) override {
+  bool SaveFile(const QString& text, const QString& fileName, const QString& language) override {
     if (fileName == MySettings::kSettingsFileName()) ++*writes_;
-    return RWfiles::SaveFile(text, fileName);
+    return RWfiles::SaveFile(text, fileName, language);
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -13,14 +14,17 @@
 #include <functional>
 #include <ostream>
 
+#include "FileSystemTestSupport.h"
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
 #include "common/App.h"
 #include "common/ScreenPlacement.h"
+#include "mainwindow/MainMenuBar.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
+#include "widgets/ProjectPictures.h"
 
 namespace lifecycle {
 namespace {
@@ -315,14 +319,13 @@ TEST_F(LifecycleTest, LooksOfTheOpenedWindowInLightAndDarkMode) {
   }
 }
 
-TEST_F(LifecycleTest, AnUnreadableSettingsFileIsReportedOnceAndReplacedAtClosing) {
+// The broken file is no fault of the program: the note that says where it
+// was kept is all the user sees, without an error report after it.
+TEST_F(LifecycleTest, AnUnreadableSettingsFileIsToldOnceAndReplacedAtClosing) {
   writeIni(QByteArray("{ this is not JSON"));
   LifeWindow& w = open();
-  ASSERT_EQ(reportsAt(QStringLiteral("OrvalinMain.InitSettings")).size(), 1);
-  EXPECT_TRUE(reportsAt(QStringLiteral("OrvalinMain.InitSettings"))[0].contains(QStringLiteral("Position: 0")));
-  EXPECT_EQ(errorReports.size(), 1u);
-  // The report, and the message that says where the file was kept.
-  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(errorReports.empty());
+  ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
             MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() + QStringLiteral(".bad"));
   EXPECT_EQ(TestSupport::readBytes(iniPath() + QStringLiteral(".bad")), QByteArray("{ this is not JSON"));
@@ -336,6 +339,82 @@ TEST_F(LifecycleTest, AnUnreadableSettingsFileIsReportedOnceAndReplacedAtClosing
   const MySettings::Document doc = readIni();
   EXPECT_EQ(keysOf(doc), writtenKeys());
   EXPECT_EQ(doc.value("FirstStart", true), false);
+}
+
+// A settings file the system refuses to write at the closing (here the disk
+// fills up) is told in the settings' language, naming the file and the
+// reason; the old file stays whole and nothing is reported as a fault.
+TEST_F(LifecycleTest, ASettingsFileThatCannotBeWrittenAtClosingIsToldAndKept) {
+  MySettings::Document stored = storedSettings();
+  stored["Language"] = "fr";
+  writeIni(stored);
+  const QByteArray before = iniBytes();
+  LifeWindow& w = open();
+  w.txtD1->setText(QStringLiteral("12"));
+  {
+    TestSupport::ScopedFileSizeLimit full(64);
+    w.close();
+  }
+  EXPECT_EQ(iniBytes(), before);
+  EXPECT_TRUE(errorReports.empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], RWfiles::kCouldNotSave(QStringLiteral("fr")).arg(iniPath(), QStringLiteral("File too large")));
+  EXPECT_EQ(TestSupport::entriesOf(settingsFolder()), QStringList{"Orvalin.ini"});
+}
+
+// ---- what the start-up reads ----
+
+// The start-up reads only the pictures its first frame shows (the sketch and
+// the two link icons); a flag is read when the menu that shows it opens: the
+// flag of the language on the Settings menu's Language item, the five flags
+// of the Language submenu. Once read, a flag is not read again.
+TEST_F(LifecycleTest, StartUpReadsNoFlagTheMenusReadThemWhenTheyOpen) {
+  delete MainMenuBar::instance();  // a bar of its own, as a start of the program has
+  ProjectPictures::resetForTesting();
+  MySettings::Document stored = storedSettings();
+  stored["Language"] = "nl";
+  writeIni(stored);
+  LifeWindow& w = open();
+  const QStringList atStart{"Variabelen-Transp.gif", "Web16x16.png", "Mail16x16.png"};
+  EXPECT_EQ(ProjectPictures::filesRead(), atStart);
+  const char* const languages[] = {"SettingsEnglish", "SettingsGerman", "SettingsFrench", "SettingsDutch",
+                                   "SettingsSpanish"};
+  for (const char* item : languages) EXPECT_TRUE(w.menuItem(QString::fromLatin1(item))->icon().isNull()) << item;
+  EXPECT_TRUE(w.menuItem(QStringLiteral("SettingsLanguage"))->icon().isNull());
+
+  const auto openAndClose = [&](const char* menu) {
+    QMenu* shown = w.menuItem(QString::fromLatin1(menu))->menu();
+    shown->popup(w.mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    EXPECT_TRUE(shown->isVisible()) << menu;
+    shown->close();
+    QApplication::processEvents();
+  };
+  const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+
+  openAndClose("SettingsMenu");
+  EXPECT_EQ(ProjectPictures::filesRead(), atStart + QStringList({"nl.png", "nl@2x.png", "nl@3x.png"}));
+  openAndClose("SettingsLanguage");
+  QStringList read = ProjectPictures::filesRead();
+  read.sort();
+  EXPECT_EQ(read, (QStringList{"Mail16x16.png", "Variabelen-Transp.gif", "Web16x16.png", "de.png", "es.png", "fr.png",
+                               "nl.png", "nl@2x.png", "nl@3x.png", "us.png"}));
+  // (The test's own pictures to compare with are read from here on.)
+  EXPECT_EQ(image(w.menuItem(QStringLiteral("SettingsLanguage"))->icon()), ProjectPictures::nl().toImage());
+  const QPixmap flags[] = {ProjectPictures::us(), ProjectPictures::de(), ProjectPictures::fr(), ProjectPictures::nl(),
+                           ProjectPictures::es()};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(image(w.menuItem(QString::fromLatin1(languages[i]))->icon()), flags[i].toImage()) << languages[i];
+  }
+
+  // Another language, the menus again: nothing more is read.
+  const QImage german = ProjectPictures::de().toImage();
+  const QStringList before = ProjectPictures::filesRead();
+  w.menuItem(QStringLiteral("SettingsGerman"))->trigger();
+  openAndClose("SettingsMenu");
+  openAndClose("SettingsLanguage");
+  EXPECT_EQ(ProjectPictures::filesRead(), before);
+  EXPECT_EQ(image(w.menuItem(QStringLiteral("SettingsLanguage"))->icon()), german);
 }
 
 // ---- the window position ----

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +34,7 @@
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
 #include "core/FileDialogBackend.h"
+#include "core/Globals.h"
 #include "materials/MaterialList.h"
 #include "platform/NumberFormat.h"
 #include "widgets/MyDesktopListBox.h"
@@ -313,13 +315,13 @@ class RandomisedReadersTest : public LifecycleTest {
   std::string seedNote() const { return "seed " + std::to_string(seed); }
 
   // Reads the settings file as a start of the program does; true when it
-  // was read (false: refused as not a settings document).
+  // was read (false: refused as not a settings document, and the user told).
   bool readSettings() {
     freshProcessState();
     try {
       MySettings::getInstance().Initialize();
       return true;
-    } catch (const MySettings::JSONException&) {
+    } catch (const Globals::CautionException&) {
       return false;
     }
   }
@@ -390,10 +392,15 @@ TEST_F(RandomisedReadersTest, SettingsDocumentsThroughAStartAndAClose) {
     // A file the start could not read is kept aside, or left where it was.
     if (QFile::exists(kept)) {
       ASSERT_EQ(readBytes(kept), planted);
-    } else if (!reportsAt(QStringLiteral("OrvalinMain.InitSettings")).isEmpty()) {
+    } else if (std::any_of(messages.begin(), messages.end(), [](const QString& m) {
+                 return m.startsWith(MySettings::kSettingsFileLeftAlone(QString()));
+               })) {
       ASSERT_EQ(iniBytes(), planted);
     }
+    // An unreadable document is no fault of the program: told, never reported.
+    ASSERT_TRUE(reportsAt(QStringLiteral("OrvalinMain.InitSettings")).isEmpty());
     errorReports.clear();
+    messages.clear();
   }
 }
 
