@@ -76,6 +76,6 @@ int main(int argc, char** argv) {
              QStringLiteral("check"), [](int&) -> int { throw std::runtime_error("x"); }, 7) == 7,
          "an error is handled without a desktop");
   ::RWfiles files;
-  expect(files.ReadFile(QStringLiteral("no such file")).isEmpty(), "file access");
+  expect(files.ReadFile(QStringLiteral("no such file"), QString()).isEmpty(), "file access");
   return faults == 0 ? 0 : 1;
 }

@@ -642,6 +642,16 @@
         <comment>kCouldNotSave</comment>
         <translation>Die Datei konnte nicht gespeichert werden:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Grund laut System: %2</translation>
     </message>
+    <message>
+        <source>The file could not be read:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The system&apos;s reason: %2<byte value="xd"/><byte value="xd"/>It is left as it is, and nothing will be saved over it.</source>
+        <comment>kCouldNotRead</comment>
+        <translation>Die Datei konnte nicht gelesen werden:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Grund laut System: %2<byte value="xd"/><byte value="xd"/>Sie bleibt unverändert; es wird nichts darüber gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file was not saved, because it could not be read and saving would replace what it holds:<byte value="xd"/>%1</source>
+        <comment>kNotReplaced</comment>
+        <translation>Die Datei wurde nicht gespeichert, weil sie nicht gelesen werden konnte und das Speichern ihren Inhalt ersetzen würde:<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

@@ -642,6 +642,16 @@
         <comment>kCouldNotSave</comment>
         <translation>No se pudo guardar el archivo:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo indicado por el sistema: %2</translation>
     </message>
+    <message>
+        <source>The file could not be read:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The system&apos;s reason: %2<byte value="xd"/><byte value="xd"/>It is left as it is, and nothing will be saved over it.</source>
+        <comment>kCouldNotRead</comment>
+        <translation>No se pudo leer el archivo:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo indicado por el sistema: %2<byte value="xd"/><byte value="xd"/>Se deja tal como está; no se guardará nada encima.</translation>
+    </message>
+    <message>
+        <source>The file was not saved, because it could not be read and saving would replace what it holds:<byte value="xd"/>%1</source>
+        <comment>kNotReplaced</comment>
+        <translation>El archivo no se ha guardado, porque no se pudo leer y guardarlo reemplazaría su contenido:<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

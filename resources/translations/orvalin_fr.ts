@@ -642,6 +642,16 @@
         <comment>kCouldNotSave</comment>
         <translation>Le fichier n&apos;a pas pu être enregistré :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison donnée par le système : %2</translation>
     </message>
+    <message>
+        <source>The file could not be read:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The system&apos;s reason: %2<byte value="xd"/><byte value="xd"/>It is left as it is, and nothing will be saved over it.</source>
+        <comment>kCouldNotRead</comment>
+        <translation>Le fichier n&apos;a pas pu être lu :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison donnée par le système : %2<byte value="xd"/><byte value="xd"/>Il reste tel quel ; rien ne sera enregistré à sa place.</translation>
+    </message>
+    <message>
+        <source>The file was not saved, because it could not be read and saving would replace what it holds:<byte value="xd"/>%1</source>
+        <comment>kNotReplaced</comment>
+        <translation>Le fichier n&apos;a pas été enregistré, car il n&apos;a pas pu être lu et l&apos;enregistrement remplacerait son contenu :<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

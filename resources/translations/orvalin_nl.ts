@@ -642,6 +642,16 @@
         <comment>kCouldNotSave</comment>
         <translation>Het bestand kon niet worden opgeslagen:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reden volgens het systeem: %2</translation>
     </message>
+    <message>
+        <source>The file could not be read:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The system&apos;s reason: %2<byte value="xd"/><byte value="xd"/>It is left as it is, and nothing will be saved over it.</source>
+        <comment>kCouldNotRead</comment>
+        <translation>Het bestand kon niet worden gelezen:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reden volgens het systeem: %2<byte value="xd"/><byte value="xd"/>Het blijft zoals het is; er wordt niets overheen opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The file was not saved, because it could not be read and saving would replace what it holds:<byte value="xd"/>%1</source>
+        <comment>kNotReplaced</comment>
+        <translation>Het bestand is niet opgeslagen, omdat het niet gelezen kon worden en opslaan de inhoud ervan zou vervangen:<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

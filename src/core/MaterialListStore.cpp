@@ -7,7 +7,7 @@
 #include "materials/MaterialList.h"
 
 QString MaterialListStore::Load(::RWfiles& files, const QString& language) {
-  const QString text = files.ReadFile(FileName());
+  const QString text = files.ReadFile(FileName(), language);
   // Blank lines alone (a byte-order mark and a line end, say) hold no list
   // either; taken as a list they would show nothing and be tidied to an
   // empty file.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <cerrno>
 #include <cstring>
 
@@ -17,6 +18,13 @@
 QString RWfiles::sFilePath;
 
 namespace {
+
+// Named files of the settings folder that were there in this run but could
+// not be read: what they hold was never read, so nothing may replace them.
+QSet<QString>& unreadNamedFiles() {
+  static QSet<QString> files;
+  return files;
+}
 
 // The whole text of a file, or none with the system's reason when it is no
 // regular file or cannot be read.
@@ -110,7 +118,23 @@ QString RWfiles::kCouldNotSave(const QString& lang) {
       ORVALIN_TEXT("RWfiles", "The file could not be saved:\r%1\r\rThe system's reason: %2", "kCouldNotSave"), lang);
 }
 
-QString RWfiles::ReadFile(const QString& fileName) {
+QString RWfiles::kCouldNotRead(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT(
+          "RWfiles",
+          "The file could not be read:\r%1\r\rThe system's reason: %2\r\rIt is left as it is, and nothing will be saved over it.",
+          "kCouldNotRead"),
+      lang);
+}
+QString RWfiles::kNotReplaced(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("RWfiles",
+                   "The file was not saved, because it could not be read and saving would replace what it holds:\r%1",
+                   "kNotReplaced"),
+      lang);
+}
+
+QString RWfiles::ReadFile(const QString& fileName, const QString& language) {
   return Globals::Handled<QString>(QStringLiteral("RWfiles.ReadFile"), [&](int& progress) -> QString {
     progress = 10;
     // After a failed location (already reported) there is nothing to read;
@@ -119,8 +143,24 @@ QString RWfiles::ReadFile(const QString& fileName) {
     const QDir folder(sFilePath);
     progress = 20;
     const QString path = folder.filePath(fileName);
-    if (!QFileInfo::exists(path)) return QString();
-    return readWhole(path, progress, 30);
+    if (!QFileInfo::exists(path)) {
+      unreadNamedFiles().remove(path);
+      return QString();
+    }
+    QString reason;
+    std::optional<QString> text = tryRead(path, &reason, progress, 30);
+    if (text) {
+      unreadNamedFiles().remove(path);
+      return *text;
+    }
+    // The user's file (no permission, a folder or a pipe in its place) is
+    // theirs to mend, not a fault of the program; told once a run.
+    const bool toldBefore = unreadNamedFiles().contains(path);
+    unreadNamedFiles().insert(path);
+    if (!toldBefore) {
+      throw Globals::CautionException(kCouldNotRead(language).arg(QDir::toNativeSeparators(path), reason));
+    }
+    return QString();
   });
 }
 
@@ -143,7 +183,11 @@ bool RWfiles::SaveFile(const QString& text, const QString& fileName, const QStri
         }
         const QDir folder(sFilePath);
         progress = 10;
-        writeWhole(folder.filePath(fileName), text.toUtf8(), progress, 30, language);
+        const QString path = folder.filePath(fileName);
+        if (unreadNamedFiles().contains(path)) {
+          throw Globals::CautionException(kNotReplaced(language).arg(QDir::toNativeSeparators(path)));
+        }
+        writeWhole(path, text.toUtf8(), progress, 30, language);
         return true;
       },
       false);
@@ -233,8 +277,11 @@ std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 m
         const QFileInfo info(*chosen);
         failed = true;
         if (!info.isFile() || info.size() > maxBytes) return std::nullopt;
-        std::optional<QString> read = readWhole(*chosen, progress, 40);
-        failed = false;
+        // A file the user may not read is theirs to mend: the caller's
+        // caution alone says so, without an error report.
+        QString reason;
+        std::optional<QString> read = tryRead(*chosen, &reason, progress, 40);
+        failed = !read;
         return read;
       });
   if (unreadable) *unreadable = failed;

@@ -25,9 +25,11 @@ class RWfiles {
   static QString sFilePath;
 
   // Text of the named file in the settings folder; "" when it is missing or
-  // the settings folder is unknown (no message), or when it cannot be read
-  // (reported).
-  virtual QString ReadFile(const QString& fileName);
+  // the settings folder is unknown (no message), or when it is there but
+  // cannot be read (no permission, a folder or a pipe in its place): then a
+  // caution in `language` names it and the system's reason, once a run, and
+  // SaveFile refuses to replace it until a read of it succeeds.
+  virtual QString ReadFile(const QString& fileName, const QString& language);
 
   // The same read, for a caller that tells the user itself: nothing is
   // reported; when the file is there but is no regular file or cannot be
@@ -49,13 +51,14 @@ class RWfiles {
   // Open dialog for hinge files that tells a cancel from an empty file: the
   // whole text of the chosen file, or none. None with *unreadable false: the
   // user cancelled. None with *unreadable true: the chosen item is no
-  // regular file, is larger than maxBytes, or could not be read (a read
-  // error is reported); nothing of it was read.
+  // regular file, is larger than maxBytes, or could not be read; nothing of
+  // it was read, and the caller tells the user.
   virtual std::optional<QString> OpenDialogText(const QString& language, qint64 maxBytes, bool* unreadable);
 
   // Writes the named file in the settings folder atomically. Returns false
-  // (after the caution or report) when the file could not be written or the
-  // settings folder is unknown; the old file then stays as it was.
+  // (after the caution or report) when the file could not be written, could
+  // not be read before (see ReadFile), or the settings folder is unknown; the
+  // old file then stays as it was.
   virtual bool SaveFile(const QString& text, const QString& fileName, const QString& language);
 
   // Writes a chosen file atomically. Without a file nothing is written and
@@ -74,4 +77,9 @@ class RWfiles {
   static QString kNothingSaved(const QString& lang);
   // The caution of a refused write: %1 the file, %2 the system's reason.
   static QString kCouldNotSave(const QString& lang);
+  // The caution of a named file that is there but cannot be read: %1 the
+  // file, %2 the system's reason.
+  static QString kCouldNotRead(const QString& lang);
+  // The caution of a save refused because the file was not read: %1 the file.
+  static QString kNotReplaced(const QString& lang);
 };

@@ -67,7 +67,7 @@ TEST_F(RWfilesTest, NamedFilesRoundTripAnyTextExactly) {
   for (const QString& text : texts) {
     ASSERT_TRUE(files.SaveFile(text, QStringLiteral("MatList.csv"), QString()));
     EXPECT_EQ(readBytes(path(QStringLiteral("MatList.csv"))), text.toUtf8());
-    EXPECT_EQ(files.ReadFile(QStringLiteral("MatList.csv")), text);
+    EXPECT_EQ(files.ReadFile(QStringLiteral("MatList.csv"), QString()), text);
   }
   EXPECT_TRUE(reports.empty());
 }
@@ -77,7 +77,7 @@ TEST_F(RWfilesTest, NamedFilesRoundTripAnyTextExactly) {
 TEST_F(RWfilesTest, FileInALegacyEncodingKeepsItsLetters) {
   writeBytes(folder.filePath("MatList.csv"), QByteArray("Acier inoxydable,\xe9\xe8,193,215\r\n"));
   RWfiles files;
-  const QString text = files.ReadFile(QStringLiteral("MatList.csv"));
+  const QString text = files.ReadFile(QStringLiteral("MatList.csv"), QString());
   EXPECT_EQ(text, QString::fromUtf8("Acier inoxydable,\u00e9\u00e8,193,215\r\n"));
   EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
 }
@@ -85,24 +85,64 @@ TEST_F(RWfilesTest, FileInALegacyEncodingKeepsItsLetters) {
 TEST_F(RWfilesTest, ShorterTextReplacesTheWholeFile) {
   ASSERT_TRUE(files.SaveFile(QStringLiteral("a long first text"), QStringLiteral("Orvalin.ini"), QString()));
   ASSERT_TRUE(files.SaveFile(QStringLiteral("short"), QStringLiteral("Orvalin.ini"), QString()));
-  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini")), QStringLiteral("short"));
+  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini"), QString()), QStringLiteral("short"));
 }
 
 TEST_F(RWfilesTest, MissingOrEmptyFileReadsAsEmptyTextWithoutMessage) {
-  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini")), QString());
+  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini"), QString()), QString());
   writeBytes(path(QStringLiteral("empty.csv")), QByteArray());
-  EXPECT_EQ(files.ReadFile(QStringLiteral("empty.csv")), QString());
+  EXPECT_EQ(files.ReadFile(QStringLiteral("empty.csv"), QString()), QString());
   RWfiles::sFilePath.clear();
-  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini")), QString());
+  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini"), QString()), QString());
   EXPECT_TRUE(reports.empty());
   EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(RWfilesTest, UnreadableFileIsReportedAndReadsAsEmptyText) {
-  ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Orvalin.ini"))));  // a folder where the file should be
-  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini")), QString());
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.ReadFile' was caught.")));
+// A named file that is there but cannot be read (here a folder or a pipe in
+// its place; for a user also a file without read permission) is the user's to
+// mend: a caution in the caller's language names it and the system's reason,
+// once a run, and it reads as empty text. What it holds was never read, so
+// no save may replace it (a pipe or an unreadable file would be renamed over)
+// until a read of it succeeds again.
+TEST_F(RWfilesTest, AFileThatCannotBeReadIsToldOnceAndNeverReplaced) {
+  const QString name = QStringLiteral("MatList.csv");
+  const QString target = path(name);
+  for (const bool asPipe : {false, true}) {
+    SCOPED_TRACE(asPipe ? "pipe" : "folder");
+    boxes.clear();
+    if (asPipe) {
+      ASSERT_EQ(mkfifo(target.toLocal8Bit().constData(), 0600), 0);
+    } else {
+      ASSERT_TRUE(QDir().mkpath(target));
+    }
+    EXPECT_EQ(files.ReadFile(name, QStringLiteral("de")), QString());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].iconKind, 1);
+    EXPECT_EQ(boxes[0].message,
+              RWfiles::kCouldNotRead(QStringLiteral("de"))
+                  .arg(QDir::toNativeSeparators(target), QStringLiteral("It is not a regular file.")));
+    EXPECT_EQ(files.ReadFile(name, QStringLiteral("de")), QString());
+    EXPECT_EQ(boxes.size(), 1u);  // told once
+
+    EXPECT_FALSE(files.SaveFile(QStringLiteral("a,b"), name, QStringLiteral("fr")));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].message, RWfiles::kNotReplaced(QStringLiteral("fr")).arg(QDir::toNativeSeparators(target)));
+    EXPECT_TRUE(QFileInfo(target).exists() && !QFileInfo(target).isFile());
+
+    // Mended by the user, the file is read and saved again as any other.
+    if (asPipe) {
+      ASSERT_TRUE(QFile::remove(target));
+    } else {
+      ASSERT_TRUE(QDir(target).removeRecursively());
+    }
+    writeBytes(target, "x,y");
+    EXPECT_EQ(files.ReadFile(name, QString()), QStringLiteral("x,y"));
+    EXPECT_TRUE(files.SaveFile(QStringLiteral("a,b"), name, QString()));
+    EXPECT_EQ(readBytes(target), QByteArray("a,b"));
+    ASSERT_TRUE(QFile::remove(target));
+  }
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_TRUE(reports.empty());
 }
 
 // A write the system refuses leaves what was there untouched and the caller
@@ -346,29 +386,37 @@ TEST(MyFileTypesTest, FourTypesInCreationOrder) {
 namespace {
 
 // Only regular files are read: a pipe would block for good, a device might
-// never end. Each is reported and reads as empty text, and stays as it was.
+// never end. Each reads as empty text and stays as it was.
 TEST_F(RWfilesTest, OnlyRegularFilesAreRead) {
   const QString pipe = path(QStringLiteral("Orvalin.ini"));
   ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
-  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini")), QString());
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.ReadFile' was caught.")));
+  EXPECT_EQ(files.ReadFile(QStringLiteral("Orvalin.ini"), QString()), QString());
+  EXPECT_EQ(boxes.size(), 1u);  // the caution of a file that cannot be read
   EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
 
   // A hinge file chosen in the open dialog: the same rule.
   chosen = pipe;
   EXPECT_EQ(files.OpenDialog(QStringLiteral("en")), QString());
-  ASSERT_EQ(reports.size(), 2u);
-  EXPECT_TRUE(reports[1].contains(QStringLiteral("'RWfiles.OpenDialog' was caught.")));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].contains(QStringLiteral("'RWfiles.OpenDialog' was caught.")));
   chosen = QStringLiteral("/dev/zero");
   EXPECT_EQ(files.OpenDialog(QStringLiteral("en")), QString());
-  EXPECT_EQ(reports.size(), 3u);
+  EXPECT_EQ(reports.size(), 2u);
+  // The dialog that tells a cancel from a file it cannot read leaves the
+  // telling to its caller: no error report.
+  for (const QString& item : {pipe, QStringLiteral("/dev/zero"), folder.path()}) {
+    chosen = item;
+    bool unreadable = false;
+    EXPECT_FALSE(files.OpenDialogText(QStringLiteral("en"), 1 << 20, &unreadable).has_value());
+    EXPECT_TRUE(unreadable);
+  }
+  EXPECT_EQ(reports.size(), 2u);
 
   // A link to a regular file is read as that file.
   writeBytes(path(QStringLiteral("real.csv")), "a,b");
   ASSERT_TRUE(QFile::link(path(QStringLiteral("real.csv")), path(QStringLiteral("MatList.csv"))));
-  EXPECT_EQ(files.ReadFile(QStringLiteral("MatList.csv")), QStringLiteral("a,b"));
-  EXPECT_EQ(reports.size(), 3u);
+  EXPECT_EQ(files.ReadFile(QStringLiteral("MatList.csv"), QString()), QStringLiteral("a,b"));
+  EXPECT_EQ(reports.size(), 2u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // back (cleaned and completed) only when it read every line.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
+#include "core/RWfiles.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
 #include "materials/MaterialList.h"
@@ -228,6 +230,31 @@ TEST_F(UnreadableLinesAndTheEditor, AreReportedOnceAlsoWhenApplyMovedThem) {
   w.reloadMaterials();
   EXPECT_EQ(skipReports(), 2);
   EXPECT_TRUE(messages.back().endsWith(QStringLiteral(": 4, 5, 6"))) << messages.back().toStdString();
+  EXPECT_TRUE(errorReports.empty()) << errorReports.front().toStdString();
+}
+
+// A list file that is there but cannot be read (a pipe here; for a user also
+// a file without read permission) is told once, by name and reason, and the
+// built-in list is shown; an Apply in the editor must not put the built-in
+// list in its place, because what the file holds was never read.
+TEST_F(UnreadableLinesAndTheEditor, AListFileThatCannotBeReadIsNeverReplaced) {
+  writeIni(storedSettings());
+  ASSERT_EQ(mkfifo(listPath().toLocal8Bit().constData(), 0600), 0);
+  const QString told = RWfiles::kCouldNotRead(QStringLiteral("en"))
+                           .arg(QDir::toNativeSeparators(listPath()), QStringLiteral("It is not a regular file."));
+  LifeWindow& w = open();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), told), 1);
+  EXPECT_EQ(w.lstMat->RowCount(), MaterialList::SplitLines(MaterialList::DefaultList()).size() - 1);
+
+  addAndApply(w, QStringLiteral("Brass"));
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), told), 1);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(),
+                       RWfiles::kNotReplaced(QStringLiteral("en")).arg(QDir::toNativeSeparators(listPath()))),
+            1);
+  const QFileInfo after(listPath());
+  EXPECT_TRUE(after.exists() && !after.isFile() && !after.isDir());  // still the pipe
+  w.close();
+  EXPECT_TRUE(QFileInfo(listPath()).exists() && !QFileInfo(listPath()).isFile());
   EXPECT_TRUE(errorReports.empty()) << errorReports.front().toStdString();
 }
 
