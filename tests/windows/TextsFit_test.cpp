@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "OpenWindows.h"
 #include "TextFit.h"
 #include "core/Globals.h"
 #include "core/MessageDialogBackend.h"
@@ -31,7 +32,7 @@ namespace {
 const char* const kLanguages[] = {"en", "nl", "de", "fr", "es"};
 
 // Hands an open window to the check while it is open.
-using Check = std::function<void(QWidget&)>;
+using windows::Check;
 
 class TextsFitTest : public LifecycleTest {
  public:
@@ -91,19 +92,6 @@ class TextsFitTest : public LifecycleTest {
           << MyBaseWindow::Language.toStdString() << ": \"" << line.toStdString() << "\" is wider than the English tip";
     }
   }
-
-  // Opens the material editor from the main window and runs body on it.
-  static void withEditor(LifeWindow& main, const std::function<void(EditMaterial&)>& body) {
-    bool opened = false;
-    EditMaterial::setDriverForTesting([&](EditMaterial& editor) {
-      opened = true;
-      QApplication::processEvents();
-      body(editor);
-    });
-    main.cmdMaterial->click();
-    EditMaterial::setDriverForTesting({});
-    EXPECT_TRUE(opened) << "the material editor did not open";
-  }
 };
 
 // The windows, each opened the way the user opens it from the started
@@ -113,30 +101,12 @@ const struct {
   void (*open)(TextsFitTest& test, LifeWindow& main, const Check& check);
 } kWindows[] = {
     {"main window", [](TextsFitTest&, LifeWindow& main, const Check& check) { check(main); }},
-    {"quick help",
-     [](TextsFitTest&, LifeWindow& main, const Check& check) {
-       main.menuItem(QStringLiteral("hlpQuickHelp"))->trigger();
-       QPointer<QuickHelp> help = QuickHelp::instance();
-       QApplication::processEvents();
-       check(*help);
-       help->close();
-       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-     }},
+    {"quick help", [](TextsFitTest&, LifeWindow& main, const Check& check) { windows::withQuickHelp(main, check); }},
     {"document window",
-     [](TextsFitTest&, LifeWindow& main, const Check& check) {
-       bool opened = false;
-       RtfTextWindow::setDriverForTesting([&](RtfTextWindow& document) {
-         opened = true;
-         QApplication::processEvents();
-         check(document);
-       });
-       main.menuItem(QStringLiteral("MakeDocument"))->trigger();
-       RtfTextWindow::setDriverForTesting({});
-       EXPECT_TRUE(opened) << "the document window did not open";
-     }},
+     [](TextsFitTest&, LifeWindow& main, const Check& check) { windows::withDocumentWindow(main, check); }},
     {"material editor",
      [](TextsFitTest&, LifeWindow& main, const Check& check) {
-       TextsFitTest::withEditor(main, [&](EditMaterial& editor) { check(editor); });
+       windows::withEditor(main, [&](EditMaterial& editor) { check(editor); });
      }},
     // The tip of the unit system the editor opens in: its lines break where
     // the text says, none wraps again. Qt gives a message box its full width
@@ -145,7 +115,7 @@ const struct {
     // the widest line of the English tips, for which the box is made.
     {"material editor's tip",
      [](TextsFitTest& test, LifeWindow& main, const Check& check) {
-       TextsFitTest::withEditor(main, [&](EditMaterial& editor) {
+       windows::withEditor(main, [&](EditMaterial& editor) {
          test.withMessageBox([&] { editor.cmdTip->click(); },
                              [&](QWidget& box) {
                                if (box.screen()->availableGeometry().width() >= 1000) check(box);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <ostream>
 
+#include "OpenWindows.h"
 #include "TestSupport.h"
 #include "TextContrast.h"
 #include "core/MessageDialogBackend.h"
@@ -86,7 +87,7 @@ class ScopedDesktop {
   QPalette mPrevious;
 };
 
-using Check = std::function<void(QWidget&)>;
+using windows::Check;
 
 class TextsReadableTest : public LifecycleTest {
  public:
@@ -149,37 +150,12 @@ const struct {
   void (*open)(TextsReadableTest& test, LifeWindow& main, const Check& check);
 } kOtherWindows[] = {
     {"quick help",
-     [](TextsReadableTest&, LifeWindow& main, const Check& check) {
-       main.menuItem(QStringLiteral("hlpQuickHelp"))->trigger();
-       QPointer<QuickHelp> help = QuickHelp::instance();
-       QApplication::processEvents();
-       check(*help);
-       help->close();
-       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-     }},
+     [](TextsReadableTest&, LifeWindow& main, const Check& check) { windows::withQuickHelp(main, check); }},
     {"document window",
-     [](TextsReadableTest&, LifeWindow& main, const Check& check) {
-       bool opened = false;
-       RtfTextWindow::setDriverForTesting([&](RtfTextWindow& document) {
-         opened = true;
-         QApplication::processEvents();
-         check(document);
-       });
-       main.menuItem(QStringLiteral("MakeDocument"))->trigger();
-       RtfTextWindow::setDriverForTesting({});
-       EXPECT_TRUE(opened) << "the document window did not open";
-     }},
+     [](TextsReadableTest&, LifeWindow& main, const Check& check) { windows::withDocumentWindow(main, check); }},
     {"material editor",
      [](TextsReadableTest&, LifeWindow& main, const Check& check) {
-       bool opened = false;
-       EditMaterial::setDriverForTesting([&](EditMaterial& editor) {
-         opened = true;
-         QApplication::processEvents();
-         check(editor);
-       });
-       main.cmdMaterial->click();
-       EditMaterial::setDriverForTesting({});
-       EXPECT_TRUE(opened) << "the material editor did not open";
+       windows::withEditor(main, [&](EditMaterial& editor) { check(editor); });
      }},
     {"message box", [](TextsReadableTest& test, LifeWindow&, const Check& check) { test.withMessageBox(check); }},
 };
