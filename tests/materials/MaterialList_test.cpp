@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -52,7 +53,10 @@ TEST_P(MaterialListCleanup, UnifiesLineEndsAndDropsEmptyLines) {
   QList<int> lineNumbers{99};
   EXPECT_EQ(Cleanup(QString::fromUtf8(c.input), &changed, &lineNumbers), QString::fromUtf8(c.expected));
   EXPECT_EQ(changed, c.changed);
-  EXPECT_EQ(lineNumbers, c.lineNumbers);
+  // Compared as vectors: Qt's own comparison of two empty lists hands null
+  // pointers to memcmp, which the undefined-behaviour sanitizer stops at.
+  EXPECT_EQ(std::vector<int>(lineNumbers.cbegin(), lineNumbers.cend()),
+            std::vector<int>(c.lineNumbers.cbegin(), c.lineNumbers.cend()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
