@@ -652,6 +652,11 @@
         <comment>kNotReplaced</comment>
         <translation>Die Datei wurde nicht gespeichert, weil sie nicht gelesen werden konnte und das Speichern ihren Inhalt ersetzen würde:<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <comment>kNotARegularFile</comment>
+        <translation>Es ist keine reguläre Datei.</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

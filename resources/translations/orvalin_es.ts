@@ -652,6 +652,11 @@
         <comment>kNotReplaced</comment>
         <translation>El archivo no se ha guardado, porque no se pudo leer y guardarlo reemplazaría su contenido:<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <comment>kNotARegularFile</comment>
+        <translation>No es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

@@ -652,6 +652,11 @@
         <comment>kNotReplaced</comment>
         <translation>Le fichier n&apos;a pas été enregistré, car il n&apos;a pas pu être lu et l&apos;enregistrement remplacerait son contenu :<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <comment>kNotARegularFile</comment>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

@@ -652,6 +652,11 @@
         <comment>kNotReplaced</comment>
         <translation>Het bestand is niet opgeslagen, omdat het niet gelezen kon worden en opslaan de inhoud ervan zou vervangen:<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <comment>kNotARegularFile</comment>
+        <translation>Het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

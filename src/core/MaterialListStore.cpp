@@ -23,6 +23,8 @@ void MaterialListStore::Begin(QString& text) {
   text = MaterialList::Cleanup(text, &changed, &mLineNumbers);
   if (changed) Updated = true;
   Lines = MaterialList::SplitLines(text);
+  // The header is never read as data, yet it is written back with the list.
+  mHeaderUnreadable = !Lines.isEmpty() && !MaterialList::IsTextLine(Lines.first());
   for (qsizetype i = 1; i < Lines.size(); ++i) {
     if (!MaterialList::IsReadableLine(Lines[i])) Skip(i);
   }
@@ -45,7 +47,7 @@ void MaterialListStore::WriteBackIfUpdated(::RWfiles* files, QString& text, cons
   if (!Updated) return;
   // A list with lines that could not be read was not read whole: what could
   // be read is shown, but the file keeps every byte it had.
-  if (!SkippedLines.isEmpty()) {
+  if (!SkippedLines.isEmpty() || mHeaderUnreadable) {
     Updated = false;
     return;
   }

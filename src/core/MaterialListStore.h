@@ -29,10 +29,11 @@ class MaterialListStore {
   // fields; Updated tells whether any line was completed.
   void CompleteImperial();
 
-  // When this fill changed the list and every line could be read, joins
-  // Lines into `text` and writes it through `files` (a failed write is told
-  // there, in `language`, and the old file stays whole). Updated is cleared
-  // in every case. Raises when a write is due but there is no file access.
+  // When this fill changed the list and every line, the header included,
+  // could be read, joins Lines into `text` and writes it through `files` (a
+  // failed write is told there, in `language`, and the old file stays
+  // whole). Updated is cleared in every case. Raises when a write is due but
+  // there is no file access.
   void WriteBackIfUpdated(::RWfiles* files, QString& text, const QString& language);
 
   // Notes line `index` of Lines as one the fill cannot show.
@@ -56,4 +57,7 @@ class MaterialListStore {
 
   // For each line of Lines, its number in the text before the clean-up.
   QList<int> mLineNumbers;
+  // The header line holds a character that is not text: the file was not
+  // read as it is, so it is never written back.
+  bool mHeaderUnreadable = false;
 };

@@ -473,7 +473,7 @@ void MySettings::Initialize() {
     // replaced through.
     const QFileInfo info(path);
     if (failure.isEmpty() && !path.isEmpty() && !info.exists() && info.isSymLink())
-      failure = QStringLiteral("It is not a regular file.");
+      failure = RWfiles::kNotARegularFile(QString());
     // Told once, in plain words: the path and the reason say all there is.
     if (!failure.isEmpty()) leaveUnreadableFileAlone(path, failure);
   }

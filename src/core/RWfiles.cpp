@@ -26,12 +26,14 @@ QSet<QString>& unreadNamedFiles() {
   return files;
 }
 
-// The whole text of a file, or none with the system's reason when it is no
-// regular file or cannot be read.
-std::optional<QString> tryRead(const QString& path, QString* reason, int& progress, int readingStage) {
+// The whole text of a file, or none with the system's reason (in `language`
+// where the reason is the program's own) when it is no regular file or cannot
+// be read.
+std::optional<QString> tryRead(const QString& path, QString* reason, int& progress, int readingStage,
+                               const QString& language) {
   // Only regular files: opening a pipe or a device would block or never end.
   if (!QFileInfo(path).isFile()) {
-    *reason = QStringLiteral("It is not a regular file.");
+    *reason = RWfiles::kNotARegularFile(language);
     return std::nullopt;
   }
   QFile file(path);
@@ -51,9 +53,9 @@ std::optional<QString> tryRead(const QString& path, QString* reason, int& progre
   return TextDecoding::decodeFile(bytes);
 }
 
-QString readWhole(const QString& path, int& progress, int readingStage) {
+QString readWhole(const QString& path, int& progress, int readingStage, const QString& language) {
   QString reason;
-  std::optional<QString> text = tryRead(path, &reason, progress, readingStage);
+  std::optional<QString> text = tryRead(path, &reason, progress, readingStage, language);
   if (!text) {
     throw Globals::IOException(QStringLiteral("%1 could not be read: %2").arg(path, reason).toStdString());
   }
@@ -126,6 +128,9 @@ QString RWfiles::kCouldNotRead(const QString& lang) {
           "kCouldNotRead"),
       lang);
 }
+QString RWfiles::kNotARegularFile(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "It is not a regular file.", "kNotARegularFile"), lang);
+}
 QString RWfiles::kNotReplaced(const QString& lang) {
   return TextCatalogue::text(
       ORVALIN_TEXT("RWfiles",
@@ -148,7 +153,7 @@ QString RWfiles::ReadFile(const QString& fileName, const QString& language) {
       return QString();
     }
     QString reason;
-    std::optional<QString> text = tryRead(path, &reason, progress, 30);
+    std::optional<QString> text = tryRead(path, &reason, progress, 30, language);
     if (text) {
       unreadNamedFiles().remove(path);
       return *text;
@@ -170,7 +175,9 @@ QString RWfiles::ReadFile(const QString& fileName, QString* failure) {
   const QString path = QDir(sFilePath).filePath(fileName);
   if (!QFileInfo::exists(path)) return QString();
   int progress = 0;
-  return tryRead(path, failure, progress, 30).value_or(QString());
+  // The reason in the system's language: a read that comes before the
+  // settings has no other.
+  return tryRead(path, failure, progress, 30, QString()).value_or(QString());
 }
 
 bool RWfiles::SaveFile(const QString& text, const QString& fileName, const QString& language) {
@@ -262,7 +269,7 @@ QString RWfiles::OpenDialog(const QString& language) {
   return Globals::Handled<QString>(QStringLiteral("RWfiles.OpenDialog"), [&](int& progress) -> QString {
     const std::optional<QString> chosen = chooseHingeFile(language, progress);
     if (!chosen) return QString();
-    return readWhole(*chosen, progress, 40);
+    return readWhole(*chosen, progress, 40, language);
   });
 }
 
@@ -280,7 +287,7 @@ std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 m
         // A file the user may not read is theirs to mend: the caller's
         // caution alone says so, without an error report.
         QString reason;
-        std::optional<QString> read = tryRead(*chosen, &reason, progress, 40);
+        std::optional<QString> read = tryRead(*chosen, &reason, progress, 40, language);
         failed = !read;
         return read;
       });

@@ -80,6 +80,9 @@ class RWfiles {
   // The caution of a named file that is there but cannot be read: %1 the
   // file, %2 the system's reason.
   static QString kCouldNotRead(const QString& lang);
+  // The reason given when the named item is no regular file (a folder, a
+  // pipe, a device, a link that leads nowhere).
+  static QString kNotARegularFile(const QString& lang);
   // The caution of a save refused because the file was not read: %1 the file.
   static QString kNotReplaced(const QString& lang);
 };

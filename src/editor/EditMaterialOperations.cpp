@@ -242,6 +242,8 @@ void EditMaterial::FillFromText(const QString& text) {
   // Apply.
   MatData = text;
   FillMatlist(lstMat);
+  // A list the user sorted stays in the order its heading shows.
+  if (lstMat->SortingColumn() >= 0) lstMat->Sort();
 }
 
 void EditMaterial::cmdDefaultList_Pressed() {

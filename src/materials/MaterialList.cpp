@@ -120,8 +120,10 @@ bool HasControlCharacter(const QString& line) {
 
 }  // namespace
 
+bool IsTextLine(const QString& line) { return !HasControlCharacter(line); }
+
 bool IsReadableLine(const QString& line) {
-  if (HasControlCharacter(line)) return false;
+  if (!IsTextLine(line)) return false;
   const QStringList fields = SplitFields(line);
   if (fields.size() < kMinimumFields) return false;
   for (qsizetype f = 2; f < std::min<qsizetype>(fields.size(), kFullFields); ++f) {

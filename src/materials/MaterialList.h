@@ -49,6 +49,12 @@ QStringList SplitFields(const QString& line);
 // integer. A line that is not readable is skipped, never completed.
 bool IsReadableLine(const QString& line);
 
+// Whether a line holds text only: no control character other than a tab.
+// A byte that Windows-1252 leaves undefined reads as such a character, so a
+// line that is not text may not be what the file holds, and writing it back
+// could change the file.
+bool IsTextLine(const QString& line);
+
 // Completes the imperial values of a data line read as fields: a line of four
 // fields gets ksi and psi, a line of five (ksi present) gets psi; both are
 // whole numbers computed from the metric values. Every other line, and a line

@@ -118,9 +118,11 @@ TEST_F(RWfilesTest, AFileThatCannotBeReadIsToldOnceAndNeverReplaced) {
     EXPECT_EQ(files.ReadFile(name, QStringLiteral("de")), QString());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].iconKind, 1);
-    EXPECT_EQ(boxes[0].message,
-              RWfiles::kCouldNotRead(QStringLiteral("de"))
-                  .arg(QDir::toNativeSeparators(target), QStringLiteral("It is not a regular file.")));
+    // The reason is the program's own, so it is told in the caution's
+    // language too.
+    EXPECT_NE(RWfiles::kNotARegularFile(QStringLiteral("de")), RWfiles::kNotARegularFile(QStringLiteral("en")));
+    EXPECT_EQ(boxes[0].message, RWfiles::kCouldNotRead(QStringLiteral("de"))
+                                    .arg(QDir::toNativeSeparators(target), RWfiles::kNotARegularFile("de")));
     EXPECT_EQ(files.ReadFile(name, QStringLiteral("de")), QString());
     EXPECT_EQ(boxes.size(), 1u);  // told once
 

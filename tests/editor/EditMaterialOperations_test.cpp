@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <algorithm>
+#include <vector>
 
 #include "EditorFixture.h"
 
@@ -266,6 +267,24 @@ TEST_F(EditorTest, DefaultAndClearListWorkOnTheEditorsOwnCopyAndAskFirst) {
   EXPECT_FALSE(e.isVisible());
   EXPECT_EQ(listBytes(), kSmallList);
   EXPECT_FALSE(Shared::changesAreMade());
+}
+
+TEST_F(EditorTest, TheDefaultListStandsInTheOrderTheHeadingShows) {
+  writeList(kSmallList);
+  EditMaterial& e = open();
+  TestSupport::clickHeading(*e.lstMat, 3);
+  TestSupport::clickHeading(*e.lstMat, 3);  // maximum stress, highest first
+  ASSERT_EQ(e.lstMat->SortingColumn(), 3);
+  e.cmdDefaultList->click();
+  ASSERT_EQ(e.lstMat->RowCount(), 16);
+  EXPECT_EQ(e.lstMat->SortingColumn(), 3);
+  EXPECT_EQ(e.lstMat->CellText(0, 1), QStringLiteral("AISI 440C HV=620"));
+  std::vector<double> stresses;
+  for (int row = 0; row < e.lstMat->RowCount(); ++row) stresses.push_back(e.lstMat->CellNumber(row, 3).value());
+  EXPECT_TRUE(std::is_sorted(stresses.rbegin(), stresses.rend()));
+  // The row shown first is the one a click loads.
+  TestSupport::clickRow(*e.lstMat, 0);
+  EXPECT_EQ(e.txtCode->text(), QStringLiteral("AISI 440C HV=620"));
 }
 
 TEST_F(EditorTest, TheTipFollowsTheUnitSystem) {

@@ -105,6 +105,14 @@ const PlantedList kPlantedLists[] = {
      {QStringLiteral("Steel\tS235\t210\t235")},
      "MatList.csv: 2, 4",
      ""},
+    // The header line is never read as data, but a byte Windows-1252 does not
+    // define there means the file was not read as it is either: the untidy
+    // file is shown and stays as it is.
+    {"Windows1252UndefinedByteInHeader",
+     "Name,Code \x81\r\nSteel,S235,210,235\r\nAl,X,70,193,10200,28000\r\n",
+     {QStringLiteral("Steel\tS235\t210\t235"), QStringLiteral("Al\tX\t70\t193")},
+     "",
+     ""},
     // The report names the file's own line numbers, empty lines counted.
     {"LineNumbersOfTheFile",
      "H\n\nSteel,S235,210,235,30457,34083\n\nBroken\r\n\r\n\rAl,X\n",
