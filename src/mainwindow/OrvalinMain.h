@@ -354,6 +354,7 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   void ApplySettings();
   void ApplyUserSettings();
   void ApplySavedInputValues();
+  void ApplySavedMaterialValues();
   virtual void Event_Closing();
   void SaveConfiguration();
   QString NewSettingsData();

@@ -53,6 +53,7 @@ void OrvalinMain::Event_Opening() {
 
     progress = 20;
     LoadMaterialsToListbox();
+    ApplySavedMaterialValues();
 
     progress = 30;
     show();
@@ -124,6 +125,22 @@ void OrvalinMain::ApplyUserSettings() {
 void OrvalinMain::ApplySavedInputValues() {
   // Stored with "." as decimal separator, shown in the current locale.
   for (const InputRow& row : mInputRows) row.field->setText(USnum2LocaleNumString(AllPrefs->*row.setting));
+}
+
+void OrvalinMain::ApplySavedMaterialValues() {
+  // Selecting the stored row put the list's values in the two fields. The
+  // modulus and stress were stored with that row, as the fields showed them
+  // at the closing, perhaps typed over the row's: the design as it was left
+  // comes back, as from a hinge file. A document without them (written by
+  // hand) keeps the row's values.
+  if (mMaterials.Row() < 0) return;
+  const auto restore = [&](const char* key, const QString& stored, QLineEdit* field) {
+    if (!AllPrefs->Data.contains(key)) return;
+    field->setText(USnum2LocaleNumString(stored));
+    field->setCursorPosition(0);
+  };
+  restore("Emod", AllPrefs->Emod, txtEmod);
+  restore("MaxStress", AllPrefs->MaxStress, txtMaxS);
 }
 
 // ---- closing ----

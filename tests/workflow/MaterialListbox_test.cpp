@@ -46,13 +46,20 @@ TEST_P(StoredMaterialRowTest, TheStoredRowIsSelectedAndGivesItsValuesOrNothingIs
   MySettings::Document stored = storedSettings();
   stored["Metric"] = r.metric;
   stored["SelectedMaterial"] = r.row;
-  stored["Emod"] = 123;
-  stored["MaxStress"] = 456;
+  const bool inList = r.row >= 0 && r.row < 16;
+  if (inList) {
+    // Without a stored modulus and stress the row's own values show (with
+    // them, what was stored: TypedMaterialValuesComeBackWithTheirMaterial).
+    stored.erase("Emod");
+    stored.erase("MaxStress");
+  } else {
+    stored["Emod"] = 123;
+    stored["MaxStress"] = 456;
+  }
   writeIni(stored);
   LifeWindow& w = open();
 
   ASSERT_EQ(w.lstMat->RowCount(), 16);  // the built-in list
-  const bool inList = r.row >= 0 && r.row < 16;
   EXPECT_EQ(w.lstMat->ListIndex(), inList ? int(r.row) : -1);
   EXPECT_EQ(w.txtEmod->text(), QString::fromLatin1(r.emod));
   EXPECT_EQ(w.txtMaxS->text(), QString::fromLatin1(r.maxStress));
@@ -100,7 +107,9 @@ TEST_F(MaterialListboxTest, ASelectedRowPutsItsShownValuesIntoTheFieldsAndNoSele
 
 TEST_F(MaterialListboxTest, AClickedRowGivesItsValuesWhateverSortCameBefore) {
   MySettings::Document stored = storedSettings();
-  stored["SelectedMaterial"] = 0;  // Aluminum 5052, 70.3 GPa
+  stored["SelectedMaterial"] = 0;  // Aluminum 5052, 70.3 GPa, 193 MPa
+  stored["Emod"] = 70.3;
+  stored["MaxStress"] = 193;
   writeIni(stored);
   LifeWindow& w = open();
   ASSERT_EQ(w.txtEmod->text(), QStringLiteral("70.3"));

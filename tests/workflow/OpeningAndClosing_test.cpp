@@ -302,6 +302,44 @@ TEST_F(LifecycleTest, StoredInputsAreShownInTheCurrentLocale) {
   EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("0"));
 }
 
+// A modulus and stress typed over the selected material's are stored with
+// it when the window closes; the next start selects the material and shows
+// what was typed, not the list's values (in the locale, and in imperial
+// units too). A settings file without them keeps the row's values.
+TEST_F(LifecycleTest, TypedMaterialValuesComeBackWithTheirMaterial) {
+  TestSupport::ScopedLocale german(QStringLiteral("de_DE"));
+  for (const bool metric : {true, false}) {
+    SCOPED_TRACE(metric ? "metric" : "imperial");
+    MySettings::Document stored = storedSettings();
+    stored["Metric"] = metric;
+    writeIni(stored);
+    LifeWindow& w = open();
+    w.lstMat->setListIndex(3);
+    const QString rowEmod = w.txtEmod->text();
+    const QString typedEmod = metric ? QStringLiteral("205,5") : QStringLiteral("29800");
+    const QString typedMaxS = metric ? QStringLiteral("300") : QStringLiteral("43500,5");
+    w.txtEmod->setText(typedEmod);
+    w.txtMaxS->setText(typedMaxS);
+    w.close();
+
+    LifeWindow& again = restart();
+    EXPECT_EQ(again.lstMat->ListIndex(), 3);
+    EXPECT_EQ(again.txtEmod->text(), typedEmod);
+    EXPECT_EQ(again.txtMaxS->text(), typedMaxS);
+
+    MySettings::Document handWritten = readIni();
+    handWritten.erase("Emod");
+    handWritten.erase("MaxStress");
+    window.reset();
+    writeIni(handWritten);
+    LifeWindow& third = restart();
+    EXPECT_EQ(third.lstMat->ListIndex(), 3);
+    EXPECT_EQ(third.txtEmod->text(), rowEmod);
+    window.reset();
+  }
+  EXPECT_TRUE(errorReports.empty()) << errorReports.front().toStdString();
+}
+
 TEST_F(LifecycleTest, LooksOfTheOpenedWindowInLightAndDarkMode) {
   writeIni(storedSettings());
   for (const bool dark : {false, true}) {
