@@ -127,7 +127,10 @@ bool IsReadableLine(const QString& line) {
   const QStringList fields = SplitFields(line);
   if (fields.size() < kMinimumFields) return false;
   for (qsizetype f = 2; f < std::min<qsizetype>(fields.size(), kFullFields); ++f) {
-    if (!std::isfinite(ReadNumber(fields[f]))) return false;
+    // A negative modulus or stress is no material: calculated with, it gives
+    // results without meaning (the editor never writes one).
+    const double value = ReadNumber(fields[f]);
+    if (!std::isfinite(value) || value < 0) return false;
   }
   return fields.size() >= kFullFields || CompletionOf(fields).has_value();
 }

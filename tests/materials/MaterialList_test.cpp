@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CompletionCase{"Steel,S235,210,235", "Steel,S235,210,235,30457,34083", true},
                     // Decimal metric values are read as decimals, not cut to integers first.
                     CompletionCase{"Aluminum,6061,68.9,255", "Aluminum,6061,68.9,255,9993,36984", true},
-                    CompletionCase{"Odd,X,-70,0.5", "Odd,X,-70,0.5,-10152,72", true},
+                    CompletionCase{"Negative,X,-70,0.5", "Negative,X,-70,0.5", false},  // no material
                     CompletionCase{"Word,X,abc,", "Word,X,abc,,0,0", true},
                     // ksi present: only psi is added, from the MPa field.
                     CompletionCase{"Steel,S235,210,235,30460", "Steel,S235,210,235,30460,34083", true},
@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadableCase{"Huge,C,1e400,1e400", false}, ReadableCase{"Big,C,1e17,1e30", false},
                     ReadableCase{"BigKsi,C,1,1e17", false},  // psi would not fit
                     ReadableCase{"Limit,C,63593000000000000,1", false}, ReadableCase{"InfKsi,C,210,235,1e999", false},
-                    ReadableCase{"InfPsi,C,210,235,1,-1e999", false},
+                    ReadableCase{"InfPsi,C,210,235,1,-1e999", false}, ReadableCase{"Negative,C,-5,-7", false},
+                    ReadableCase{"NegativeKsi,C,210,235,-1,34083", false}, ReadableCase{"MinusZero,C,-0,0", true},
                     ReadableCase{"Full,C,1e300,1e300,1e300,1e300", true},  // large, finite, nothing computed
                     ReadableCase{"Extra,C,1,2,3,4,1e999", true},           // the seventh field is not read
                     ReadableCase{"Nul\x01,C,1,2,3,4", false}, ReadableCase{"Del\x7f,C,1,2,3,4", false},

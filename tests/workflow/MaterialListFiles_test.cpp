@@ -83,6 +83,13 @@ const PlantedList kPlantedLists[] = {
      {QStringLiteral("Steel\tS235\t210\t235")},
      "",
      "Name,Code\nSteel,S235,210,235,30457,34083"},
+    // A negative modulus is no material: the line is skipped and reported,
+    // and the file stays as it is.
+    {"NegativeValue",
+     "H\nSteel,S235,210,235,30457,34083\nNeg,N1,-5,-7\n",
+     {QStringLiteral("Steel\tS235\t210\t235")},
+     "MatList.csv: 3",
+     ""},
     // One unreadable line: the rest is shown (the short line completed for
     // the display), but the untidy file is neither cleaned nor completed.
     {"OneShortLine",
