@@ -14,8 +14,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <limits>
+#include <system_error>
 
 #include "core/Globals.h"
 #include "core/MyMessageBox.h"
@@ -229,6 +231,7 @@ void MySettings::resetForTesting() {
   getInstance().assignInitialValues();
   getInstance().mUnreadablePath.clear();
   getInstance().mMustNotReplaceReason.clear();
+  getInstance().mFolderRefusal.clear();
   AppPath.clear();
 }
 
@@ -362,6 +365,11 @@ bool MySettings::SaveSettingsText(::RWfiles& files, const QString& text) {
              Language);
     return false;
   }
+  if (!mFolderRefusal.isEmpty() && !QFileInfo(RWfiles::sFilePath).isDir()) {
+    const QString path = QDir(RWfiles::sFilePath).filePath(kSettingsFileName());
+    tellUser(RWfiles::kCouldNotSave(Language).arg(QDir::toNativeSeparators(path), mFolderRefusal), Language);
+    return false;
+  }
   return files.SaveFile(text, kSettingsFileName(), Language);
 }
 
@@ -433,10 +441,16 @@ QString MySettings::FullFilePathNonP() {
   return QDir::toNativeSeparators(QDir(base).filePath(QStringLiteral("Orvalin")));
 }
 
+// A folder the system will not create (a home the user may not write in) is
+// no fault of the program: there is then nothing to read, and a save of the
+// settings tells the file and the system's reason.
 void MySettings::CreateNonPortableFolder() {
+  mFolderRefusal.clear();
   const QString path = FullFilePathNonP();
   if (QFileInfo(path).isDir()) return;
-  if (!QDir().mkpath(path)) throw std::runtime_error("the settings folder could not be created");
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+  if (error) mFolderRefusal = QString::fromLocal8Bit(error.message());
 }
 
 QString MySettings::IniFileLocation() {

@@ -197,4 +197,7 @@ class MySettings {
   // replaced.
   QString mUnreadablePath;
   QString mMustNotReplaceReason;
+  // Why the system would not create the per-user settings folder this run
+  // ("" when it is there).
+  QString mFolderRefusal;
 };
