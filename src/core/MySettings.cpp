@@ -14,10 +14,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <iterator>
 #include <limits>
-#include <system_error>
 
 #include "core/Globals.h"
 #include "core/MyMessageBox.h"
@@ -231,7 +229,6 @@ void MySettings::resetForTesting() {
   getInstance().assignInitialValues();
   getInstance().mUnreadablePath.clear();
   getInstance().mMustNotReplaceReason.clear();
-  getInstance().mFolderRefusal.clear();
   AppPath.clear();
 }
 
@@ -365,11 +362,6 @@ bool MySettings::SaveSettingsText(::RWfiles& files, const QString& text) {
              Language);
     return false;
   }
-  if (!mFolderRefusal.isEmpty() && !QFileInfo(RWfiles::sFilePath).isDir()) {
-    const QString path = QDir(RWfiles::sFilePath).filePath(kSettingsFileName());
-    tellUser(RWfiles::kCouldNotSave(Language).arg(QDir::toNativeSeparators(path), mFolderRefusal), Language);
-    return false;
-  }
   return files.SaveFile(text, kSettingsFileName(), Language);
 }
 
@@ -442,15 +434,12 @@ QString MySettings::FullFilePathNonP() {
 }
 
 // A folder the system will not create (a home the user may not write in) is
-// no fault of the program: there is then nothing to read, and a save of the
-// settings tells the file and the system's reason.
+// no fault of the program: there is then nothing to read, and each save into
+// it tells the file and the system's reason (RWfiles::SaveFile).
 void MySettings::CreateNonPortableFolder() {
-  mFolderRefusal.clear();
   const QString path = FullFilePathNonP();
   if (QFileInfo(path).isDir()) return;
-  std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
-  if (error) mFolderRefusal = QString::fromLocal8Bit(error.message());
+  QDir().mkpath(path);
 }
 
 QString MySettings::IniFileLocation() {

@@ -197,7 +197,4 @@ class MySettings {
   // replaced.
   QString mUnreadablePath;
   QString mMustNotReplaceReason;
-  // Why the system would not create the per-user settings folder this run
-  // ("" when it is there).
-  QString mFolderRefusal;
 };

@@ -575,6 +575,15 @@ TEST_F(MySettingsTest, SettingsFolderThatCannotBeCreatedIsToldAtSaveAndNothingGo
                                QDir::toNativeSeparators(blocker + QStringLiteral("/Orvalin/Orvalin.ini")),
                                QString::fromLocal8Bit(std::strerror(ENOTDIR))));
   }
+  // The material list, saved into the same folder, is told the same way.
+  messages.clear();
+  RWfiles files;
+  EXPECT_FALSE(files.SaveFile(QStringLiteral("x"), QStringLiteral("MatList.csv"), QString()));
+  EXPECT_TRUE(reports.empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], RWfiles::kCouldNotSave(QString()).arg(
+                             QDir::toNativeSeparators(blocker + QStringLiteral("/Orvalin/MatList.csv")),
+                             QString::fromLocal8Bit(std::strerror(ENOTDIR))));
   EXPECT_EQ(readBytes(blocker), QByteArray("x"));
   EXPECT_TRUE(QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
   QDir::setCurrent(previousCwd);
