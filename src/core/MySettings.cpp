@@ -433,10 +433,13 @@ QString MySettings::FullFilePathNonP() {
   return QDir::toNativeSeparators(QDir(base).filePath(QStringLiteral("Orvalin")));
 }
 
+// A folder the system will not create (a home the user may not write in) is
+// no fault of the program: there is then nothing to read, and each save into
+// it tells the file and the system's reason (RWfiles::SaveFile).
 void MySettings::CreateNonPortableFolder() {
   const QString path = FullFilePathNonP();
   if (QFileInfo(path).isDir()) return;
-  if (!QDir().mkpath(path)) throw std::runtime_error("the settings folder could not be created");
+  QDir().mkpath(path);
 }
 
 QString MySettings::IniFileLocation() {

@@ -1,5 +1,6 @@
 #include "core/RWfiles.h"
 
+#include <unistd.h>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -93,6 +94,23 @@ void writeWhole(const QString& path, const QByteArray& bytes, int& progress, int
   }
   errno = 0;
   if (!file.commit()) throw refused(errno);
+}
+
+// The system's reason why a folder that is not there cannot be made: its
+// nearest existing ancestor is no folder or refuses writing (no permission,
+// a read-only file system). "" when that ancestor would take it.
+QString missingFolderRefusal(const QString& folder) {
+  QString path = QDir::cleanPath(QDir(folder).absolutePath());
+  while (!QFileInfo::exists(path)) {
+    const QString parent = QFileInfo(path).absolutePath();
+    if (parent == path) break;
+    path = parent;
+  }
+  if (!QFileInfo(path).isDir()) return QString::fromLocal8Bit(std::strerror(ENOTDIR));
+  if (::access(QFile::encodeName(path).constData(), W_OK | X_OK) != 0) {
+    return QString::fromLocal8Bit(std::strerror(errno));
+  }
+  return QString();
 }
 
 }  // namespace
@@ -193,6 +211,15 @@ bool RWfiles::SaveFile(const QString& text, const QString& fileName, const QStri
         const QString path = folder.filePath(fileName);
         if (unreadNamedFiles().contains(path)) {
           throw Globals::CautionException(kNotReplaced(language).arg(QDir::toNativeSeparators(path)));
+        }
+        // A settings folder that could not be made (a home the user may not
+        // write in): the system's reason for that, not merely that the
+        // folder is missing.
+        if (!QFileInfo(sFilePath).isDir()) {
+          const QString refusal = missingFolderRefusal(sFilePath);
+          if (!refusal.isEmpty()) {
+            throw Globals::CautionException(kCouldNotSave(language).arg(QDir::toNativeSeparators(path), refusal));
+          }
         }
         writeWhole(path, text.toUtf8(), progress, 30, language);
         return true;

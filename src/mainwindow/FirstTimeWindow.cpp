@@ -1,11 +1,13 @@
 #include "mainwindow/FirstTimeWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPointer>
@@ -200,12 +202,17 @@ void FirstTimeWindow::_CreateControls0() {
   // to the focused control first, and some platform themes (GTK's) let them
   // press a focused check box or radio button, which would change a choice
   // unseen instead of closing. A shortcut of the dialog comes before the
-  // focused control; the language popup's open list is a window of its own
-  // and keeps Return for choosing its row.
+  // focused control.
   for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
                                      QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)}) {
     connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, mCmdOKClose, &QPushButton::click);
   }
+  // The language popup's open list keeps Return and Enter for choosing its
+  // row: it closes on them before the shortcuts are looked up, and the
+  // dialog's shortcut would then close the dialog as well, before the user
+  // saw it in the chosen language. The list is created with the popup, so
+  // this filter runs before the popup's own.
+  mPopLanguage->view()->installEventFilter(this);
 
   // Tab order: check box, unit items, language popup, OK.
   setTabOrder(mChkSaveSettingsAtExit, mOptUnits->item(0));
@@ -246,6 +253,14 @@ QPixmap FirstTimeWindow::FlagForLanguage(const QString& code) {
 }
 
 // ---- opening ----
+
+bool FirstTimeWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mPopLanguage->view() && event->type() == QEvent::ShortcutOverride) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) event->accept();
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 void FirstTimeWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -113,6 +113,7 @@ class FirstTimeWindow : public QDialog, public MyBaseWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Every way of closing (OK, close box, Escape) ends here.
   void done(int result) override;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -397,6 +398,51 @@ TEST_F(FirstTimeWindowTest, ChoosingALanguageRelabelsTheDialogAndKeepsTheUnits) 
   const MySettings::Document doc = readIni();
   EXPECT_EQ(doc.value("Language", std::string()), "es");
   EXPECT_EQ(doc.value("Metric", true), false);
+  EXPECT_TRUE(messages.empty());
+}
+
+// Return in the language popup's open list chooses the row it is on and
+// leaves the dialog open in that language: the choice is seen, and the other
+// proposals can still be changed before OK.
+TEST_F(FirstTimeWindowTest, ReturnInTheOpenLanguageListChoosesTheRowAndKeepsTheDialogOpen) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier}, {"Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.name);
+    MySettings::resetForTesting();
+    RWfiles::sFilePath.clear();
+    QFile::remove(iniPath());
+    FirstTimeWindow* dialog = FirstTimeWindow::instance();
+    ASSERT_TRUE(TestSupport::showActive(dialog));
+    QComboBox* popup = dialog->popLanguage();
+    ASSERT_EQ(popup->currentText(), QStringLiteral("English"));
+    popup->setFocus();
+    popup->showPopup();
+    QAbstractItemView* list = popup->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    // English -> Français -> Nederlands, then Return on the open list.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, key.key, key.modifiers);
+    QApplication::processEvents();
+
+    EXPECT_FALSE(list->window()->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->settingsWritten());
+    EXPECT_EQ(popup->currentText(), QStringLiteral("Nederlands"));
+    EXPECT_EQ(MyBaseWindow::Language, QStringLiteral("nl"));
+    EXPECT_EQ(dialog->windowTitle(), FirstTimeWindow::kFirstTimeSettings(QStringLiteral("nl")));
+
+    // The list closed, Return presses OK again.
+    QTest::keyClick(popup, key.key, key.modifiers);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(readIni().value("Language", std::string()), "nl");
+    delete dialog;
+  }
   EXPECT_TRUE(messages.empty());
 }
 

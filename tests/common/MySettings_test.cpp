@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -545,9 +547,12 @@ TEST_F(MySettingsTest, SecondReadDiscardsUnsavedFieldChanges) {
   EXPECT_EQ(settings.Length, QStringLiteral("30"));
 }
 
-// When no settings folder can be found, nothing is ever written into the
-// working directory: reads give "" and writes fail with a report.
-TEST_F(MySettingsTest, UnknownSettingsFolderNeverWritesIntoTheWorkingDirectory) {
+// A settings folder that cannot be created (a home the user may not write
+// in; here a plain file where a folder of its path should be) is no fault of
+// the program: reading finds nothing and says nothing, and a save names the
+// settings file and the system's reason in a caution, never a fault report.
+// Nothing is ever written into the working directory instead.
+TEST_F(MySettingsTest, SettingsFolderThatCannotBeCreatedIsToldAtSaveAndNothingGoesElsewhere) {
   const QString blocker = configDir.filePath(QStringLiteral("not-a-folder"));
   writeBytes(blocker, "x");
   qputenv("XDG_CONFIG_HOME", blocker.toLocal8Bit());
@@ -555,16 +560,41 @@ TEST_F(MySettingsTest, UnknownSettingsFolderNeverWritesIntoTheWorkingDirectory) 
   const QString previousCwd = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(workDir.path()));
   initialize();
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].contains(QStringLiteral("'MySettings.IniFileLocation' was caught.")));
-  EXPECT_TRUE(reports[0].endsWith(QStringLiteral("Position: 40\n")));
-  EXPECT_EQ(RWfiles::sFilePath, QString());
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(settings.FirstStart);
   EXPECT_EQ(settings.UpdateCheckPeriod, 30);
-  EXPECT_FALSE(settings.WriteSettingsFile());
-  ASSERT_EQ(reports.size(), 2u);
-  EXPECT_TRUE(reports[1].contains(QStringLiteral("'RWfiles.SaveFile' was caught.")));
+
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    messages.clear();
+    EXPECT_FALSE(settings.WriteSettingsFile());
+    EXPECT_TRUE(reports.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], RWfiles::kCouldNotSave(QString()).arg(
+                               QDir::toNativeSeparators(blocker + QStringLiteral("/Orvalin/Orvalin.ini")),
+                               QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+  }
+  // The material list, saved into the same folder, is told the same way.
+  messages.clear();
+  RWfiles files;
+  EXPECT_FALSE(files.SaveFile(QStringLiteral("x"), QStringLiteral("MatList.csv"), QString()));
+  EXPECT_TRUE(reports.empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], RWfiles::kCouldNotSave(QString()).arg(
+                             QDir::toNativeSeparators(blocker + QStringLiteral("/Orvalin/MatList.csv")),
+                             QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+  EXPECT_EQ(readBytes(blocker), QByteArray("x"));
   EXPECT_TRUE(QDir(workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
   QDir::setCurrent(previousCwd);
+
+  // Once the folder can be made, the next reading makes it and saves go in.
+  qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+  initialize();
+  messages.clear();
+  EXPECT_TRUE(settings.WriteSettingsFile());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(QFileInfo(iniPath()).isFile());
 }
 
 }  // namespace

@@ -45,15 +45,17 @@ TEST(HelpTextsTest, EveryTextHasItsFourTranslationsWithTheirPlaceholder) {
 
 // The help pages call every button, menu item, quantity and warning by the
 // name the program shows in that language, use none of the words the program
-// has left behind, and say what Clear Input empties.
+// has left behind, and say what Clear Input empties, what a document named
+// .odt becomes and what happens to a hinge file of the other unit system.
 TEST(HelpPages, NameWhatTheProgramShowsAsItShowsIt) {
   const struct {
     const char* lang;
     const char* folder;
     QStringList unused;
+    const char* converted;  // what a hinge file of the other unit system is
   } pages[] = {
-      {"en", "EN", {}},
-      {"nl", "NL", {"elasticiteitsmodulus", "doorbuiging", "Engelse eenheden", "-icoon"}},
+      {"en", "EN", {}, "converted"},
+      {"nl", "NL", {"elasticiteitsmodulus", "doorbuiging", "Engelse eenheden", "-icoon"}, "omgerekend"},
   };
   // What a control shows, without the mnemonic marker and the " ..." of an
   // item that opens a dialog; a text's line break reads as a blank.
@@ -111,6 +113,24 @@ TEST(HelpPages, NameWhatTheProgramShowsAsItShowsIt) {
     const QString sentence = text.mid(clear, text.indexOf(QStringLiteral(". "), clear) - clear);
     EXPECT_TRUE(sentence.contains(MyBaseWindow::kYoungsMod(lang), Qt::CaseInsensitive)) << sentence.toStdString();
     EXPECT_TRUE(sentence.contains(MyBaseWindow::kMaterial(lang), Qt::CaseInsensitive)) << sentence.toStdString();
+
+    const auto paragraphWith = [&](const QString& words) {
+      for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        if (paragraph.contains(words)) return paragraph;
+      }
+      return QString();
+    };
+    // The document writer makes an OpenDocument text of a name ending in
+    // .odt, and RTF only of the others.
+    const QString documentParagraph = paragraphWith(QStringLiteral(".odt"));
+    const qsizetype openDocument = documentParagraph.indexOf(QStringLiteral("OpenDocument"));
+    EXPECT_GE(openDocument, 0) << page.folder << ": " << documentParagraph.toStdString();
+    EXPECT_GT(documentParagraph.indexOf(QStringLiteral(".odt")), openDocument)
+        << page.folder << ": " << documentParagraph.toStdString();
+    // Loading converts a hinge file saved in the other unit system.
+    const QString hingeFiles = paragraphWith(shown(OrvalinMain::kLoadConfig(lang)));
+    EXPECT_TRUE(hingeFiles.contains(QString::fromUtf8(page.converted)))
+        << page.folder << ": " << hingeFiles.toStdString();
   }
 }
 
