@@ -1,7 +1,9 @@
 #include "widgets/DialogBackends.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -88,6 +90,20 @@ MessageDialogAnswer showWithQMessageBox(const MessageDialogRequest& request) {
 
 namespace FileDialogBackend {
 
+namespace {
+
+// The folder of the file last chosen in this run. A new dialog would
+// otherwise open in the program's working directory, which from a desktop
+// launcher or a terminal says nothing about where the user keeps files.
+QString& lastFolder() {
+  static QString folder;
+  return folder;
+}
+
+}  // namespace
+
+QString startFolder() { return lastFolder().isEmpty() ? QDir::homePath() : lastFolder(); }
+
 void configure(QFileDialog& dialog, const FileDialogRequest& request) {
   const bool save = request.mode == FileDialogRequest::Mode::Save;
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -112,6 +128,7 @@ void configure(QFileDialog& dialog, const FileDialogRequest& request) {
       }
     });
   }
+  dialog.setDirectory(startFolder());
   dialog.selectFile(request.suggestedName);
   dialog.move(request.position);
 }
@@ -122,6 +139,7 @@ std::optional<QString> showWithQFileDialog(const FileDialogRequest& request) {
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+  lastFolder() = QFileInfo(chosen.first()).absolutePath();
   return chosen.first();
 }
 

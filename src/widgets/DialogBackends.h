@@ -19,6 +19,10 @@ MessageDialogAnswer showWithQMessageBox(const MessageDialogRequest& request);
 
 namespace FileDialogBackend {
 
+// Where a file dialog opens: the folder of the file last chosen in this run,
+// else the user's home folder.
+QString startFolder();
+
 // Prepares a QFileDialog from the request without showing it.
 void configure(QFileDialog& dialog, const FileDialogRequest& request);
 

@@ -2,11 +2,13 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <vector>
 
@@ -312,6 +314,33 @@ TEST_F(RWfilesTest, RealSaveDialogCarriesCaptionsAndFilters) {
   dialog.selectNameFilter(QStringLiteral("application/rtf (*.rtf)"));
   Q_EMIT dialog.filterSelected(QStringLiteral("application/rtf (*.rtf)"));
   EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("rtf"));
+}
+
+// A real dialog opens in the user's home folder, not in the working
+// directory the program happened to be started in; once a file was chosen,
+// the next one opens in that file's folder.
+TEST_F(RWfilesTest, RealDialogsOpenAtHomeThenWhereTheLastFileWasChosen) {
+  FileDialogRequest request;
+  request.mode = FileDialogRequest::Mode::Save;
+  request.suggestedName = QStringLiteral("2024-07-23 - ...");
+  request.fileTypes = {MyFileTypes::json()};
+  const auto startsIn = [&request] {
+    QFileDialog dialog;
+    FileDialogBackend::configure(dialog, request);
+    return dialog.directory().absolutePath();
+  };
+  ASSERT_NE(QDir::currentPath(), QDir::homePath());
+  EXPECT_EQ(startsIn(), QDir(QDir::homePath()).absolutePath());
+
+  const QString target = path(QStringLiteral("chosen.json"));
+  QTimer::singleShot(0, [&target] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(target);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  EXPECT_EQ(FileDialogBackend::showWithQFileDialog(request), std::optional<QString>(target));
+  EXPECT_EQ(startsIn(), QDir(folder.path()).absolutePath());
 }
 
 TEST_F(RWfilesTest, OpenDialogReturnsTheChosenFilesText) {
