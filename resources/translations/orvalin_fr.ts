@@ -302,7 +302,7 @@
     <message>
         <source>Young&apos;s M.</source>
         <comment>kYoungs</comment>
-        <translation>Module E</translation>
+        <translation>Mod. de Young</translation>
     </message>
     <message>
         <source>Young&apos;s Modulus</source>

@@ -123,8 +123,8 @@ TEST(TranslationWording, EachCatalogueNamesAThingOneWay) {
       {"nl",
        {"doorbuiging", "vloeigrens", "elasticiteitsmodulus", "Engelse eenheden", "'Bereken'", "Buigscharnier laden"}},
       {"de", {"Werkstoff", "angloamerikanisch", "Streckgrenze"}},
-      {"fr", {"déflexion", "flèche", "d'Young", "élast.", "Enregistrer la charnière"}},
-      {"es", {"ajustes", "elást.", "Guardar configuración"}},
+      {"fr", {"déflexion", "flèche", "d'Young", "élast.", "Enregistrer la charnière", "Module E"}},
+      {"es", {"ajustes", "elást.", "Guardar configuración", "Módulo E"}},
   };
   for (const auto& glossary : glossaries) {
     for (const Message& m : translatorsFile(glossary.lang)) {
