@@ -6,9 +6,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 
 #include "core/Globals.h"
 
@@ -57,6 +60,25 @@ QMessageBox::Icon qtIcon(int kind) {
       return QMessageBox::Information;
   }
 }
+// The messages break their own lines. Qt wraps a label wider than half the
+// screen (at most 500 pixels) once more, which leaves a lone word on a line
+// of its own (a wider font, as the GTK theme gives, is enough): the label
+// gets the room of its longest line instead, as far as the screen allows.
+void giveLinesTheirRoom(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (label == nullptr) return;
+  box.ensurePolished();
+  const QFontMetrics metrics(label->font());
+  int widest = 0;
+  for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  }
+  const QScreen* screen = box.screen();
+  const int room = screen != nullptr ? screen->availableGeometry().width() * 3 / 4 : widest;
+  // One pixel more: a label measured to the pixel may still break.
+  label->setMinimumWidth(std::min(widest + 1, room));
+}
+
 QString suffixOf(const FileType& type) {
   QString suffix = type.Extension;
   if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
@@ -78,6 +100,7 @@ MessageDialogAnswer showWithQMessageBox(const MessageDialogRequest& request) {
     second = box.addButton(request.secondCaption, QMessageBox::RejectRole);
   }
   box.setDefaultButton(action);
+  giveLinesTheirRoom(box);
   box.exec();
   if (box.dismissed()) return MessageDialogAnswer::Dismissed;
   QAbstractButton* clicked = box.clickedButton();

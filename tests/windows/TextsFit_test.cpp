@@ -109,16 +109,15 @@ const struct {
        windows::withEditor(main, [&](EditMaterial& editor) { check(editor); });
      }},
     // The tip of the unit system the editor opens in: its lines break where
-    // the text says, none wraps again. Qt gives a message box its full width
-    // only on a screen 1000 px wide or more (on a narrower one the English
-    // tip wraps as well); on every screen no line of a tip may be wider than
-    // the widest line of the English tips, for which the box is made.
+    // the text says, none wraps again, on any screen it fits on (Qt on its
+    // own wraps a message wider than half the screen); no line of a tip may
+    // be wider than the widest line of the English tips either.
     {"material editor's tip",
      [](TextsFitTest& test, LifeWindow& main, const Check& check) {
        windows::withEditor(main, [&](EditMaterial& editor) {
          test.withMessageBox([&] { editor.cmdTip->click(); },
                              [&](QWidget& box) {
-                               if (box.screen()->availableGeometry().width() >= 1000) check(box);
+                               check(box);
                                TextsFitTest::expectNoWiderThanTheEnglishTip(box);
                              });
        });
