@@ -7,9 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
+#include <vector>
 
+#include "core/MessageDialogBackend.h"
 #include "editor/EditMaterial.h"
 #include "reports/QuickHelp.h"
 #include "reports/RtfTextWindow.h"
@@ -53,6 +57,29 @@ inline void withEditor(LifeWindow& main, const std::function<void(EditMaterial&)
   main.cmdMaterial->click();
   EditMaterial::setDriverForTesting({});
   EXPECT_TRUE(opened) << "the material editor did not open";
+}
+
+// Shows the real dialog of the message box that `show` brings up and checks
+// it while its modal loop runs; then the test's own backend, which records
+// each message in `messages`, answers again.
+inline void withRealMessageBox(const std::function<void()>& show, const Check& check, std::vector<QString>& messages) {
+  MessageDialogBackend::setForTesting({});
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) {
+        check(*box);
+        checked = true;
+        box->reject();
+      }
+    }
+  });
+  show();
+  MessageDialogBackend::setForTesting([&messages](const MessageDialogRequest& request) {
+    messages.push_back(request.message);
+    return MessageDialogAnswer::Dismissed;
+  });
+  EXPECT_TRUE(checked) << "no message box was shown";
 }
 
 }  // namespace lifecycle::windows

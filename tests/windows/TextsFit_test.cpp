@@ -41,35 +41,13 @@ class TextsFitTest : public LifecycleTest {
     MySettings::Document stored = storedSettings();
     stored["Language"] = lang.toStdString();
     stored["Metric"] = metric;
-    freshProcessState();
-    window.reset();
-    writeIni(stored);
-    LifeWindow& w = open();
-    w.show();
-    QApplication::processEvents();
-    return w;
+    return startShown(stored);
   }
 
   // Shows the real dialog of the message box that `show` brings up and
   // checks it while its modal loop runs.
   void withMessageBox(const std::function<void()>& show, const Check& check) {
-    MessageDialogBackend::setForTesting({});
-    bool checked = false;
-    QTimer::singleShot(0, [&] {
-      for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) {
-          check(*box);
-          checked = true;
-          box->reject();
-        }
-      }
-    });
-    show();
-    MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
-      messages.push_back(request.message);
-      return MessageDialogAnswer::Dismissed;
-    });
-    EXPECT_TRUE(checked) << "no message box was shown";
+    windows::withRealMessageBox(show, check, messages);
   }
 
   // No line of the tip a message box shows is wider than the widest line of

@@ -102,37 +102,19 @@ class TextsReadableTest : public LifecycleTest {
     stored["Length"] = 1;
     stored["dZ"] = 1;
     stored["MaxStress"] = 1;
-    freshProcessState();
-    window.reset();
-    writeIni(stored);
-    LifeWindow& w = open();
-    w.show();
-    QApplication::processEvents();
-    return w;
+    return startShown(stored);
   }
 
   void withMessageBox(const Check& check) {
-    MessageDialogBackend::setForTesting({});
-    bool checked = false;
-    QTimer::singleShot(0, [&] {
-      for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) {
-          check(*box);
-          checked = true;
-          box->reject();
-        }
-      }
-    });
-    MyMessageBox box;
-    box.Language = MyBaseWindow::Language;
-    // The don't-show-again form: a text, a check box and two buttons.
-    box.ShowMsg(MyBaseWindow::kNothingSaved(MyBaseWindow::Language), QStringLiteral("NoteIcon"), QStringLiteral("OK"),
-                nullptr);
-    MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
-      messages.push_back(request.message);
-      return MessageDialogAnswer::Dismissed;
-    });
-    EXPECT_TRUE(checked) << "no message box was shown";
+    windows::withRealMessageBox(
+        [] {
+          MyMessageBox box;
+          box.Language = MyBaseWindow::Language;
+          // The don't-show-again form: a text, a check box and two buttons.
+          box.ShowMsg(MyBaseWindow::kNothingSaved(MyBaseWindow::Language), QStringLiteral("NoteIcon"),
+                      QStringLiteral("OK"), nullptr);
+        },
+        check, messages);
   }
 
   // Adds what does not read in `window` to `unreadable`, each line headed by

@@ -178,6 +178,17 @@ class LifecycleTest : public ::testing::Test {
     return *window;
   }
 
+  // The program started anew with these settings stored, its window shown.
+  LifeWindow& startShown(const MySettings::Document& stored) {
+    freshProcessState();
+    window.reset();
+    writeIni(stored);
+    LifeWindow& w = open();
+    w.show();
+    QApplication::processEvents();
+    return w;
+  }
+
   // Ends this run's window and starts the program anew.
   LifeWindow& restart() {
     window.reset();
