@@ -249,6 +249,8 @@ void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
     } else {
       Fill4ColumnMatlist(box);
     }
+    // A list the user sorted by a heading stays in that order.
+    if (box->SortingColumn() >= 0) box->Sort();
     SaveMatListIfUpdated();
     ReportSkippedLines();
   });
@@ -331,11 +333,15 @@ void MyBaseWindow::RightAlignMatListbox(MyDesktopListBox* box, const QList<int>&
   });
 }
 
+void MyBaseWindow::SetNameOrder(MyDesktopListBox* box) {
+  box->setColumnSortDirection(0, Qt::AscendingOrder);
+  box->setSortingColumn(0);
+}
+
 void MyBaseWindow::SortListBox(MyDesktopListBox* box) {
   Globals::HandledVoid(QStringLiteral("MyBaseWindow.SortListBox"), [&](int&) {
     if (!box) throw Globals::NilObjectException("SortListBox: no list box");
-    box->setColumnSortDirection(0, Qt::AscendingOrder);
-    box->setSortingColumn(0);
+    SetNameOrder(box);
     box->Sort();
   });
 }

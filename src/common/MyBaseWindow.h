@@ -230,7 +230,8 @@ class MyBaseWindow {
 
   // Rebuilds the box's rows from MatData: 6 columns when the box has six,
   // otherwise 4 in this window's unit system. Cleans and completes the list
-  // first and writes the file back when that changed it.
+  // first and writes the file back when that changed it. A box sorted by a
+  // heading keeps that order.
   virtual void FillMatlist(MyDesktopListBox* box);
 
   // Places child centred over parent, moved as little as needed to lie
@@ -239,6 +240,9 @@ class MyBaseWindow {
 
   // Sorts the box ascending on column 0.
   virtual void SortListBox(MyDesktopListBox* box);
+  // Makes column 0, ascending, the box's order (without sorting): the order
+  // SortListBox sorts in.
+  static void SetNameOrder(MyDesktopListBox* box);
 
   // Row comparison for the box's sort: numeric on columns 2 to 5 (result is
   // -1, 0 or 1, returns true); false on every other column (the box then

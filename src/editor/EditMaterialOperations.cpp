@@ -127,8 +127,7 @@ void EditMaterial::ProcessInput(bool change) {
     for (int column = 2; column < 6; ++column) numbers[size_t(column)] = readValue(sNewMatLine[column]);
     // The list is kept in name order: the row goes to its place in it, and
     // only a list not yet in that order is sorted whole.
-    lstMat->setColumnSortDirection(0, Qt::AscendingOrder);
-    lstMat->setSortingColumn(0);
+    SetNameOrder(lstMat);
     lstMat->AddRowInOrder(sNewMatLine, numbers);
     cmdApply->setEnabled(true);
     // The fields are emptied, so no row stays highlighted: every row, the
@@ -242,8 +241,6 @@ void EditMaterial::FillFromText(const QString& text) {
   // Apply.
   MatData = text;
   FillMatlist(lstMat);
-  // A list the user sorted stays in the order its heading shows.
-  if (lstMat->SortingColumn() >= 0) lstMat->Sort();
 }
 
 void EditMaterial::cmdDefaultList_Pressed() {

@@ -21,6 +21,9 @@ QSet<QProcess*>& running() {
   return processes;
 }
 
+// Runs the opener with its one argument, or hands it to the test's stand-in.
+void startOpener(const QString& argument, const std::function<void()>& onFailure);
+
 }  // namespace
 
 void Run(const QString& program, const QStringList& arguments, const std::function<void()>& onFailure) {
@@ -50,13 +53,7 @@ void Run(const QString& program, const QStringList& arguments, const std::functi
 QString OpenerProgram() { return QStringLiteral("xdg-open"); }
 
 void Open(const QString& path, std::function<void()> onFailure) {
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  const QStringList arguments{absolute};
-  if (starterReplacement()) {
-    starterReplacement()(OpenerProgram(), arguments, onFailure);
-    return;
-  }
-  Run(OpenerProgram(), arguments, onFailure);
+  startOpener(QFileInfo(path).absoluteFilePath(), onFailure);
 }
 
 void OpenUrl(const QUrl& url, std::function<void()> onFailure) {
@@ -64,13 +61,21 @@ void OpenUrl(const QUrl& url, std::function<void()> onFailure) {
     if (onFailure) onFailure();
     return;
   }
-  const QStringList arguments{QString::fromLatin1(url.toEncoded())};
+  startOpener(QString::fromLatin1(url.toEncoded()), onFailure);
+}
+
+namespace {
+
+void startOpener(const QString& argument, const std::function<void()>& onFailure) {
+  const QStringList arguments{argument};
   if (starterReplacement()) {
     starterReplacement()(OpenerProgram(), arguments, onFailure);
     return;
   }
   Run(OpenerProgram(), arguments, onFailure);
 }
+
+}  // namespace
 
 void setStarterForTesting(Starter starter) { starterReplacement() = std::move(starter); }
 

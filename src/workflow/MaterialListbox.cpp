@@ -25,10 +25,8 @@ void OrvalinMain::LoadMaterialsToListbox(const std::function<int()>& rowToSelect
     MatData = GetMaterials();
 
     progress = 10;
-    FillMatlist(lstMat);
+    FillMatlist(lstMat);  // a list the user sorted stays sorted
     RightAlignMatListbox(lstMat, {2, 3});
-    // A list the user sorted stays sorted.
-    if (lstMat->SortingColumn() >= 0) lstMat->Sort();
 
     progress = 20;
     mMaterials.Select(rowToSelect());

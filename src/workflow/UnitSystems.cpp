@@ -81,8 +81,7 @@ bool OrvalinMain::ChooseUnitSystem(bool metric, const QString& location) {
         ApplyUnitLabels();
 
         const qint64 material = mMaterials.Place();
-        FillMatlist(lstMat);                               // from the list text held; the file is not read again
-        if (lstMat->SortingColumn() >= 0) lstMat->Sort();  // in the order the user chose
+        FillMatlist(lstMat);  // from the list text held, in the order the user chose; the file is not read again
         // The same material, whose values in the new units replace the
         // material fields.
         if (material > -1) mMaterials.SelectPlace(material);
