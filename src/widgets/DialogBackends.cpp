@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -63,20 +64,27 @@ QMessageBox::Icon qtIcon(int kind) {
 // The messages break their own lines. Qt wraps a label wider than half the
 // screen (at most 500 pixels) once more, which leaves a lone word on a line
 // of its own (a wider font, as the GTK theme gives, is enough): the label
-// gets the room of its longest line instead, as far as the screen allows.
+// gets the room of its longest line instead, where the box can grow that
+// wide. Qt never makes a box wider than its limit for the screen (a label
+// wider than that is cut off), so a message with a longer line (running
+// text) is left to Qt's wrapping.
 void giveLinesTheirRoom(QMessageBox& box) {
   auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  if (label == nullptr) return;
+  const QScreen* screen = box.screen();
+  if (label == nullptr || screen == nullptr || box.layout() == nullptr) return;
   box.ensurePolished();
   const QFontMetrics metrics(label->font());
   int widest = 0;
   for (const QString& line : label->text().split(QLatin1Char('\n'))) {
     widest = std::max(widest, metrics.horizontalAdvance(line));
   }
-  const QScreen* screen = box.screen();
-  const int room = screen != nullptr ? screen->availableGeometry().width() * 3 / 4 : widest;
+  // Qt's own limit for a message box on this screen.
+  const int screenWidth = screen->availableGeometry().width();
+  const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+  // The icon, the margins and the spacing beside the label.
+  const int besideLabel = std::max(0, box.layout()->minimumSize().width() - label->minimumSizeHint().width());
   // One pixel more: a label measured to the pixel may still break.
-  label->setMinimumWidth(std::min(widest + 1, room));
+  if (widest + 1 + besideLabel <= boxLimit) label->setMinimumWidth(widest + 1);
 }
 
 QString suffixOf(const FileType& type) {

@@ -50,6 +50,18 @@ class TextsFitTest : public LifecycleTest {
     windows::withRealMessageBox(show, check, messages);
   }
 
+  // Every control of the window lies within it: none is cut off by the
+  // window's edge.
+  static void expectChildrenWithin(const QWidget& window) {
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+      if (!child->isVisible() || child->isWindow()) continue;
+      const QRect inWindow(child->mapTo(&window, QPoint(0, 0)), child->size());
+      EXPECT_TRUE(window.rect().contains(inWindow))
+          << MyBaseWindow::Language.toStdString() << ": " << child->objectName().toStdString() << " reaches beyond "
+          << window.width() << " x " << window.height();
+    }
+  }
+
   // No line of the tip a message box shows is wider than the widest line of
   // the English tips, measured in the box's font.
   static void expectNoWiderThanTheEnglishTip(const QWidget& box) {
@@ -111,6 +123,19 @@ const struct {
                          QStringLiteral("OK"), nullptr);
            },
            check);
+     }},
+    // A message of running text, longer than any box may be wide: Qt wraps
+    // it (so the rule that a line never wraps again does not apply), and the
+    // label stays within the box.
+    {"message of running text",
+     [](TextsFitTest& test, LifeWindow&, const Check&) {
+       test.withMessageBox(
+           [] {
+             MyMessageBox box;
+             box.ShowMsg(MyBaseWindow::kMatLinesSkipped(MyBaseWindow::Language) + QStringLiteral("\rMatList.csv: 4, 5"),
+                         QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+           },
+           [](QWidget& box) { TextsFitTest::expectChildrenWithin(box); });
      }},
 };
 
