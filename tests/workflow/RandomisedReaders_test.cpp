@@ -464,7 +464,10 @@ TEST_F(RandomisedReadersTest, MaterialLists) {
   const QString listPath = settingsFolder() + QLatin1Char('/') + MyBaseWindow::MatListFileName();
   int rewritten = 0;
   int leftAlone = 0;
-  for (int round = 0; round < 120; ++round) {
+  // Most generated lines cannot be read (half of all random numbers are
+  // negative), so a list read whole, the road that writes back, is rare:
+  // enough rounds that it is taken a few times whatever the seed.
+  for (int round = 0; round < 360; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const QByteArray planted = random->materialListBytes();
     writeBytes(listPath, planted);
