@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QStringList>
 #include <QTextEdit>
 
 #include "core/DesignReport.h"
@@ -79,6 +80,49 @@ class ReportTest : public calculation::CalculationTest {
 
   QList<FileDialogRequest> dialogs;
 };
+
+// The report of the worked example on the first material of the built-in
+// list, metric, English, on 23 July 2024: every line as the user gets it.
+inline QStringList workedExampleLines() {
+  return {
+      "Design: 2024-07-23 - ...",
+      "",
+      "   Material:",
+      "Aluminum, 5052-H32 HV=68",
+      "Young's Modulus =\t70.3 GPa",
+      "Max. Stress =\t193 MPa",
+      "",
+      "   Input:",
+      "D1 =\t7 mm",
+      "D2 =\t7 mm",
+      "Height H =\t0.5 mm",
+      "Thickness T =\t20 mm",
+      "Length L =\t30 mm",
+      "Deflection dZ =\t0.25 mm",
+      "",
+      "   Results:",
+      "Cx =\t1.80E08 N/m",
+      "Cy =\t6.68E06 N/m",
+      "Cz =\t9707 N/m",
+      "Cs =\t1.38E07 N/m",
+      "Cxx =\t461.5 Nm/rad",
+      "Cyy =\t8.737 Nm/rad",
+      "Czz =\t6012 Nm/rad",
+      "",
+      "Force =\t2.427 N",
+      "Stress =\t90.81 MPa",
+      "Rotation =\t8.333 mrad",
+      "",
+      "- - - - - - - - - - - - - - - - -",
+      "",
+      "Orvalin - 2.2.0 ",
+      "\u00A9 2020-2024 Orvalin Engineering",
+      "www.orvalin.example",
+      " ",
+  };
+}
+
+inline QString joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 
 inline QString tab() { return QStringLiteral("\t"); }
 

@@ -1,60 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
-#include <QToolButton>
-#include <functional>
 #include <ostream>
 
-#include "ReportFixture.h"
+#include "reports/ReportFixture.h"
 #include "TestSupport.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace reports {
 namespace {
-
-// The report of the worked example on the first material of the built-in
-// list, metric, English, on 23 July 2024: every line as the user gets it.
-QStringList workedExampleLines() {
-  return {
-      "Design: 2024-07-23 - ...",
-      "",
-      "   Material:",
-      "Aluminum, 5052-H32 HV=68",
-      "Young's Modulus =\t70.3 GPa",
-      "Max. Stress =\t193 MPa",
-      "",
-      "   Input:",
-      "D1 =\t7 mm",
-      "D2 =\t7 mm",
-      "Height H =\t0.5 mm",
-      "Thickness T =\t20 mm",
-      "Length L =\t30 mm",
-      "Deflection dZ =\t0.25 mm",
-      "",
-      "   Results:",
-      "Cx =\t1.80E08 N/m",
-      "Cy =\t6.68E06 N/m",
-      "Cz =\t9707 N/m",
-      "Cs =\t1.38E07 N/m",
-      "Cxx =\t461.5 Nm/rad",
-      "Cyy =\t8.737 Nm/rad",
-      "Czz =\t6012 Nm/rad",
-      "",
-      "Force =\t2.427 N",
-      "Stress =\t90.81 MPa",
-      "Rotation =\t8.333 mrad",
-      "",
-      "- - - - - - - - - - - - - - - - -",
-      "",
-      "Orvalin - 2.2.0 ",
-      "\u00A9 2020-2024 Orvalin Engineering",
-      "www.orvalin.example",
-      " ",
-  };
-}
-
-QString joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 
 TEST_F(ReportTest, WorkedExampleGivesTheThirtyFourLinesExactly) {
   calculateWorkedExample();
@@ -171,108 +125,6 @@ TEST_F(ReportTest, HeaderDateAndFooterYearAreTwoReadingsOfTheClock) {
   EXPECT_TRUE(readings.isEmpty());
   EXPECT_EQ(lines.at(0), QStringLiteral("Design: 2024-12-31 - ..."));
   EXPECT_EQ(lines.at(31), QStringLiteral("\u00A9 2020-2025 Orvalin Engineering"));
-}
-
-// ---- Copy to Clipboard ----
-
-TEST_F(ReportTest, CtrlCOutsideASelectionPutsTheReportOnTheClipboard) {
-  calculateWorkedExample();
-  showActive();
-  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-  w->lstMat->setFocus();
-  QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), joined(workedExampleLines()));
-
-  // A selection in a field is copied as such.
-  w->txtL->setFocus();
-  w->txtL->selectAll();
-  QTest::keyClick(w->txtL, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("30"));
-}
-
-// Right after Calculate, however it was pressed, Ctrl+C copies the report:
-// the focus that the disabled button gives up selects no field's text. A
-// selection the user then makes in a field is copied as such.
-TEST_F(ReportTest, CtrlCRightAfterCalculateCopiesTheReportAndAUsersSelectionStaysHis) {
-  w->fillMaterials();
-  w->lstMat->setListIndex(0);
-  showActive();
-  const struct {
-    const char* name;
-    std::function<void(QToolButton*)> press;
-  } ways[] = {
-      {"Mouse", [](QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); }},
-      {"SpaceBar",
-       [](QToolButton* b) {
-         b->setFocus(Qt::TabFocusReason);
-         QTest::keyClick(b, Qt::Key_Space);
-       }},
-      {"Return",
-       [](QToolButton* b) {
-         b->setFocus(Qt::TabFocusReason);
-         QTest::keyClick(b, Qt::Key_Return);
-       }},
-      {"Enter",
-       [](QToolButton* b) {
-         b->setFocus(Qt::TabFocusReason);
-         QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
-       }},
-  };
-  for (const auto& way : ways) {
-    SCOPED_TRACE(way.name);
-    setDimensions({});
-    setDimensions({"7", "7", "0.25", "0.5", "30", "20"});
-    ASSERT_TRUE(w->cmdCalculate->isEnabled());
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    way.press(w->cmdCalculate);
-    ASSERT_FALSE(w->cmdCalculate->isEnabled());
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), joined(workedExampleLines()));
-  }
-
-  const struct {
-    const char* name;
-    std::function<void(QLineEdit*)> select;
-    const char* selected;
-  } selections[] = {
-      {"MouseDrag",
-       [](QLineEdit* f) {
-         const int y = f->height() / 2;
-         QTest::mousePress(f, Qt::LeftButton, {}, QPoint(2, y));
-         QTest::mouseMove(f, QPoint(f->width() - 2, y));
-         QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(f->width() - 2, y));
-       },
-       "30"},
-      {"ShiftArrows",
-       [](QLineEdit* f) {
-         QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() - 2, f->height() / 2));
-         QTest::keyClick(f, Qt::Key_Left, Qt::ShiftModifier);
-       },
-       "0"},
-      {"DoubleClick", [](QLineEdit* f) { QTest::mouseDClick(f, Qt::LeftButton, {}, f->rect().center()); }, "30"},
-  };
-  for (const auto& selection : selections) {
-    SCOPED_TRACE(selection.name);
-    w->lstMat->setFocus();
-    selection.select(w->txtL);
-    ASSERT_EQ(QApplication::focusWidget(), w->txtL);
-    QTest::keyClick(w->txtL, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(selection.selected));
-  }
-}
-
-TEST_F(ReportTest, AReportThatFailsToBuildIsReportedAndLeavesTheClipboardAsItWas) {
-  calculateWorkedExample();
-  QGuiApplication::clipboard()->setText(QStringLiteral("the user's own text"));
-  DesignReport::setClockForTesting([]() -> QDateTime { throw std::runtime_error("clock unreadable"); });
-  trigger("MyEditCopy");
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own text"));
-  ASSERT_EQ(errorReports.size(), 1);
-  EXPECT_TRUE(errorReports.first().contains(QStringLiteral("'OrvalinMain.CreateDocumentText' was caught.")));
-  EXPECT_TRUE(errorReports.first().contains(QStringLiteral("Position: 0")));
-  EXPECT_TRUE(report().isEmpty());
 }
 
 // ---- The headings' places ----

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QToolButton>
+#include <functional>
+
+#include "ReportFixture.h"
+#include "TestSupport.h"
+
+namespace reports {
+namespace {
+
+TEST_F(ReportTest, CtrlCOutsideASelectionPutsTheReportOnTheClipboard) {
+  calculateWorkedExample();
+  showActive();
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  w->lstMat->setFocus();
+  QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), joined(workedExampleLines()));
+
+  // A selection in a field is copied as such.
+  w->txtL->setFocus();
+  w->txtL->selectAll();
+  QTest::keyClick(w->txtL, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("30"));
+}
+
+// Right after Calculate, however it was pressed, Ctrl+C copies the report:
+// the focus that the disabled button gives up selects no field's text. A
+// selection the user then makes in a field is copied as such.
+TEST_F(ReportTest, CtrlCRightAfterCalculateCopiesTheReportAndAUsersSelectionStaysHis) {
+  w->fillMaterials();
+  w->lstMat->setListIndex(0);
+  showActive();
+  const struct {
+    const char* name;
+    std::function<void(QToolButton*)> press;
+  } ways[] = {
+      {"Mouse", [](QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); }},
+      {"SpaceBar",
+       [](QToolButton* b) {
+         b->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(b, Qt::Key_Space);
+       }},
+      {"Return",
+       [](QToolButton* b) {
+         b->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(b, Qt::Key_Return);
+       }},
+      {"Enter",
+       [](QToolButton* b) {
+         b->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    setDimensions({});
+    setDimensions({"7", "7", "0.25", "0.5", "30", "20"});
+    ASSERT_TRUE(w->cmdCalculate->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    way.press(w->cmdCalculate);
+    ASSERT_FALSE(w->cmdCalculate->isEnabled());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), joined(workedExampleLines()));
+  }
+
+  const struct {
+    const char* name;
+    std::function<void(QLineEdit*)> select;
+    const char* selected;
+  } selections[] = {
+      {"MouseDrag",
+       [](QLineEdit* f) {
+         const int y = f->height() / 2;
+         QTest::mousePress(f, Qt::LeftButton, {}, QPoint(2, y));
+         QTest::mouseMove(f, QPoint(f->width() - 2, y));
+         QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(f->width() - 2, y));
+       },
+       "30"},
+      {"ShiftArrows",
+       [](QLineEdit* f) {
+         QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() - 2, f->height() / 2));
+         QTest::keyClick(f, Qt::Key_Left, Qt::ShiftModifier);
+       },
+       "0"},
+      {"DoubleClick", [](QLineEdit* f) { QTest::mouseDClick(f, Qt::LeftButton, {}, f->rect().center()); }, "30"},
+  };
+  for (const auto& selection : selections) {
+    SCOPED_TRACE(selection.name);
+    w->lstMat->setFocus();
+    selection.select(w->txtL);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtL);
+    QTest::keyClick(w->txtL, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(selection.selected));
+  }
+}
+
+TEST_F(ReportTest, AReportThatFailsToBuildIsReportedAndLeavesTheClipboardAsItWas) {
+  calculateWorkedExample();
+  QGuiApplication::clipboard()->setText(QStringLiteral("the user's own text"));
+  DesignReport::setClockForTesting([]() -> QDateTime { throw std::runtime_error("clock unreadable"); });
+  trigger("MyEditCopy");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own text"));
+  ASSERT_EQ(errorReports.size(), 1);
+  EXPECT_TRUE(errorReports.first().contains(QStringLiteral("'OrvalinMain.CreateDocumentText' was caught.")));
+  EXPECT_TRUE(errorReports.first().contains(QStringLiteral("Position: 0")));
+  EXPECT_TRUE(report().isEmpty());
+}
+
+}  // namespace
+}  // namespace reports
