@@ -140,10 +140,15 @@ void OrvalinMain::BindEvents() {
   // also take the space bar for itself (see SpaceBarFilter).
   for (QWidget* control : mForm->findChildren<QWidget*>()) {
     if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
+    // Who made a field's selection (see NoteSelectionByFocus).
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+      connect(field, &QLineEdit::selectionChanged, this, [this, field] { FieldSelectionChanged(field); });
+    }
   }
 }
 
 bool OrvalinMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) NoteSelectionByFocus(watched, static_cast<QFocusEvent*>(event));
   if (SpaceBarFilter(watched, event)) return true;
   if (watched == cmdCalculate && event->type() == QEvent::KeyPress) {
     // Return and Enter press a focused Calculate like the space bar, whether

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPalette>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -13,9 +14,11 @@
 #include "model/Units.h"
 
 class QAction;
+class QFocusEvent;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 class MainMenuBar;
@@ -331,10 +334,18 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // The space bar's way to Event_KeyDown: presses that no control took for
   // itself arrive here.
   void keyPressEvent(QKeyEvent* event) override;
-  // Called first by eventFilter for the watched children: the material list
-  // hands a space press to the window, and held-down space bars in the input
-  // fields repeat no calculation. True when the event is used up.
+  // Called first by eventFilter for the watched children: in the material
+  // list the space bar is the window's key and nothing else, and held-down
+  // space bars in the input fields repeat no calculation. True when the
+  // event is used up.
   bool SpaceBarFilter(QObject* watched, QEvent* event);
+  // The whole text that Qt selects in a text field the Tab key (or a
+  // shortcut) brings the focus to is Qt's selection, not the user's, until
+  // something changes it: a calculation drops it, so that Ctrl+C copies the
+  // report. A selection the user made stays.
+  void NoteSelectionByFocus(QObject* watched, const QFocusEvent* event);
+  void FieldSelectionChanged(QLineEdit* field);
+  void DropSelectionByFocus();
   // The model that ShowResults fills, created on first use.
   theHinge& Hinge();
 
@@ -448,6 +459,10 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   QString UnitStress;
   QString UnitYoungsMod = QStringLiteral("GPa");
   std::unique_ptr<theHinge> GatSchar;
+  // The field holding Qt's own selection (see NoteSelectionByFocus); while
+  // mSelectingByFocus, Qt is about to make it.
+  QPointer<QLineEdit> mSelectionByFocus;
+  bool mSelectingByFocus = false;
   std::shared_ptr<ShowHelp> mHelpLauncher;
   std::shared_ptr<UpdateCheck> myURLConnection;
 };

@@ -7,9 +7,12 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <utility>
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QToolButton>
 
@@ -100,9 +103,9 @@ bool OrvalinMain::Event_KeyDown(const QString& keyText) {
 //   the result fields and the maximum-stress field swallow it) keeps the
 //   press from the window too; a focused Calculate button therefore
 //   calculates once, through its click.
-// - Every other press travels up to the window's keyPressEvent, except in
-//   the material list, which would use it to select its current row and to
-//   search; the window's filter takes it from the list first.
+// - In the material list the window's filter takes every press first: the
+//   list would use it to select its current row and to search.
+// - Every other press travels up to the window's keyPressEvent.
 void OrvalinMain::keyPressEvent(QKeyEvent* event) {
   Event_KeyDown(event->text());
   // Never reported as handled: the press goes on as Qt would pass it.
@@ -115,12 +118,15 @@ bool OrvalinMain::SpaceBarFilter(QObject* watched, QEvent* event) {
   if (key->key() != Qt::Key_Space) return false;
 
   if (event->type() == QEvent::KeyPress && watched == lstMat) {
-    const bool calculates = cmdCalculate->isEnabled();
+    // In the list the space bar is Calculate's key and nothing else, also
+    // while Calculate is off. The list would select its current row, which
+    // Qt sets to the first row when the list gets the focus (as it does
+    // from Calculate after every calculation): that loads a material the
+    // user never chose over the modulus and stress they typed, and clears
+    // the results. Rows are chosen with the arrow keys, Home, End, Page Up
+    // and Down, a typed letter, and the mouse.
     Event_KeyDown(key->text());
-    // After a calculation the list must not go on to select its current row:
-    // that could load a material and clear the results just shown. Without
-    // a calculation the list keeps its own use of the key.
-    return calculates;
+    return true;
   }
 
   // A held space bar repeats its release; one press calculates once.
@@ -130,6 +136,42 @@ bool OrvalinMain::SpaceBarFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return false;
+}
+
+// ---- Selections Qt makes by itself ----
+
+// QLineEdit selects its whole text when the Tab key, Shift+Tab or a shortcut
+// brings the focus to it, so that typing replaces the text. Pressing the
+// space bar there next calculates, and Ctrl+C would then copy that selected
+// text instead of the report. The selection is noted here as Qt's until
+// anything changes it (a drag, a double click, Shift with a move, Ctrl+A,
+// typing over it, leaving the field); a calculation drops a selection still
+// noted as Qt's, and leaves the user's own.
+void OrvalinMain::NoteSelectionByFocus(QObject* watched, const QFocusEvent* event) {
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field == nullptr) return;
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) return;
+  // The same test as the field's own: it selects only when nothing is
+  // selected yet, and it does so right after this filter, on this event.
+  if (field->hasSelectedText() || !field->inputMask().isEmpty()) return;
+  mSelectionByFocus = field;
+  mSelectingByFocus = true;
+}
+
+void OrvalinMain::FieldSelectionChanged(QLineEdit* field) {
+  if (field != mSelectionByFocus) return;
+  // The first change after the focus came is Qt selecting the text; every
+  // later one makes the selection (or its absence) the user's.
+  if (std::exchange(mSelectingByFocus, false)) return;
+  mSelectionByFocus = nullptr;
+}
+
+void OrvalinMain::DropSelectionByFocus() {
+  QLineEdit* const field = mSelectionByFocus;
+  mSelectionByFocus = nullptr;
+  mSelectingByFocus = false;
+  if (field != nullptr && field->hasSelectedText()) field->deselect();
 }
 
 // ---- Calculation and display ----
@@ -143,6 +185,9 @@ theHinge& OrvalinMain::Hinge() {
 }
 
 void OrvalinMain::ShowResults() {
+  // Whichever way the calculation came, Ctrl+C after it copies the report,
+  // not a text Qt selected by itself.
+  DropSelectionByFocus();
   Globals::HandledVoid(QStringLiteral("OrvalinMain.ShowResults"), [&](int&) {
     theHinge& hinge = Hinge();
     hinge.GetDimensionsAndMaterial(*this);

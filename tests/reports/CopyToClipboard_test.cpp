@@ -87,6 +87,12 @@ TEST_F(ReportTest, CtrlCRightAfterCalculateCopiesTheReportAndAUsersSelectionStay
        },
        "0"},
       {"DoubleClick", [](QLineEdit* f) { QTest::mouseDClick(f, Qt::LeftButton, {}, f->rect().center()); }, "30"},
+      {"CtrlA",
+       [](QLineEdit* f) {
+         QTest::mouseClick(f, Qt::LeftButton, {}, f->rect().center());
+         QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+       },
+       "30"},
   };
   for (const auto& selection : selections) {
     SCOPED_TRACE(selection.name);
@@ -94,6 +100,93 @@ TEST_F(ReportTest, CtrlCRightAfterCalculateCopiesTheReportAndAUsersSelectionStay
     selection.select(w->txtL);
     ASSERT_EQ(QApplication::focusWidget(), w->txtL);
     QTest::keyClick(w->txtL, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(selection.selected));
+  }
+}
+
+// The Tab key selects the whole text of the field it reaches; that is Qt's
+// selection, not the user's. A calculation started from there, by the space
+// bar or by the mouse, leaves no such selection: Ctrl+C copies the report. A
+// selection the user makes by hand, before the calculation or after it, is
+// copied as such.
+TEST_F(ReportTest, CtrlCAfterACalculationFromAFieldTheTabKeyReachedCopiesTheReport) {
+  w->fillMaterials();
+  w->lstMat->setListIndex(0);
+  showActive();
+  const auto space = [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_Space); };
+  const struct {
+    const char* name;
+    QLineEdit* typedIn;
+    const char* text;
+    Qt::KeyboardModifiers tabModifiers;
+    QLineEdit* reached;
+    std::function<void(QLineEdit*)> calculate;
+  } ways[] = {
+      {"TabThenSpace", w->txtD1, "7", Qt::NoModifier, w->txtD2, space},
+      {"ShiftTabThenSpace", w->txtD2, "7", Qt::ShiftModifier, w->txtD1, space},
+      {"TabThenSpaceInTheModulus", w->txtEmod, "70.3", Qt::NoModifier, w->txtMaxS,
+       [this, space](QLineEdit* f) {
+         // The maximum stress calculates nothing; back in the modulus the
+         // space bar does.
+         space(f);
+         ASSERT_EQ(w->calculations, 0);
+         QTest::keyClick(f, Qt::Key_Tab, Qt::ShiftModifier);
+         ASSERT_EQ(QApplication::focusWidget(), w->txtEmod);
+         ASSERT_TRUE(w->txtEmod->hasSelectedText());
+         space(w->txtEmod);
+       }},
+      {"TabThenMouseOnCalculate", w->txtD1, "7", Qt::NoModifier, w->txtD2,
+       [this](QLineEdit*) { QTest::mouseClick(w->cmdCalculate, Qt::LeftButton); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    setDimensions({"7", "7", "0.25", "0.5", "30", "20"});
+    way.typedIn->clear();
+    way.typedIn->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(way.typedIn, QString::fromLatin1(way.text));
+    ASSERT_TRUE(w->cmdCalculate->isEnabled());
+    w->calculations = 0;
+    QTest::keyClick(way.typedIn, Qt::Key_Tab, way.tabModifiers);
+    ASSERT_EQ(QApplication::focusWidget(), way.reached);
+    ASSERT_TRUE(way.reached->hasSelectedText());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    way.calculate(way.reached);
+    ASSERT_EQ(w->calculations, 1);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), joined(workedExampleLines()));
+  }
+
+  // Reached by Tab, then selected by hand (the same whole text): the user's.
+  const struct {
+    const char* name;
+    std::function<void(QLineEdit*)> select;
+    const char* selected;
+  } selections[] = {
+      {"CtrlA", [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier); }, "7"},
+      {"ShiftHomeShiftEnd",
+       [](QLineEdit* f) {
+         QTest::keyClick(f, Qt::Key_Home, Qt::ShiftModifier);
+         QTest::keyClick(f, Qt::Key_End, Qt::ShiftModifier);
+       },
+       "7"},
+      {"DoubleClick", [](QLineEdit* f) { QTest::mouseDClick(f, Qt::LeftButton, {}, f->rect().center()); }, "7"},
+  };
+  for (const auto& selection : selections) {
+    SCOPED_TRACE(selection.name);
+    w->txtD1->setText(QStringLiteral("7"));
+    w->txtD2->setText(QStringLiteral("7"));
+    w->txtD1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(w->txtD1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtD2);
+    selection.select(w->txtD2);
+    w->calculations = 0;
+    QTest::keyClick(w->txtD2, Qt::Key_Space);
+    ASSERT_EQ(w->calculations, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(w->txtD2, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(selection.selected));
   }
 }

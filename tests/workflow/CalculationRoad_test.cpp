@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 
+#include <functional>
 #include <ostream>
 
 #include "CalculationFixture.h"
@@ -326,9 +327,128 @@ TEST_F(CalculationTest, SpaceInTheMaterialListCalculatesOnceWhileCalculateIsOn) 
   EXPECT_EQ(w->lstMat->ListIndex(), -1);
   EXPECT_EQ(w->txtEmod->text(), QStringLiteral("210"));
 
-  // Calculate is off now: the window does nothing and the key is the list's.
+  // Calculate is off now: the window does nothing, and the list does not
+  // take the key for itself either.
   QTest::keyClick(w->lstMat, Qt::Key_Space);
   EXPECT_EQ(w->calculations, 1);
+  EXPECT_EQ(w->lstMat->ListIndex(), -1);
+  EXPECT_EQ(w->txtEmod->text(), QStringLiteral("210"));
+  EXPECT_EQ(resultTexts(), workedExampleResults());
+}
+
+// However Calculate was reached, the space bar pressed after it never
+// chooses a row of the material list, which holds the focus then: with no row
+// selected (a first start, Clear Input, a material typed by hand) the list
+// would make its current row selected and load that material over the typed
+// modulus and stress, clearing the results just shown.
+TEST_F(CalculationTest, SpaceAfterCalculateKeepsTheMaterialTheUserTyped) {
+  showActive();
+  w->fillMaterials();
+  w->lstMat->setListIndex(2);
+  const struct {
+    const char* name;
+    std::function<void()> calculate;
+    int calculations;  // after the two further presses of the space bar
+  } roads[] = {
+      {"MouseOnCalculate", [this] { QTest::mouseClick(w->cmdCalculate, Qt::LeftButton); }, 1},
+      {"SpaceOnCalculate",
+       [this] {
+         w->cmdCalculate->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(w->cmdCalculate, Qt::Key_Space);
+       },
+       1},
+      {"ReturnOnCalculate",
+       [this] {
+         w->cmdCalculate->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(w->cmdCalculate, Qt::Key_Return);
+       },
+       1},
+      {"SpaceInTheListReachedByTab",
+       [this] {
+         w->txtMaxS->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(w->txtMaxS, Qt::Key_Tab);
+         ASSERT_EQ(QApplication::focusWidget(), w->lstMat);
+         QTest::keyClick(w->lstMat, Qt::Key_Space);
+       },
+       1},
+      // In an input field each release of the space bar calculates again.
+      {"SpaceInAField",
+       [this] {
+         w->txtDZ->setFocus(Qt::OtherFocusReason);
+         QTest::keyClick(w->txtDZ, Qt::Key_Space);
+       },
+       3},
+  };
+  QLineEdit* const fields[] = {w->txtD1, w->txtD2, w->txtDZ, w->txtH, w->txtL, w->txtT, w->txtEmod, w->txtMaxS};
+  const QStringList typed = {"7", "7", "0.25", "0.5", "30", "20", "205", "300"};
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    QTest::mouseClick(w->cmdClearAllInput, Qt::LeftButton);
+    ASSERT_EQ(w->lstMat->ListIndex(), -1);
+    for (int i = 0; i < 8; ++i) QTest::keyClicks(fields[i], typed[i]);
+    ASSERT_TRUE(w->cmdCalculate->isEnabled());
+    w->calculations = 0;
+
+    road.calculate();
+    ASSERT_EQ(w->calculations, 1);
+    ASSERT_FALSE(w->cmdCalculate->isEnabled());
+    const QStringList shown = resultTexts();
+    ASSERT_NE(shown, dashes());
+
+    for (int press = 0; press < 2; ++press) {
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      QTest::keyClick(focus, Qt::Key_Space);
+    }
+    EXPECT_EQ(w->lstMat->ListIndex(), -1);
+    EXPECT_EQ(w->txtEmod->text(), QStringLiteral("205"));
+    EXPECT_EQ(w->txtMaxS->text(), QStringLiteral("300"));
+    EXPECT_EQ(resultTexts(), shown);
+    EXPECT_EQ(w->calculations, road.calculations);
+    EXPECT_FALSE(w->cmdCalculate->isEnabled());
+  }
+}
+
+// The space bar is kept from the list; the keys that move in it and the
+// mouse still choose and load its rows.
+TEST_F(CalculationTest, ArrowsHomeEndAndTheMouseStillChooseMaterialsAfterCalculate) {
+  showActive();
+  w->fillMaterials();
+  setInputs({"7", "7", "0.25", "0.5", "30", "20", "205", "300"});
+  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), w->lstMat);
+  ASSERT_EQ(w->lstMat->ListIndex(), -1);
+  const int last = w->lstMat->RowCount() - 1;
+  ASSERT_GE(last, 4);
+
+  const struct {
+    const char* name;
+    std::function<void()> choose;
+    int row;  // -2: whichever row the list starts from
+  } choices[] = {
+      {"Down", [this] { QTest::keyClick(w->lstMat, Qt::Key_Down); }, -2},
+      {"End", [this] { QTest::keyClick(w->lstMat, Qt::Key_End); }, last},
+      {"Up", [this] { QTest::keyClick(w->lstMat, Qt::Key_Up); }, last - 1},
+      {"Home", [this] { QTest::keyClick(w->lstMat, Qt::Key_Home); }, 0},
+      {"Down", [this] { QTest::keyClick(w->lstMat, Qt::Key_Down); }, 1},
+      {"Mouse", [this] { TestSupport::clickRow(*w->lstMat, 4); }, 4},
+  };
+  for (const auto& choice : choices) {
+    SCOPED_TRACE(choice.name);
+    // Typed by hand again, so each choice has something to replace.
+    w->txtEmod->setText(QStringLiteral("205"));
+    w->txtMaxS->setText(QStringLiteral("300"));
+    choice.choose();
+    const int row = w->lstMat->ListIndex();
+    if (choice.row == -2) {
+      EXPECT_GE(row, 0);
+    } else {
+      EXPECT_EQ(row, choice.row);
+    }
+    if (row < 0) continue;
+    EXPECT_EQ(w->txtEmod->text(), w->lstMat->CellText(row, 2));
+    EXPECT_EQ(w->txtMaxS->text(), w->lstMat->CellText(row, 3));
+  }
 }
 
 TEST_F(CalculationTest, SpaceReleasedInAnInputFieldCalculatesOnce) {
