@@ -33,3 +33,32 @@ qint64 MaterialSelection::Place() const {
 int MaterialSelection::RowAtPlace(qint64 place) const { return mBox ? mBox->RowWithTag(place) : -1; }
 
 void MaterialSelection::SelectPlace(qint64 place) { Select(RowAtPlace(place)); }
+
+QString MaterialSelection::Name() const {
+  const int row = Row();
+  return row < 0 ? QString() : mBox->CellText(row, 0);
+}
+
+QString MaterialSelection::Code() const {
+  const int row = Row();
+  return row < 0 ? QString() : mBox->CellText(row, 1);
+}
+
+int MaterialSelection::RowOfMaterial(const QString& name, const QString& code) const {
+  if (!mBox) return -1;
+  // The first in file order, whatever order the list shows.
+  int found = -1;
+  for (int row = 0; row < mBox->RowCount(); ++row) {
+    if (mBox->CellText(row, 0) != name || mBox->CellText(row, 1) != code) continue;
+    if (found < 0 || mBox->RowTag(row) < mBox->RowTag(found)) found = row;
+  }
+  return found;
+}
+
+int MaterialSelection::RowOfStored(qint64 place, const QString& name, const QString& code) const {
+  if (!name.isEmpty() || !code.isEmpty()) {
+    const int named = RowOfMaterial(name, code);
+    if (named >= 0) return named;
+  }
+  return RowAtPlace(place);
+}

@@ -44,6 +44,19 @@ class MaterialSelection {
   int RowAtPlace(qint64 place) const;
   void SelectPlace(qint64 place);
 
+  // The selected material's name and code ("" for none), stored beside its
+  // place: the place alone names another material once the list is written
+  // in another order.
+  QString Name() const;
+  QString Code() const;
+  // The row of the first material in file order with that name and code,
+  // -1 when there is none.
+  int RowOfMaterial(const QString& name, const QString& code) const;
+  // The row of a stored material: the first with its name and code; its
+  // place when the file names none (both empty: no material, or a file of
+  // an older version) or the list has no material of that name and code.
+  int RowOfStored(qint64 place, const QString& name, const QString& code) const;
+
  private:
   MyDesktopListBox* mBox = nullptr;
   std::function<void(int)> mLoadRow;

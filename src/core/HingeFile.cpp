@@ -79,6 +79,14 @@ Values Read(const QString& text) {
   number("Emod", v.Emod);
   number("MaxStress", v.MaxStress);
   if (const auto it = doc.find("SelectedMaterial"); it != doc.end()) v.SelectedMaterial = readRow(*it);
+  const auto readText = [&doc](const char* key, std::optional<QString>& into) {
+    const auto it = doc.find(key);
+    if (it == doc.end()) return;
+    if (!it->is_string()) throw Invalid(QString::fromLatin1(key));
+    into = QString::fromStdString(it->get<std::string>());
+  };
+  readText("SelectedMaterialName", v.SelectedMaterialName);
+  readText("SelectedMaterialCode", v.SelectedMaterialCode);
   if (const auto it = doc.find("Metric"); it != doc.end()) {
     if (!it->is_boolean()) throw Invalid(QStringLiteral("Metric"));
     v.Metric = it->get<bool>();

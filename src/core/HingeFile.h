@@ -34,14 +34,16 @@ inline constexpr qint64 kMaxFileSize = 1024 * 1024;
 struct Values {
   std::optional<double> D1, D2, dZ, Height, Length, Thickness, Emod, MaxStress;
   std::optional<qint64> SelectedMaterial;
+  std::optional<QString> SelectedMaterialName, SelectedMaterialCode;
   std::optional<bool> Metric;  // the unit system the values are written in
 };
 
 // Reads and checks the whole text: a JSON object (read as the settings are:
 // nested no deeper than a settings document may be, no NUL character) whose
 // hinge values are numbers (or texts holding a number with "." as decimal
-// separator), finite and not negative, whose material row is a whole number
-// and whose Metric is true or false. Throws Invalid otherwise.
+// separator), finite and not negative, whose material row is a whole number,
+// whose material name and code are texts and whose Metric is true or false.
+// Throws Invalid otherwise.
 Values Read(const QString& text);
 
 // The values in the unit system of a window (`metric`): those of a file

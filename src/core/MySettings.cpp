@@ -406,6 +406,8 @@ const std::vector<MySettings::KeyRow>& MySettings::keyTable() {
       {"Emod", KeyRow::Number, &M::Emod, nullptr, nullptr, "200", "0"},
       {"MaxStress", KeyRow::Number, &M::MaxStress, nullptr, nullptr, "1360", "0"},
       {"SelectedMaterial", KeyRow::Integer, nullptr, nullptr, &M::SelectedMaterial, "1", "-1"},
+      {"SelectedMaterialName", KeyRow::Text, &M::SelectedMaterialName, nullptr, nullptr, "", ""},
+      {"SelectedMaterialCode", KeyRow::Text, &M::SelectedMaterialCode, nullptr, nullptr, "", ""},
       {"WindowLeft", KeyRow::Integer, nullptr, nullptr, &M::WindowLeft, "100", nullptr},
       {"WindowTop", KeyRow::Integer, nullptr, nullptr, &M::WindowTop, "100", nullptr},
   };

@@ -125,6 +125,11 @@ class MySettings {
   QString Emod;
   QString MaxStress;
   qint64 SelectedMaterial = 0;
+  // The selected material's name and code ("" for none). They find the
+  // material again in a list written in another order since; the place
+  // above stays for the files of older versions.
+  QString SelectedMaterialName;
+  QString SelectedMaterialCode;
   qint64 WindowLeft = 0;
   qint64 WindowTop = 0;
   bool MessageCHMshown = false;

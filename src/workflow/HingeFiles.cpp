@@ -68,11 +68,15 @@ QString OrvalinMain::NewSettingsData(bool) {
     const MySettings::Document keptData = s.Data;
     const QString kept[] = {s.D1, s.D2, s.dZ, s.Height, s.Length, s.Thickness, s.Emod, s.MaxStress};
     const qint64 keptMaterial = s.SelectedMaterial;
+    const QString keptMaterialName = s.SelectedMaterialName;
+    const QString keptMaterialCode = s.SelectedMaterialCode;
     const auto restore = [&] {
       s.Data = keptData;
       QString* fields[] = {&s.D1, &s.D2, &s.dZ, &s.Height, &s.Length, &s.Thickness, &s.Emod, &s.MaxStress};
       for (int i = 0; i < 8; ++i) *fields[i] = kept[i];
       s.SelectedMaterial = keptMaterial;
+      s.SelectedMaterialName = keptMaterialName;
+      s.SelectedMaterialCode = keptMaterialCode;
     };
     try {
       // Inputs the user left as shown keep their stored numbers exactly.
@@ -151,10 +155,14 @@ void OrvalinMain::LoadFlexure() {
     setValue(v.Thickness, txtT);
 
     progress = 20;
-    if (v.SelectedMaterial) {
-      // The stored row is the material's position in the list file; one
-      // the list does not have selects none.
-      mMaterials.SelectPlace(*v.SelectedMaterial);
+    const QString name = v.SelectedMaterialName.value_or(QString());
+    const QString code = v.SelectedMaterialCode.value_or(QString());
+    if (v.SelectedMaterial || !name.isEmpty() || !code.isEmpty()) {
+      // The material the file names, the first of that name and code in the
+      // list file; else (a file of an older version, a material the list no
+      // longer has) its position in the list file. One the list does not
+      // have selects none.
+      mMaterials.Select(mMaterials.RowOfStored(v.SelectedMaterial.value_or(-1), name, code));
     }
     // The file's values are the design's, typed over the row's perhaps: put
     // last, they replace what the row gave.

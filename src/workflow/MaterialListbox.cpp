@@ -11,9 +11,11 @@
 void OrvalinMain::LoadMaterialsToListbox() {
   LoadMaterialsToListbox([this] {
     if (AllPrefs == nullptr) throw Globals::NilObjectException("LoadMaterialsToListbox: the settings were never read");
-    // The stored row is the material's position in the file; a position the
-    // list does not have (a shorter list, a hand-edited file) selects nothing.
-    return mMaterials.RowAtPlace(AllPrefs->SelectedMaterial);
+    // The stored material by its name and code, else by its position in the
+    // file; a position the list does not have (a shorter list, a hand-edited
+    // file) selects nothing.
+    return mMaterials.RowOfStored(AllPrefs->SelectedMaterial, AllPrefs->SelectedMaterialName,
+                                  AllPrefs->SelectedMaterialCode);
   });
 }
 
@@ -35,13 +37,7 @@ void OrvalinMain::LoadMaterialsToListbox(const std::function<int()>& rowToSelect
 }
 
 int OrvalinMain::RowOfMaterial(const QString& name, const QString& code) const {
-  // The first in file order, whatever order the list shows.
-  int found = -1;
-  for (int row = 0; row < lstMat->RowCount(); ++row) {
-    if (lstMat->CellText(row, 0) != name || lstMat->CellText(row, 1) != code) continue;
-    if (found < 0 || lstMat->RowTag(row) < lstMat->RowTag(found)) found = row;
-  }
-  return found;
+  return mMaterials.RowOfMaterial(name, code);
 }
 
 void OrvalinMain::lstMat_SelectionChanged() {

@@ -197,8 +197,11 @@ QString OrvalinMain::NewSettingsData() {
 
 void OrvalinMain::SetInputAsAllPrefs() {
   if (AllPrefs == nullptr) throw Globals::NilObjectException("SetInputAsAllPrefs: the settings were never read");
-  // The material's position in the file: the list may show another order.
+  // The material's position in the file (the list may show another order),
+  // and its name and code, which find it again in a list written anew.
   AllPrefs->SelectedMaterial = mMaterials.Place();
+  AllPrefs->SelectedMaterialName = mMaterials.Name();
+  AllPrefs->SelectedMaterialCode = mMaterials.Code();
   // Typed in the current locale; an input left as shown keeps its stored text.
   for (const InputRow& row : mInputRows) MySettings::SetInputFromFieldText(AllPrefs->*row.setting, row.field->text());
 }

@@ -40,6 +40,8 @@ const std::vector<std::string> kWrittenKeys = {"Language",
                                                "Emod",
                                                "MaxStress",
                                                "SelectedMaterial",
+                                               "SelectedMaterialName",
+                                               "SelectedMaterialCode",
                                                "WindowLeft",
                                                "WindowTop"};
 
@@ -156,7 +158,7 @@ TEST_F(MySettingsTest, PortableMarkerSwitchesToTheDataFolderBesideTheProgram) {
   EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(MySettingsTest, FreshDocumentIsWrittenWithTheNineteenKeysInOrder) {
+TEST_F(MySettingsTest, FreshDocumentIsWrittenWithEveryKeyInOrder) {
   initialize();
   ASSERT_TRUE(settings.WriteSettingsFile());
   const MySettings::Document written = MySettings::ParseDocument(QString::fromUtf8(readBytes(iniPath())));
@@ -165,6 +167,9 @@ TEST_F(MySettingsTest, FreshDocumentIsWrittenWithTheNineteenKeysInOrder) {
   EXPECT_TRUE(written["D1"].is_number());
   EXPECT_TRUE(written["SelectedMaterial"].is_number_integer());
   EXPECT_EQ(written["SelectedMaterial"], -1);
+  // No material: no name and no code.
+  EXPECT_EQ(written["SelectedMaterialName"], "");
+  EXPECT_EQ(written["SelectedMaterialCode"], "");
   EXPECT_TRUE(written["LastCheckForUpdate"].is_string());
   // Expanded, not compact.
   EXPECT_TRUE(readBytes(iniPath()).contains("\n  \"Language\": \"en\",\n"));
@@ -190,6 +195,30 @@ TEST_F(MySettingsTest, LoadedKeyOrderAndUnknownKeysSurviveWriting) {
   EXPECT_EQ(written["Custom"], "keep me");
   EXPECT_EQ(written["MaxStress"], 1360.0);
   EXPECT_EQ(settings.MaxStress, QStringLiteral("1360"));
+}
+
+// The selected material is stored by its name and code as well as by its
+// place, as texts of any characters; a value of another type names none.
+TEST_F(MySettingsTest, TheSelectedMaterialsNameAndCodeAreReadAndWrittenAsTexts) {
+  writeIni(R"({"SelectedMaterial": 4, "SelectedMaterialName": "Gereedschapsstaal \u00e9\"1\"",
+              "SelectedMaterialCode": "AISI 440C HV=620"})");
+  initialize();
+  EXPECT_EQ(settings.SelectedMaterial, 4);
+  EXPECT_EQ(settings.SelectedMaterialName, QStringLiteral("Gereedschapsstaal \u00e9\"1\""));
+  EXPECT_EQ(settings.SelectedMaterialCode, QStringLiteral("AISI 440C HV=620"));
+  settings.SelectedMaterialName = QStringLiteral("Grüße, Stahl");
+  settings.SelectedMaterialCode = QString();
+  ASSERT_TRUE(settings.WriteSettingsFile());
+  initialize();
+  EXPECT_EQ(settings.SelectedMaterialName, QStringLiteral("Grüße, Stahl"));
+  EXPECT_EQ(settings.SelectedMaterialCode, QString());
+
+  writeIni(R"({"SelectedMaterial": 4, "SelectedMaterialName": 7, "SelectedMaterialCode": null})");
+  initialize();
+  EXPECT_EQ(settings.SelectedMaterial, 4);
+  EXPECT_EQ(settings.SelectedMaterialName, QString());
+  EXPECT_EQ(settings.SelectedMaterialCode, QString());
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(MySettingsTest, DecimalCommaTextIsWrittenAsAJsonNumber) {

@@ -49,6 +49,8 @@ const std::vector<std::string> kWrittenKeys = {"Language",
                                                "Emod",
                                                "MaxStress",
                                                "SelectedMaterial",
+                                               "SelectedMaterialName",
+                                               "SelectedMaterialCode",
                                                "WindowLeft",
                                                "WindowTop"};
 

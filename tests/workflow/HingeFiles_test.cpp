@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QPushButton>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
 #include "core/FileDialogBackend.h"
+#include "editor/EditMaterial.h"
+#include "editor/MaterialTextField.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
@@ -302,6 +305,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"Huge", "{\"MaxStress\": 1e999}", ""},
                       BadFile{"FractionRow", "{\"D1\": 9, \"SelectedMaterial\": 1.5}", "SelectedMaterial"},
                       BadFile{"TextRow", "{\"SelectedMaterial\": \"first\"}", "SelectedMaterial"},
+                      BadFile{"NumberName", "{\"D1\": 9, \"SelectedMaterialName\": 5}", "SelectedMaterialName"},
+                      BadFile{"NullCode", "{\"SelectedMaterialName\": \"Steel\", \"SelectedMaterialCode\": null}",
+                              "SelectedMaterialCode"},
+                      BadFile{"ArrayName", "{\"SelectedMaterialName\": [\"Steel\"]}", "SelectedMaterialName"},
                       BadFile{"DeeplyNested", "{\"D1\": 9, \"x\": [[[[[[[[[[[[1]]]]]]]]]]]]}", ""},
                       // A NUL byte anywhere: not the part before it, whatever follows.
                       BadFile{"NulAfterTheObject", QByteArray("{\"D1\": 9}\0{\"D2\": 8}", 20), ""},
@@ -441,6 +448,127 @@ TEST_F(HingeFilesTest, AFileOfTheOtherUnitSystemIsConvertedIntoTheCurrentUnits) 
   EXPECT_EQ(w.txtD1->text(), QStringLiteral("25.4"));
   EXPECT_TRUE(messages.empty());
 }
+
+// ---- which material a load selects ----
+
+// A hinge file names its material, so a list written in another order since
+// gives it back: the row, the values and the material the report names.
+TEST_F(HingeFilesTest, AFileNamesItsMaterialAfterTheEditorWroteTheListInAnotherOrder) {
+  writeIni(storedSettings());  // the built-in list
+  LifeWindow& w = open();
+  TestSupport::clickRow(*w.lstMat, 2);
+  ASSERT_EQ(w.lstMat->CellText(2, 1), QStringLiteral("6061-T6 HV=107"));
+  save(w, "hinge.json");
+  const MySettings::Document file = hingeFile("hinge.json");
+  EXPECT_EQ(file["SelectedMaterial"], 2);
+  EXPECT_EQ(file["SelectedMaterialName"], "Aluminum");
+  EXPECT_EQ(file["SelectedMaterialCode"], "6061-T6 HV=107");
+
+  // A material added in the editor comes first in the list it writes.
+  MessageDialogBackend::setForTesting([](const MessageDialogRequest&) { return MessageDialogAnswer::ActionButton; });
+  EditMaterial::setDriverForTesting([](EditMaterial& e) {
+    e.txtName->setText(QStringLiteral("AAA Test"));
+    e.txtCode->setText(QStringLiteral("X1"));
+    e.txtEmod->setText(QStringLiteral("100"));
+    e.txtMaxS->setText(QStringLiteral("200"));
+    e.txtEmodImp->setText(QStringLiteral("14504"));
+    e.txtMaxSImp->setText(QStringLiteral("29008"));
+    e.cmdAdd->click();
+    e.cmdApply->click();
+  });
+  w.cmdMaterial->click();
+  EditMaterial::setDriverForTesting({});
+  MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
+    messages.push_back(request.message);
+    return MessageDialogAnswer::Dismissed;
+  });
+  ASSERT_EQ(w.lstMat->CellText(0, 0), QStringLiteral("AAA Test"));
+  ASSERT_EQ(w.lstMat->CellText(2, 1), QStringLiteral("5083-H32 HV=98"));  // where 6061 was
+
+  TestSupport::clickRow(*w.lstMat, 0);
+  load(w, path("hinge.json"));
+  ASSERT_GE(w.lstMat->ListIndex(), 0);
+  EXPECT_EQ(w.lstMat->CellText(w.lstMat->ListIndex(), 1), QStringLiteral("6061-T6 HV=107"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("68.9"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("255"));
+  QGuiApplication::clipboard()->setText(QString());
+  w.lstMat->setFocus();
+  w.menuItem(QStringLiteral("MyEditCopy"))->trigger();
+  const QString report = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(report.contains(QStringLiteral("\nAluminum, 6061-T6 HV=107\n"))) << report.toStdString();
+  EXPECT_FALSE(report.contains(QStringLiteral("5083"))) << report.toStdString();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(errorReports.empty());
+}
+
+// A list with one material twice (Brass CW614N at places 1 and 3), shown
+// sorted by the modulus, strongest first, so the order shown is not the
+// file's.
+const QByteArray kListWithTwins =
+    "Name,Code,E,S,Eksi,Spsi\n"
+    "Steel,S235,210,235,30460,34100\n"
+    "Brass,CW614N,97,250,14070,36260\n"
+    "Titanium,Gr5,114,880,16530,127630\n"
+    "Brass,CW614N,98,251,14210,36400";
+
+struct NamedMaterial {
+  const char* name;
+  QByteArray text;  // the hinge file
+  qint64 place;     // of the material selected after the load, -1 for none
+};
+
+void PrintTo(const NamedMaterial& n, std::ostream* os) { *os << n.name; }
+
+class NamedMaterialTest : public HingeFilesTest, public ::testing::WithParamInterface<NamedMaterial> {};
+
+TEST_P(NamedMaterialTest, SelectsTheFirstMaterialOfThatNameAndCodeElseThePlace) {
+  const NamedMaterial& n = GetParam();
+  writeIni(storedSettings());
+  ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+  TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"), kListWithTwins);
+  LifeWindow& w = open();
+  w.lstMat->setColumnSortDirection(2, Qt::DescendingOrder);
+  w.lstMat->setSortingColumn(2);
+  w.lstMat->Sort();
+  ASSERT_EQ(w.lstMat->CellText(2, 2), QStringLiteral("98"));
+  w.lstMat->setListIndex(0);  // Steel, place 0
+  loadText(w, n.text);
+  EXPECT_TRUE(messages.empty());
+  const int row = w.lstMat->ListIndex();
+  EXPECT_EQ(row < 0 ? -1 : w.lstMat->RowTag(row), n.place);
+  if (row >= 0) {
+    // The file holds no values of its own: the row's are shown.
+    EXPECT_EQ(w.txtEmod->text(), w.lstMat->CellText(row, 2));
+    EXPECT_EQ(w.txtMaxS->text(), w.lstMat->CellText(row, 3));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NamedMaterialTest,
+    ::testing::Values(
+        NamedMaterial{"NamedMaterialAtAnotherPlace",
+                      R"({"SelectedMaterial": 0, "SelectedMaterialName": "Titanium", "SelectedMaterialCode": "Gr5"})",
+                      2},
+        NamedMaterial{"FirstOfTwinsInFileOrder",
+                      R"({"SelectedMaterial": 3, "SelectedMaterialName": "Brass", "SelectedMaterialCode": "CW614N"})",
+                      1},
+        NamedMaterial{"NamedWithoutAPlace", R"({"SelectedMaterialName": "Titanium", "SelectedMaterialCode": "Gr5"})",
+                      2},
+        // Both must agree: the same name with another code is not the material.
+        NamedMaterial{"OtherCodeFallsBackToThePlace",
+                      R"({"SelectedMaterial": 2, "SelectedMaterialName": "Brass", "SelectedMaterialCode": "CW617N"})",
+                      2},
+        NamedMaterial{"UnknownMaterialFallsBackToThePlace",
+                      R"({"SelectedMaterial": 3, "SelectedMaterialName": "Aluminum", "SelectedMaterialCode": "6061"})",
+                      3},
+        NamedMaterial{"UnknownMaterialWithoutAPlaceSelectsNone",
+                      R"({"SelectedMaterialName": "Aluminum", "SelectedMaterialCode": "6061"})", -1},
+        // Files of older versions name no material.
+        NamedMaterial{"OlderFileSelectsByPlace", R"({"SelectedMaterial": 3})", 3},
+        NamedMaterial{"OlderFileWithoutAMaterialKeepsTheSelection", R"({"D1": 7})", 0},
+        NamedMaterial{"NoMaterialSelectsNone",
+                      R"({"SelectedMaterial": -1, "SelectedMaterialName": "", "SelectedMaterialCode": ""})", -1}),
+    [](const ::testing::TestParamInfo<NamedMaterial>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lifecycle

@@ -41,6 +41,8 @@ inline const std::vector<std::string>& writtenKeys() {
                                                 "Emod",
                                                 "MaxStress",
                                                 "SelectedMaterial",
+                                                "SelectedMaterialName",
+                                                "SelectedMaterialCode",
                                                 "WindowLeft",
                                                 "WindowTop"};
   return keys;
@@ -166,6 +168,8 @@ class LifecycleTest : public ::testing::Test {
                                 {"Emod", 210},
                                 {"MaxStress", 315},
                                 {"SelectedMaterial", -1},
+                                {"SelectedMaterialName", ""},
+                                {"SelectedMaterialCode", ""},
                                 {"WindowLeft", 40},
                                 {"WindowTop", 30}};
   }

@@ -180,6 +180,8 @@ class Random {
                                                   "Emod",
                                                   "MaxStress",
                                                   "SelectedMaterial",
+                                                  "SelectedMaterialName",
+                                                  "SelectedMaterialCode",
                                                   "WindowLeft",
                                                   "WindowTop",
                                                   "Unknown",
@@ -212,6 +214,13 @@ class Random {
                             : anyValue(1);
     }
     doc["SelectedMaterial"] = chance(90) ? MySettings::Document(below(20) - 1) : anyValue(1);
+    if (chance(50)) {
+      doc["SelectedMaterialName"] =
+          chance(90) ? MySettings::Document(pick<std::string>({"", "Aluminum", "Tool Steel", "Gr\xc3\xbc\xc3\x9f"}))
+                     : anyValue(1);
+      doc["SelectedMaterialCode"] =
+          chance(90) ? MySettings::Document(pick<std::string>({"", "6061-T6 HV=107", "S235", "X"})) : anyValue(1);
+    }
     if (chance(20)) doc[pick<std::string>({"Unknown", "Language", "WindowLeft"})] = anyValue(3);
     QByteArray bytes = QByteArray::fromStdString(doc.dump(2));
     if (chance(10)) damage(bytes);
@@ -290,6 +299,8 @@ QStringList fieldsOf(const MySettings& s) {
                      QString::number(s.SettingsSaveAtExit),
                      QString::number(s.Metric),
                      QString::number(s.SelectedMaterial),
+                     s.SelectedMaterialName,
+                     s.SelectedMaterialCode,
                      QString::number(s.WindowLeft),
                      QString::number(s.WindowTop),
                      QString::number(s.MessageCHMshown),

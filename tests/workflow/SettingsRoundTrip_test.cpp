@@ -14,6 +14,7 @@
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
+#include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
@@ -129,6 +130,57 @@ TEST_F(LifecycleTest, TypedInputsAreStoredAsTheLocaleReadsThem) {
   EXPECT_EQ(doc["Emod"], 70.3);
   EXPECT_EQ(doc["MaxStress"], 0.123456789);
   EXPECT_EQ(doc["D1"], 7);
+}
+
+// The settings name the selected material, so a list that changed between
+// two runs (here a material added before it) still gives it back with its
+// values. A settings file of an older version, which names none, gets the
+// two keys at its end and keeps its own order.
+TEST_F(LifecycleTest, TheSelectedMaterialIsFoundByNameWhenTheListChangedBetweenRuns) {
+  const QString listPath = settingsFolder() + QStringLiteral("/MatList.csv");
+  MySettings::Document older = storedInputs();
+  older.erase("SelectedMaterialName");
+  older.erase("SelectedMaterialCode");
+  older.erase("Emod");  // the row's modulus is shown, and stored at the closing
+  older["SelectedMaterial"] = 2;
+  writeIni(older);
+  TestSupport::writeBytes(listPath,
+                          "Name,Code,E,S,Eksi,Spsi\n"
+                          "Steel,S235,210,235,30460,34100\n"
+                          "Brass,CW614N,97,250,14070,36260\n"
+                          "Titanium,Gr5,114,880,16530,127630");
+  LifeWindow& w = open();
+  ASSERT_EQ(w.lstMat->ListIndex(), 2);  // by its place
+  w.txtMaxS->setText(QStringLiteral("850"));  // typed over the row's
+  w.close();
+  MySettings::Document written = readIni();
+  EXPECT_EQ(written["SelectedMaterial"], 2);
+  EXPECT_EQ(written["Emod"], 114);
+  EXPECT_EQ(written["SelectedMaterialName"], "Titanium");
+  EXPECT_EQ(written["SelectedMaterialCode"], "Gr5");
+  std::vector<std::string> order = keysOf(older);
+  order.push_back("Emod");
+  order.push_back("SelectedMaterialName");
+  order.push_back("SelectedMaterialCode");
+  EXPECT_EQ(keysOf(written), order);
+
+  TestSupport::writeBytes(listPath,
+                          "Name,Code,E,S,Eksi,Spsi\n"
+                          "Aluminium,6082,70,260,10153,37710\n"
+                          "Brass,CW614N,97,250,14070,36260\n"
+                          "Steel,S235,210,235,30460,34100\n"
+                          "Titanium,Gr5,114,880,16530,127630");
+  LifeWindow& again = restart();
+  ASSERT_GE(again.lstMat->ListIndex(), 0);
+  EXPECT_EQ(again.lstMat->CellText(again.lstMat->ListIndex(), 0), QStringLiteral("Titanium"));
+  EXPECT_EQ(again.txtEmod->text(), QStringLiteral("114"));
+  EXPECT_EQ(again.txtMaxS->text(), QStringLiteral("850"));
+  again.close();
+  written = readIni();
+  EXPECT_EQ(written["SelectedMaterial"], 3);
+  EXPECT_EQ(written["SelectedMaterialName"], "Titanium");
+  EXPECT_EQ(keysOf(written), order);
+  EXPECT_TRUE(errorReports.empty());
 }
 
 }  // namespace
