@@ -44,10 +44,20 @@ QStringList SplitFields(const QString& line);
 // Whether a data line can be used: at least four fields, no control
 // character other than a tab (a line of a binary or UTF-16 file read as
 // bytes, or one with a byte that Windows-1252 leaves undefined), every value
-// field it has (third to sixth) a finite number, and the
+// field it has (third to sixth) a finite number of 0 or more that
+// IsNumberField takes, and the
 // imperial values its completion would add whole numbers that fit a 64-bit
 // integer. A line that is not readable is skipped, never completed.
 bool IsReadableLine(const QString& line);
+
+// Whether a value field is a number and nothing else: an optional sign,
+// digits with at most one "." (at least one digit), an optional exponent
+// ("e" or "E", an optional sign, digits), with blanks (spaces, tabs) allowed
+// before and after. A field that only starts with a number (a quoted value
+// such as "68 from a spreadsheet's "68,9", a unit, a second number) is none,
+// nor is an empty one: reading its leading digits would use a value the file
+// does not hold.
+bool IsNumberField(const QString& field);
 
 // Whether a line holds text only: no control character other than a tab.
 // A byte that Windows-1252 leaves undefined reads as such a character, so a

@@ -280,7 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"only_line_ends", "\n\n\n", 1, 16, "Aluminum\t5052-H32 HV=68\t70.3\t193\t10200\t28000", "\n\n\n"},
         // Fields after the sixth are not shown but stay in the file.
         ShapeCase{"seventh_field_kept", "H\nA,a,1,2,3,4,note", 0, 1, "A\ta\t1\t2\t3\t4", "H\nA,a,1,2,3,4,note"},
-        ShapeCase{"non_numeric_shows_0", "H\nA,a,x,,3,y", 0, 1, "A\ta\t0\t0\t3\t0", "H\nA,a,x,,3,y"}),
+        // A value that is no number is not shown as 0: the line is skipped and
+        // the untidy file stays as it is.
+        ShapeCase{"non_numeric_is_skipped", "H\nA,a,x,,3,y\nB,b,5,6,7,8\n", 0, 1, "B\tb\t5\t6\t7\t8",
+                  "H\nA,a,x,,3,y\nB,b,5,6,7,8\n"}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 // ---- display ---------------------------------------------------------------

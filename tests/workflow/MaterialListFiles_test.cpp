@@ -90,6 +90,22 @@ const PlantedList kPlantedLists[] = {
      {QStringLiteral("Steel\tS235\t210\t235")},
      "MatList.csv: 3",
      ""},
+    // A spreadsheet that writes comma separators quotes a decimal comma; the
+    // quoted value splits into two fields that are no numbers. The line was
+    // read as 0 GPa and 9 MPa; it is skipped and reported, and the untidy
+    // file with the short line that would be completed stays as it is.
+    {"QuotedDecimalComma",
+     "Name,Code\r\nAluminium,6061-T6,\"68,9\",255,10000,37000\r\nSteel,S235,210,235\r\n",
+     {QStringLiteral("Steel\tS235\t210\t235")},
+     "MatList.csv: 2",
+     ""},
+    // Units after the numbers, a four-field line that would otherwise be
+    // completed from the leading digits.
+    {"ValuesWithUnits",
+     "H\nSteel,S235,210 GPa,235 MPa\nAl,X,70,193,10200,28000",
+     {QStringLiteral("Al\tX\t70\t193")},
+     "MatList.csv: 2",
+     ""},
     // One unreadable line: the rest is shown (the short line completed for
     // the display), but the untidy file is neither cleaned nor completed.
     {"OneShortLine",
