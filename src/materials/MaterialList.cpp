@@ -74,6 +74,27 @@ QString Cleanup(const QString& text, bool* changed, QList<int>* lineNumbers) {
   return cleaned;
 }
 
+QString LineEndOf(const QString& text) {
+  qsizetype crlf = 0;
+  qsizetype lf = 0;
+  qsizetype cr = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (text[i] == QLatin1Char('\n')) {
+      ++lf;
+    } else if (text[i] == QLatin1Char('\r')) {
+      if (i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
+        ++crlf;
+        ++i;
+      } else {
+        ++cr;
+      }
+    }
+  }
+  if (lf >= crlf && lf >= cr) return QStringLiteral("\n");
+  return crlf >= cr ? QStringLiteral("\r\n") : QStringLiteral("\r");
+}
+
 QStringList SplitLines(const QString& text) {
   if (text.isEmpty()) return {};
   return text.split(QLatin1Char('\n'));

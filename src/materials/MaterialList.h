@@ -35,6 +35,12 @@ QString DefaultListFor(const QString& language);
 // (each CRLF, CR or LF ending one line).
 QString Cleanup(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr);
 
+// The line end most lines of a text end with: "\r\n", "\n" or a lone
+// "\r" (a tie goes to "\n", then "\r\n"); "\n" for a text without any.
+// The write-back of a cleaned list puts it back, so a file keeps the line
+// ends of the program it came from.
+QString LineEndOf(const QString& text);
+
 // Lines of a cleaned text; an empty text has no lines.
 QStringList SplitLines(const QString& text);
 QString JoinLines(const QStringList& lines);

@@ -26,6 +26,10 @@ class CountingFiles : public RWfiles {
     ++saves;
     return RWfiles::SaveFile(text, fileName, language);
   }
+  bool SaveFileInItsEncoding(const QString& text, const QString& fileName, const QString& language) override {
+    ++saves;
+    return RWfiles::SaveFileInItsEncoding(text, fileName, language);
+  }
   int saves = 0;
 };
 
@@ -166,7 +170,8 @@ TEST_F(MaterialFill, WindowWithoutFileAccessReportsAndLoadsNothing) {
 TEST_F(MaterialFill, UntidyFileIsRewrittenOnceCleanAndComplete) {
   writeList("\r\nName,Code,Header\r\n\r\nSteel,S235,210,235\r\n   \r\nAluminum,X,70.3,193,10200,28000\r\n\r\n");
   reloadAndFill(box6);
-  EXPECT_EQ(readList(), "Name,Code,Header\nSteel,S235,210,235,30457,34083\nAluminum,X,70.3,193,10200,28000");
+  // Tidied and completed, with the file's own line ends.
+  EXPECT_EQ(readList(), "Name,Code,Header\r\nSteel,S235,210,235,30457,34083\r\nAluminum,X,70.3,193,10200,28000");
   EXPECT_EQ(files->saves, 1);
   ASSERT_EQ(box6.RowCount(), 2);
   EXPECT_EQ(row(box6, 0), QStringList({"Steel", "S235", "210", "235", "30457", "34083"}));
@@ -177,6 +182,21 @@ TEST_F(MaterialFill, UntidyFileIsRewrittenOnceCleanAndComplete) {
   reloadAndFill(box4);
   EXPECT_EQ(files->saves, 1) << "a clean list is never written again";
   EXPECT_EQ(row(box4, 0), QStringList({"Steel", "S235", "30457", "34083"}));
+}
+
+// A list whose lines all end the way a Windows program ends them (CRLF), or
+// an old Macintosh one (CR), is tidy as it is: neither rewritten nor
+// changed to line feeds.
+TEST_F(MaterialFill, TidyListWithItsOwnLineEndsIsNotWritten) {
+  for (const QByteArray& file : {QByteArray("H\r\nSteel,S235,210,235,30457,34083\r\nAl \x96 X,X,70,193,10200,28000"),
+                                 QByteArray("H\rSteel,S235,210,235,30457,34083\rAl,X,70,193,10200,28000")}) {
+    writeList(file);
+    reloadAndFill(box6);
+    EXPECT_EQ(box6.RowCount(), 2);
+    EXPECT_EQ(readList(), file);
+  }
+  EXPECT_EQ(files->saves, 0);
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(MaterialFill, BuiltInListChosenLaterIsNeverWrittenByAFill) {

@@ -72,6 +72,27 @@ INSTANTIATE_TEST_SUITE_P(
                     CleanupCase{"only_line_ends", "\n\r\n\n", "", true, {}}, CleanupCase{"empty", "", "", false, {}}),
     [](const testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
 
+TEST(MaterialListLines, LineEndIsTheOneMostLinesHave) {
+  const struct {
+    const char* text;
+    const char* lineEnd;
+  } cases[] = {
+      {"", "\n"},
+      {"one line", "\n"},
+      {"H\na\nb", "\n"},
+      {"H\r\na\r\nb\r\n", "\r\n"},
+      {"H\ra\rb", "\r"},
+      {"H\r\na\r\nb\nc", "\r\n"},
+      {"H\r\na\nb\nc", "\n"},
+      {"H\r\na\n", "\n"},     // a tie goes to the program's own
+      {"H\r\na\rb", "\r\n"},  // and then to CRLF
+      {"H\r\n\r\n\r\na\nb\n", "\r\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LineEndOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.lineEnd)) << c.text;
+  }
+}
+
 TEST(MaterialListLines, EmptyTextHasNoLines) {
   EXPECT_TRUE(SplitLines("").isEmpty());
   EXPECT_EQ(SplitLines("H").size(), 1);
