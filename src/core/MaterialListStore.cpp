@@ -6,6 +6,16 @@
 #include "core/RWfiles.h"
 #include "materials/MaterialList.h"
 
+namespace {
+
+// A joined list (lines ended by line feeds) with `lineEnd` between its lines.
+QString withLineEnd(const QString& joined, const QString& lineEnd) {
+  if (lineEnd == QLatin1String("\n")) return joined;
+  return QString(joined).replace(QLatin1Char('\n'), lineEnd);
+}
+
+}  // namespace
+
 QString MaterialListStore::Load(::RWfiles& files, const QString& language) {
   const QString text = files.ReadFile(FileName(), language);
   // Blank lines alone (a byte-order mark and a line end, say) hold no list
@@ -19,8 +29,13 @@ void MaterialListStore::Begin(QString& text) {
   // write a list (such as a built-in one) that it did not change.
   Updated = false;
   SkippedLines.clear();
+  const QString original = text;
+  mLineEnd = MaterialList::LineEndOf(original);
   bool changed = false;
   text = MaterialList::Cleanup(text, &changed, &mLineNumbers);
+  // The write-back puts the file's own line end back: a list that differs
+  // from the file only by its line ends needs no write.
+  if (changed && mLineEnd != QLatin1String("\n")) changed = withLineEnd(text, mLineEnd) != original;
   if (changed) Updated = true;
   Lines = MaterialList::SplitLines(text);
   // The header is never read as data, yet it is written back with the list.
@@ -54,7 +69,7 @@ void MaterialListStore::WriteBackIfUpdated(::RWfiles* files, QString& text, cons
   text = MaterialList::JoinLines(Lines);
   Updated = false;
   if (!files) throw Globals::NilObjectException("SaveMatListIfUpdated: no file access");
-  files->SaveFile(text, FileName(), language);
+  files->SaveFileInItsEncoding(withLineEnd(text, mLineEnd), FileName(), language);
 }
 
 int MaterialListStore::LineNumber(qsizetype index) const {

@@ -32,7 +32,10 @@ class MaterialListStore {
   // When this fill changed the list and every line, the header included,
   // could be read, joins Lines into `text` and writes it through `files` (a
   // failed write is told there, in `language`, and the old file stays
-  // whole). Updated is cleared in every case. Raises when a write is due but
+  // whole). The file keeps the line end most of its lines had and the
+  // encoding it was read in, where that encoding can hold the list: the
+  // user did not ask for this write, and the program the list came from (a
+  // spreadsheet) must read it as before. Updated is cleared in every case. Raises when a write is due but
   // there is no file access.
   void WriteBackIfUpdated(::RWfiles* files, QString& text, const QString& language);
 
@@ -55,6 +58,8 @@ class MaterialListStore {
   // The number of line `index` of Lines in the text the fill started from.
   int LineNumber(qsizetype index) const;
 
+  // The line end of the text the fill started from (MaterialList::LineEndOf).
+  QString mLineEnd = QStringLiteral("\n");
   // For each line of Lines, its number in the text before the clean-up.
   QList<int> mLineNumbers;
   // The header line holds a character that is not text: the file was not

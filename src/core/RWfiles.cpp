@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <cerrno>
@@ -27,11 +28,18 @@ QSet<QString>& unreadNamedFiles() {
   return files;
 }
 
+// The encoding each named file of the settings folder had when it was last
+// read or written in this run: a write the user did not ask for keeps it.
+QHash<QString, TextDecoding::Encoding>& namedFileEncodings() {
+  static QHash<QString, TextDecoding::Encoding> encodings;
+  return encodings;
+}
+
 // The whole text of a file, or none with the system's reason (in `language`
 // where the reason is the program's own) when it is no regular file or cannot
-// be read.
+// be read. *encoding (when given) gets the encoding it was read in.
 std::optional<QString> tryRead(const QString& path, QString* reason, int& progress, int readingStage,
-                               const QString& language) {
+                               const QString& language, TextDecoding::Encoding* encoding = nullptr) {
   // Only regular files: opening a pipe or a device would block or never end.
   if (!QFileInfo(path).isFile()) {
     *reason = RWfiles::kNotARegularFile(language);
@@ -51,7 +59,7 @@ std::optional<QString> tryRead(const QString& path, QString* reason, int& progre
   // A file written by another program (a list edited in a spreadsheet, say)
   // may be in Windows-1252, in UTF-16, or in both UTF-8 and Windows-1252
   // line by line; the decoding keeps every letter of each line.
-  return TextDecoding::decodeFile(bytes);
+  return TextDecoding::decodeFile(bytes, encoding);
 }
 
 QString readWhole(const QString& path, int& progress, int readingStage, const QString& language) {
@@ -168,14 +176,18 @@ QString RWfiles::ReadFile(const QString& fileName, const QString& language) {
     const QString path = folder.filePath(fileName);
     if (!QFileInfo::exists(path)) {
       unreadNamedFiles().remove(path);
+      namedFileEncodings().remove(path);
       return QString();
     }
     QString reason;
-    std::optional<QString> text = tryRead(path, &reason, progress, 30, language);
+    TextDecoding::Encoding encoding = TextDecoding::Encoding::Utf8;
+    std::optional<QString> text = tryRead(path, &reason, progress, 30, language, &encoding);
     if (text) {
       unreadNamedFiles().remove(path);
+      namedFileEncodings().insert(path, encoding);
       return *text;
     }
+    namedFileEncodings().remove(path);
     // The user's file (no permission, a folder or a pipe in its place) is
     // theirs to mend, not a fault of the program; told once a run.
     const bool toldBefore = unreadNamedFiles().contains(path);
@@ -199,6 +211,16 @@ QString RWfiles::ReadFile(const QString& fileName, QString* failure) {
 }
 
 bool RWfiles::SaveFile(const QString& text, const QString& fileName, const QString& language) {
+  return SaveNamedFile(text, fileName, language, TextDecoding::Encoding::Utf8);
+}
+
+bool RWfiles::SaveFileInItsEncoding(const QString& text, const QString& fileName, const QString& language) {
+  const QString path = sFilePath.isEmpty() ? QString() : QDir(sFilePath).filePath(fileName);
+  return SaveNamedFile(text, fileName, language, namedFileEncodings().value(path, TextDecoding::Encoding::Utf8));
+}
+
+bool RWfiles::SaveNamedFile(const QString& text, const QString& fileName, const QString& language,
+                            TextDecoding::Encoding encoding) {
   return Globals::Handled<bool>(
       QStringLiteral("RWfiles.SaveFile"),
       [&](int& progress) {
@@ -221,7 +243,9 @@ bool RWfiles::SaveFile(const QString& text, const QString& fileName, const QStri
             throw Globals::CautionException(kCouldNotSave(language).arg(QDir::toNativeSeparators(path), refusal));
           }
         }
-        writeWhole(path, text.toUtf8(), progress, 30, language);
+        TextDecoding::Encoding written = TextDecoding::Encoding::Utf8;
+        writeWhole(path, TextDecoding::encodeFile(text, encoding, &written), progress, 30, language);
+        namedFileEncodings().insert(path, written);
         return true;
       },
       false);

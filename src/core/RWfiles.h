@@ -5,8 +5,11 @@
 #include <QString>
 #include <optional>
 
+#include "platform/TextDecoding.h"
+
 // Whole-file text access: named files in the settings folder and files the
-// user picks in the save and open dialogs. Texts are written as UTF-8 and
+// user picks in the save and open dialogs. Texts are written as UTF-8 (see
+// SaveFileInItsEncoding for the one exception) and
 // read as TextDecoding::decodeFile reads them (UTF-8, line by line
 // Windows-1252 where a line is not UTF-8, UTF-16 after its byte-order mark),
 // unchanged: no line end added, none converted.
@@ -61,6 +64,15 @@ class RWfiles {
   // old file then stays as it was.
   virtual bool SaveFile(const QString& text, const QString& fileName, const QString& language);
 
+  // The same write, for a file the program rewrites without being asked to
+  // (a tidied material list): in the encoding the file had when it was last
+  // read or written in this run (TextDecoding::Encoding), so that a list
+  // kept in a spreadsheet in Windows-1252, or in UTF-8 with its byte-order
+  // mark, or in UTF-16, stays readable there. UTF-8 when the file was not
+  // read or its encoding cannot hold the text. The text's line ends are
+  // written as it holds them.
+  virtual bool SaveFileInItsEncoding(const QString& text, const QString& fileName, const QString& language);
+
   // Writes a chosen file atomically. Without a file nothing is written and
   // "Nothing saved." is shown in the given language; false then, and after a
   // failure.
@@ -85,4 +97,9 @@ class RWfiles {
   static QString kNotARegularFile(const QString& lang);
   // The caution of a save refused because the file was not read: %1 the file.
   static QString kNotReplaced(const QString& lang);
+
+ private:
+  // The named write of both SaveFile and SaveFileInItsEncoding.
+  bool SaveNamedFile(const QString& text, const QString& fileName, const QString& language,
+                     TextDecoding::Encoding encoding);
 };

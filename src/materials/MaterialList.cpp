@@ -74,6 +74,27 @@ QString Cleanup(const QString& text, bool* changed, QList<int>* lineNumbers) {
   return cleaned;
 }
 
+QString LineEndOf(const QString& text) {
+  qsizetype crlf = 0;
+  qsizetype lf = 0;
+  qsizetype cr = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (text[i] == QLatin1Char('\n')) {
+      ++lf;
+    } else if (text[i] == QLatin1Char('\r')) {
+      if (i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
+        ++crlf;
+        ++i;
+      } else {
+        ++cr;
+      }
+    }
+  }
+  if (lf >= crlf && lf >= cr) return QStringLiteral("\n");
+  return crlf >= cr ? QStringLiteral("\r\n") : QStringLiteral("\r");
+}
+
 QStringList SplitLines(const QString& text) {
   if (text.isEmpty()) return {};
   return text.split(QLatin1Char('\n'));
@@ -122,6 +143,33 @@ bool HasControlCharacter(const QString& line) {
 
 bool IsTextLine(const QString& line) { return !HasControlCharacter(line); }
 
+bool IsNumberField(const QString& field) {
+  const qsizetype n = field.size();
+  const auto isBlank = [&](qsizetype i) { return field[i] == QLatin1Char(' ') || field[i] == QLatin1Char('\t'); };
+  // Only the ASCII digits: the number is read with "." whatever the locale.
+  const auto isDigit = [&](qsizetype i) { return field[i] >= QLatin1Char('0') && field[i] <= QLatin1Char('9'); };
+  const auto isSign = [&](qsizetype i) { return field[i] == QLatin1Char('+') || field[i] == QLatin1Char('-'); };
+  qsizetype i = 0;
+  while (i < n && isBlank(i)) ++i;
+  if (i < n && isSign(i)) ++i;
+  qsizetype digits = 0;
+  while (i < n && isDigit(i)) ++i, ++digits;
+  if (i < n && field[i] == QLatin1Char('.')) {
+    ++i;
+    while (i < n && isDigit(i)) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < n && (field[i] == QLatin1Char('e') || field[i] == QLatin1Char('E'))) {
+    ++i;
+    if (i < n && isSign(i)) ++i;
+    qsizetype exponentDigits = 0;
+    while (i < n && isDigit(i)) ++i, ++exponentDigits;
+    if (exponentDigits == 0) return false;
+  }
+  while (i < n && isBlank(i)) ++i;
+  return i == n;
+}
+
 bool IsReadableLine(const QString& line) {
   if (!IsTextLine(line)) return false;
   const QStringList fields = SplitFields(line);
@@ -129,6 +177,7 @@ bool IsReadableLine(const QString& line) {
   for (qsizetype f = 2; f < std::min<qsizetype>(fields.size(), kFullFields); ++f) {
     // A negative modulus or stress is no material: calculated with, it gives
     // results without meaning (the editor never writes one).
+    if (!IsNumberField(fields[f])) return false;
     const double value = ReadNumber(fields[f]);
     if (!std::isfinite(value) || value < 0) return false;
   }

@@ -35,6 +35,12 @@ QString DefaultListFor(const QString& language);
 // (each CRLF, CR or LF ending one line).
 QString Cleanup(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr);
 
+// The line end most lines of a text end with: "\r\n", "\n" or a lone
+// "\r" (a tie goes to "\n", then "\r\n"); "\n" for a text without any.
+// The write-back of a cleaned list puts it back, so a file keeps the line
+// ends of the program it came from.
+QString LineEndOf(const QString& text);
+
 // Lines of a cleaned text; an empty text has no lines.
 QStringList SplitLines(const QString& text);
 QString JoinLines(const QStringList& lines);
@@ -44,10 +50,20 @@ QStringList SplitFields(const QString& line);
 // Whether a data line can be used: at least four fields, no control
 // character other than a tab (a line of a binary or UTF-16 file read as
 // bytes, or one with a byte that Windows-1252 leaves undefined), every value
-// field it has (third to sixth) a finite number, and the
+// field it has (third to sixth) a finite number of 0 or more that
+// IsNumberField takes, and the
 // imperial values its completion would add whole numbers that fit a 64-bit
 // integer. A line that is not readable is skipped, never completed.
 bool IsReadableLine(const QString& line);
+
+// Whether a value field is a number and nothing else: an optional sign,
+// digits with at most one "." (at least one digit), an optional exponent
+// ("e" or "E", an optional sign, digits), with blanks (spaces, tabs) allowed
+// before and after. A field that only starts with a number (a quoted value
+// such as "68 from a spreadsheet's "68,9", a unit, a second number) is none,
+// nor is an empty one: reading its leading digits would use a value the file
+// does not hold.
+bool IsNumberField(const QString& field);
 
 // Whether a line holds text only: no control character other than a tab.
 // A byte that Windows-1252 leaves undefined reads as such a character, so a

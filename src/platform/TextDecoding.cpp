@@ -1,6 +1,10 @@
 #include "platform/TextDecoding.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace TextDecoding {
 
@@ -26,32 +30,69 @@ QString fromWindows1252(QByteArrayView line) {
   return text;
 }
 
-QString decodeLine(QByteArrayView line) {
+// What the lines of a file read one by one were read as.
+struct LineEncodings {
+  bool utf8BeyondAscii = false;  // a line of valid UTF-8 with a byte above 0x7F
+  bool windows1252 = false;      // a line that is no UTF-8
+};
+
+QString decodeLine(QByteArrayView line, LineEncodings& seen) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8.decode(line);
-  if (utf8.hasError()) text = fromWindows1252(line);
+  if (utf8.hasError()) {
+    seen.windows1252 = true;
+    return fromWindows1252(line);
+  }
+  if (!seen.utf8BeyondAscii) {
+    seen.utf8BeyondAscii = std::any_of(line.begin(), line.end(), [](char b) { return (b & 0x80) != 0; });
+  }
   return text;
 }
 
 // A line feed byte never occurs inside a UTF-8 sequence, so splitting the
 // bytes at it before decoding cuts no character in two.
-QString decodeLineByLine(QByteArrayView bytes) {
+QString decodeLineByLine(QByteArrayView bytes, LineEncodings& seen) {
   QString text;
   text.reserve(bytes.size());
   qsizetype start = 0;
   while (start < bytes.size()) {
     qsizetype end = bytes.indexOf('\n', start);
     end = end < 0 ? bytes.size() : end + 1;
-    text += decodeLine(bytes.sliced(start, end - start));
+    text += decodeLine(bytes.sliced(start, end - start), seen);
     start = end;
   }
   return text;
 }
 
+// A file read line by line is Windows-1252 only when it is so wholly: a
+// UTF-8 letter in one line and a Windows-1252 one in another can only both
+// be kept in UTF-8.
+Encoding encodingOf(const LineEncodings& seen) {
+  return seen.windows1252 && !seen.utf8BeyondAscii ? Encoding::Windows1252 : Encoding::Utf8;
+}
+
+// The Windows-1252 bytes of a text, or none when a character has no byte.
+std::optional<QByteArray> toWindows1252(const QString& text) {
+  QByteArray bytes(text.size(), Qt::Uninitialized);
+  char* out = bytes.data();
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+      *out++ = char(u);
+      continue;
+    }
+    const char16_t* found = std::find(std::begin(kWindows1252High), std::end(kWindows1252High), u);
+    if (found == std::end(kWindows1252High)) return std::nullopt;
+    *out++ = char(0x80 + (found - std::begin(kWindows1252High)));
+  }
+  return bytes;
+}
+
 }  // namespace
 
-QString decodeFile(const QByteArray& bytes) {
+QString decodeFile(const QByteArray& bytes, Encoding* encoding) {
   const QByteArrayView view(bytes);
+  LineEncodings seen;
   const bool utf16le = view.startsWith("\xFF\xFE");
   const bool utf16be = view.startsWith("\xFE\xFF");
   if (utf16le || utf16be) {
@@ -60,11 +101,51 @@ QString decodeFile(const QByteArray& bytes) {
     QString text = utf16.decode(body);
     // Qt's decoder lets an odd byte at the end and a lone surrogate pass;
     // both make the text one that UTF-8 cannot hold, so they count too.
-    if (!utf16.hasError() && body.size() % 2 == 0 && text.isValidUtf16()) return text;
-    return decodeLineByLine(view);
+    if (!utf16.hasError() && body.size() % 2 == 0 && text.isValidUtf16()) {
+      if (encoding) *encoding = utf16le ? Encoding::Utf16LE : Encoding::Utf16BE;
+      return text;
+    }
+    QString lines = decodeLineByLine(view, seen);
+    if (encoding) *encoding = encodingOf(seen);
+    return lines;
   }
-  if (view.startsWith("\xEF\xBB\xBF")) return decodeLineByLine(view.sliced(3));
-  return decodeLineByLine(view);
+  if (view.startsWith("\xEF\xBB\xBF")) {
+    if (encoding) *encoding = Encoding::Utf8WithMark;
+    return decodeLineByLine(view.sliced(3), seen);
+  }
+  QString text = decodeLineByLine(view, seen);
+  if (encoding) *encoding = encodingOf(seen);
+  return text;
+}
+
+QByteArray encodeFile(const QString& text, Encoding encoding, Encoding* used) {
+  std::optional<QByteArray> bytes;
+  switch (encoding) {
+    case Encoding::Utf8:
+      break;
+    case Encoding::Utf8WithMark:
+      bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+      break;
+    case Encoding::Windows1252:
+      bytes = toWindows1252(text);
+      break;
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+      const bool little = encoding == Encoding::Utf16LE;
+      QStringEncoder utf16(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE, QStringEncoder::Flag::Stateless);
+      bytes = QByteArray(little ? "\xFF\xFE" : "\xFE\xFF") + QByteArray(utf16.encode(text));
+      break;
+    }
+  }
+  // Read line by line, a Windows-1252 line may happen to be valid UTF-8 and
+  // read as other letters; any such surprise falls back to UTF-8.
+  Encoding readAs = Encoding::Utf8;
+  if (bytes && decodeFile(*bytes, &readAs) == text && readAs == encoding) {
+    if (used) *used = encoding;
+    return *bytes;
+  }
+  if (used) *used = Encoding::Utf8;
+  return text.toUtf8();
 }
 
 }  // namespace TextDecoding

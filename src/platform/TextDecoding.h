@@ -19,6 +19,26 @@
 // when it is not. Line ends are kept as they are.
 namespace TextDecoding {
 
-QString decodeFile(const QByteArray& bytes);
+// The encoding a file was read in, so that a program that writes the file
+// back without being asked to (a tidied list, say) can keep it: the program
+// the file came from may read nothing else.
+enum class Encoding {
+  Utf8,          // also a file of ASCII alone, and one that mixes UTF-8 and Windows-1252 lines
+  Utf8WithMark,  // starts with the UTF-8 byte-order mark
+  Windows1252,   // some line is no UTF-8, and no line holds a UTF-8 letter beyond ASCII
+  Utf16LE,       // valid UTF-16 after its byte-order mark
+  Utf16BE,
+};
+
+// *encoding (when given) gets the encoding the bytes were read in.
+QString decodeFile(const QByteArray& bytes, Encoding* encoding = nullptr);
+
+// The text as bytes in `encoding`, with the byte-order mark where the
+// encoding has one; line ends are written as the text holds them. When
+// the encoding cannot hold every character of the text, or the bytes would
+// not read back (decodeFile) as the same text, the text is written as UTF-8
+// instead: a file is never written in a form that loses a letter. *used
+// (when given) gets the encoding written.
+QByteArray encodeFile(const QString& text, Encoding encoding, Encoding* used = nullptr);
 
 }  // namespace TextDecoding

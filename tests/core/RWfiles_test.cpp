@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
@@ -82,6 +83,60 @@ TEST_F(RWfilesTest, FileInALegacyEncodingKeepsItsLetters) {
   const QString text = files.ReadFile(QStringLiteral("MatList.csv"), QString());
   EXPECT_EQ(text, QString::fromUtf8("Acier inoxydable,\u00e9\u00e8,193,215\r\n"));
   EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+}
+
+// The write the program makes without being asked keeps the encoding the
+// file was read in; every other write is UTF-8.
+TEST_F(RWfilesTest, AWriteInItsEncodingKeepsWhatTheFileWasReadIn) {
+  const QString name = QStringLiteral("MatList.csv");
+  const QString text = QStringLiteral("H\r\nAl – 6061,X,70,200,10152,29007");
+  const QByteArray windows1252 = "H\r\nAl \x96 6061,X,70,200,10152,29007";
+
+  // Not read in this run: UTF-8.
+  writeBytes(path(name), "H\r\nAl \x96 6061,X\r\n");
+  ASSERT_TRUE(files.SaveFileInItsEncoding(text, name, QString()));
+  EXPECT_EQ(readBytes(path(name)), text.toUtf8());
+
+  writeBytes(path(name), "H\r\nAl \x96 6061,X,70,200\r\n");
+  files.ReadFile(name, QString());
+  ASSERT_TRUE(files.SaveFileInItsEncoding(text, name, QString()));
+  EXPECT_EQ(readBytes(path(name)), windows1252);
+  // Read again by another file access object: still Windows-1252.
+  RWfiles other;
+  EXPECT_EQ(other.ReadFile(name, QString()), text);
+  ASSERT_TRUE(other.SaveFileInItsEncoding(text + QStringLiteral("\r\nCu,C,1,2,145,290"), name, QString()));
+  EXPECT_EQ(readBytes(path(name)), windows1252 + "\r\nCu,C,1,2,145,290");
+
+  // A letter it cannot hold: UTF-8, and UTF-8 from then on.
+  const QString wider = text + QStringLiteral("\r\nPEEK ≤ 5,C,1,2,145,290");
+  ASSERT_TRUE(files.SaveFileInItsEncoding(wider, name, QString()));
+  EXPECT_EQ(readBytes(path(name)), wider.toUtf8());
+  ASSERT_TRUE(files.SaveFileInItsEncoding(text, name, QString()));
+  EXPECT_EQ(readBytes(path(name)), text.toUtf8());
+
+  // The plain write is UTF-8 whatever was read, and later writes follow it.
+  writeBytes(path(name), windows1252);
+  files.ReadFile(name, QString());
+  ASSERT_TRUE(files.SaveFile(text, name, QString()));
+  EXPECT_EQ(readBytes(path(name)), text.toUtf8());
+  ASSERT_TRUE(files.SaveFileInItsEncoding(text, name, QString()));
+  EXPECT_EQ(readBytes(path(name)), text.toUtf8());
+
+  // UTF-16 with its mark stays UTF-16.
+  QStringEncoder toUtf16(QStringEncoder::Utf16LE);
+  const QByteArray utf16 = QByteArray("\xFF\xFE") + QByteArray(toUtf16.encode(text));
+  writeBytes(path(name), utf16);
+  EXPECT_EQ(files.ReadFile(name, QString()), text);
+  ASSERT_TRUE(files.SaveFileInItsEncoding(text, name, QString()));
+  EXPECT_EQ(readBytes(path(name)), utf16);
+
+  // A file gone since: UTF-8 again.
+  QFile::remove(path(name));
+  files.ReadFile(name, QString());
+  ASSERT_TRUE(files.SaveFileInItsEncoding(text, name, QString()));
+  EXPECT_EQ(readBytes(path(name)), text.toUtf8());
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(RWfilesTest, ShorterTextReplacesTheWholeFile) {

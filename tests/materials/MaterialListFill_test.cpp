@@ -26,6 +26,10 @@ class CountingFiles : public RWfiles {
     ++saves;
     return RWfiles::SaveFile(text, fileName, language);
   }
+  bool SaveFileInItsEncoding(const QString& text, const QString& fileName, const QString& language) override {
+    ++saves;
+    return RWfiles::SaveFileInItsEncoding(text, fileName, language);
+  }
   int saves = 0;
 };
 
@@ -166,7 +170,8 @@ TEST_F(MaterialFill, WindowWithoutFileAccessReportsAndLoadsNothing) {
 TEST_F(MaterialFill, UntidyFileIsRewrittenOnceCleanAndComplete) {
   writeList("\r\nName,Code,Header\r\n\r\nSteel,S235,210,235\r\n   \r\nAluminum,X,70.3,193,10200,28000\r\n\r\n");
   reloadAndFill(box6);
-  EXPECT_EQ(readList(), "Name,Code,Header\nSteel,S235,210,235,30457,34083\nAluminum,X,70.3,193,10200,28000");
+  // Tidied and completed, with the file's own line ends.
+  EXPECT_EQ(readList(), "Name,Code,Header\r\nSteel,S235,210,235,30457,34083\r\nAluminum,X,70.3,193,10200,28000");
   EXPECT_EQ(files->saves, 1);
   ASSERT_EQ(box6.RowCount(), 2);
   EXPECT_EQ(row(box6, 0), QStringList({"Steel", "S235", "210", "235", "30457", "34083"}));
@@ -177,6 +182,21 @@ TEST_F(MaterialFill, UntidyFileIsRewrittenOnceCleanAndComplete) {
   reloadAndFill(box4);
   EXPECT_EQ(files->saves, 1) << "a clean list is never written again";
   EXPECT_EQ(row(box4, 0), QStringList({"Steel", "S235", "30457", "34083"}));
+}
+
+// A list whose lines all end the way a Windows program ends them (CRLF), or
+// an old Macintosh one (CR), is tidy as it is: neither rewritten nor
+// changed to line feeds.
+TEST_F(MaterialFill, TidyListWithItsOwnLineEndsIsNotWritten) {
+  for (const QByteArray& file : {QByteArray("H\r\nSteel,S235,210,235,30457,34083\r\nAl \x96 X,X,70,193,10200,28000"),
+                                 QByteArray("H\rSteel,S235,210,235,30457,34083\rAl,X,70,193,10200,28000")}) {
+    writeList(file);
+    reloadAndFill(box6);
+    EXPECT_EQ(box6.RowCount(), 2);
+    EXPECT_EQ(readList(), file);
+  }
+  EXPECT_EQ(files->saves, 0);
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(MaterialFill, BuiltInListChosenLaterIsNeverWrittenByAFill) {
@@ -280,7 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"only_line_ends", "\n\n\n", 1, 16, "Aluminum\t5052-H32 HV=68\t70.3\t193\t10200\t28000", "\n\n\n"},
         // Fields after the sixth are not shown but stay in the file.
         ShapeCase{"seventh_field_kept", "H\nA,a,1,2,3,4,note", 0, 1, "A\ta\t1\t2\t3\t4", "H\nA,a,1,2,3,4,note"},
-        ShapeCase{"non_numeric_shows_0", "H\nA,a,x,,3,y", 0, 1, "A\ta\t0\t0\t3\t0", "H\nA,a,x,,3,y"}),
+        // A value that is no number is not shown as 0: the line is skipped and
+        // the untidy file stays as it is.
+        ShapeCase{"non_numeric_is_skipped", "H\nA,a,x,,3,y\nB,b,5,6,7,8\n", 0, 1, "B\tb\t5\t6\t7\t8",
+                  "H\nA,a,x,,3,y\nB,b,5,6,7,8\n"}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 // ---- display ---------------------------------------------------------------

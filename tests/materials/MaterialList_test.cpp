@@ -72,6 +72,27 @@ INSTANTIATE_TEST_SUITE_P(
                     CleanupCase{"only_line_ends", "\n\r\n\n", "", true, {}}, CleanupCase{"empty", "", "", false, {}}),
     [](const testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
 
+TEST(MaterialListLines, LineEndIsTheOneMostLinesHave) {
+  const struct {
+    const char* text;
+    const char* lineEnd;
+  } cases[] = {
+      {"", "\n"},
+      {"one line", "\n"},
+      {"H\na\nb", "\n"},
+      {"H\r\na\r\nb\r\n", "\r\n"},
+      {"H\ra\rb", "\r"},
+      {"H\r\na\r\nb\nc", "\r\n"},
+      {"H\r\na\nb\nc", "\n"},
+      {"H\r\na\n", "\n"},     // a tie goes to the program's own
+      {"H\r\na\rb", "\r\n"},  // and then to CRLF
+      {"H\r\n\r\n\r\na\nb\n", "\r\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LineEndOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.lineEnd)) << c.text;
+  }
+}
+
 TEST(MaterialListLines, EmptyTextHasNoLines) {
   EXPECT_TRUE(SplitLines("").isEmpty());
   EXPECT_EQ(SplitLines("H").size(), 1);
@@ -99,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Decimal metric values are read as decimals, not cut to integers first.
                     CompletionCase{"Aluminum,6061,68.9,255", "Aluminum,6061,68.9,255,9993,36984", true},
                     CompletionCase{"Negative,X,-70,0.5", "Negative,X,-70,0.5", false},  // no material
-                    CompletionCase{"Word,X,abc,", "Word,X,abc,,0,0", true},
+                    // A value that is no number is never completed into zeros.
+                    CompletionCase{"Word,X,abc,", "Word,X,abc,", false},
                     // ksi present: only psi is added, from the MPa field.
                     CompletionCase{"Steel,S235,210,235,30460", "Steel,S235,210,235,30460,34083", true},
                     CompletionCase{"Short,X,210", "Short,X,210", false},
@@ -171,7 +193,7 @@ TEST_P(MaterialListReadableLine, OnlyLinesWithUsableValuesAreRead) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, MaterialListReadableLine,
     testing::Values(ReadableCase{"Steel,S235,210,235", true}, ReadableCase{"Steel,S235,210,235,30460,34100", true},
-                    ReadableCase{"Word,X,abc,", true},  // no number reads as 0, as always
+                    ReadableCase{"Word,X,abc,", false},  // no number is no value, not 0
                     ReadableCase{"Tab\tin name,X,1,2,3,4", true}, ReadableCase{"Short,X,210", false},
                     ReadableCase{"Huge,C,1e400,1e400", false}, ReadableCase{"Big,C,1e17,1e30", false},
                     ReadableCase{"BigKsi,C,1,1e17", false},  // psi would not fit
@@ -187,6 +209,57 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadableCase{"C1\xC2\x9D,C,1,2,3,4", false}, ReadableCase{"C1\xC2\x80,C,1,2,3,4", false},
                     ReadableCase{"C1\xC2\x9F,C,1,2,3,4", false},
                     ReadableCase{"Nbsp\xC2\xA0\xE2\x80\x93\xE2\x82\xAC,C,1,2,3,4", true}));
+
+// A value field is read only when it is a number and nothing else: what a
+// spreadsheet or a hand edit leaves around it (quotes, a unit, a second
+// number) would otherwise be dropped silently and the leading digits used.
+struct ValueFieldCase {
+  const char* name;
+  const char* field;
+  bool readable;
+};
+
+class MaterialListValueField : public testing::TestWithParam<ValueFieldCase> {};
+
+TEST_P(MaterialListValueField, IsReadOnlyWhenItIsWhollyANumber) {
+  const ValueFieldCase& c = GetParam();
+  const QString field = QString::fromUtf8(c.field);
+  // The same field as Young's modulus in GPa, as maximum stress in MPa, and
+  // as each imperial value.
+  const QStringList lines = {"M,C," + field + ",235", "M,C,210," + field, "M,C,210,235," + field,
+                             "M,C,210,235,30457," + field};
+  for (const QString& line : lines) {
+    EXPECT_EQ(IsReadableLine(line), c.readable) << line.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MaterialListValueField,
+    testing::Values(ValueFieldCase{"whole", "193", true}, ValueFieldCase{"decimal", "70.3", true},
+                    ValueFieldCase{"zero", "0", true}, ValueFieldCase{"minus_zero", "-0", true},
+                    ValueFieldCase{"plus", "+5", true}, ValueFieldCase{"no_whole_part", ".5", true},
+                    ValueFieldCase{"no_decimals", "7.", true}, ValueFieldCase{"exponent", "1.5e3", true},
+                    ValueFieldCase{"spreadsheet_exponent", "2.1E+02", true},
+                    ValueFieldCase{"negative_exponent", "2e-5", true},
+                    // Blanks around a number, as a hand-edited list may have them.
+                    ValueFieldCase{"blanks_around", " 70.3 ", true}, ValueFieldCase{"tabs_around", "\t70\t", true},
+                    // The line: a quoted decimal comma splits into two fields.
+                    ValueFieldCase{"quoted_start", "\"68", false}, ValueFieldCase{"quoted_end", "9\"", false},
+                    ValueFieldCase{"quoted", "\"68.9\"", false}, ValueFieldCase{"unit", "68.9 GPa", false},
+                    ValueFieldCase{"unit_attached", "210GPa", false}, ValueFieldCase{"percent", "70%", false},
+                    ValueFieldCase{"word", "abc", false}, ValueFieldCase{"letters_first", "x12", false},
+                    ValueFieldCase{"letters_after", "12abc", false}, ValueFieldCase{"empty", "", false},
+                    ValueFieldCase{"blank", "  ", false}, ValueFieldCase{"dangling_exponent", "2e", false},
+                    ValueFieldCase{"exponent_without_digits", "3e+", false},
+                    ValueFieldCase{"exponent_alone", "e5", false}, ValueFieldCase{"two_points", "1.2.3", false},
+                    ValueFieldCase{"second_number", "70 3", false}, ValueFieldCase{"grouped", "10 200", false},
+                    ValueFieldCase{"grouped_nbsp", "10\u00a0200", false},
+                    ValueFieldCase{"point_alone", ".", false}, ValueFieldCase{"sign_alone", "-", false},
+                    ValueFieldCase{"two_signs", "+-5", false}, ValueFieldCase{"minus_sign", "\u221270", false},
+                    ValueFieldCase{"arabic_digit", "\u0663", false}, ValueFieldCase{"hexadecimal", "0x1p3", false},
+                    ValueFieldCase{"infinity", "inf", false}, ValueFieldCase{"not_a_number", "nan", false},
+                    ValueFieldCase{"semicolon", "70;", false}),
+    [](const testing::TestParamInfo<ValueFieldCase>& info) { return std::string(info.param.name); });
 
 TEST(MaterialListImperialValue, NoTextWhenTheValueDoesNotFit) {
   EXPECT_EQ(ImperialValue("210"), std::optional<QString>("30457"));

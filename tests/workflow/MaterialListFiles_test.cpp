@@ -72,23 +72,51 @@ const PlantedList kPlantedLists[] = {
      {QStringLiteral("Grüße\tY\t80\t300")},
      "",
      ""},
+    // Completed and written back as UTF-16 again, with its mark.
     {"Utf16BigEndianCompleted",
      "\xFE\xFF" + utf16(QStringLiteral("Name,Code\nGrüße,Y,80,300"), false),
      {QStringLiteral("Grüße\tY\t80\t300")},
      "",
-     "Name,Code\nGr\xC3\xBC\xC3\x9F"
-     "e,Y,80,300,11603,43511"},
-    {"Utf8MarkDropped",
+     "\xFE\xFF" + utf16(QStringLiteral("Name,Code\nGrüße,Y,80,300,11603,43511"), false)},
+    {"Utf16LittleEndianCrLfCompleted",
+     "\xFF\xFE" + utf16(QStringLiteral("Name,Code\r\nGrüße – X,Y,80,300\r\n"), true),
+     {QStringLiteral("Grüße – X\tY\t80\t300")},
+     "",
+     "\xFF\xFE" + utf16(QStringLiteral("Name,Code\r\nGrüße – X,Y,80,300,11603,43511"), true)},
+    // A spreadsheet's "CSV UTF-8" starts with the byte-order mark, by which
+    // the spreadsheet knows it is UTF-8: the completed list keeps it.
+    {"Utf8MarkKept",
      "\xEF\xBB\xBFName,Code\nSteel,S235,210,235\n",
      {QStringLiteral("Steel\tS235\t210\t235")},
      "",
-     "Name,Code\nSteel,S235,210,235,30457,34083"},
+     "\xEF\xBB\xBFName,Code\nSteel,S235,210,235,30457,34083"},
+    {"Utf8MarkAndCrLfKept",
+     "\xEF\xBB\xBFName,Code\r\nAl \xE2\x80\x93 X,X,70,200\r\n",
+     {QStringLiteral("Al – X\tX\t70\t200")},
+     "",
+     "\xEF\xBB\xBFName,Code\r\nAl \xE2\x80\x93 X,X,70,200,10152,29007"},
     // A negative modulus is no material: the line is skipped and reported,
     // and the file stays as it is.
     {"NegativeValue",
      "H\nSteel,S235,210,235,30457,34083\nNeg,N1,-5,-7\n",
      {QStringLiteral("Steel\tS235\t210\t235")},
      "MatList.csv: 3",
+     ""},
+    // A spreadsheet that writes comma separators quotes a decimal comma; the
+    // quoted value splits into two fields that are no numbers. The line was
+    // read as 0 GPa and 9 MPa; it is skipped and reported, and the untidy
+    // file with the short line that would be completed stays as it is.
+    {"QuotedDecimalComma",
+     "Name,Code\r\nAluminium,6061-T6,\"68,9\",255,10000,37000\r\nSteel,S235,210,235\r\n",
+     {QStringLiteral("Steel\tS235\t210\t235")},
+     "MatList.csv: 2",
+     ""},
+    // Units after the numbers, a four-field line that would otherwise be
+    // completed from the leading digits.
+    {"ValuesWithUnits",
+     "H\nSteel,S235,210 GPa,235 MPa\nAl,X,70,193,10200,28000",
+     {QStringLiteral("Al\tX\t70\t193")},
+     "MatList.csv: 2",
      ""},
     // One unreadable line: the rest is shown (the short line completed for
     // the display), but the untidy file is neither cleaned nor completed.
@@ -98,13 +126,33 @@ const PlantedList kPlantedLists[] = {
      "MatList.csv: 3",
      ""},
     // Windows-1252, as a Windows spreadsheet saves it, with CRLF: read whole,
-    // so it is tidied and completed, its punctuation kept (as UTF-8).
+    // so it is tidied and completed, its punctuation kept, and written back
+    // in Windows-1252 with CRLF, as the spreadsheet reads it.
     {"Windows1252",
      "Name,Code\r\nAl \x96 6061\x92s \x80 \x99,X,70,200,10000,29000\r\nSteel,S235,210,235\r\n",
      {QStringLiteral("Al – 6061’s € ™\tX\t70\t200"), QStringLiteral("Steel\tS235\t210\t235")},
      "",
-     "Name,Code\nAl \xE2\x80\x93 6061\xE2\x80\x99s \xE2\x82\xAC \xE2\x84\xA2,X,70,200,10000,29000\n"
-     "Steel,S235,210,235,30457,34083"},
+     "Name,Code\r\nAl \x96 6061\x92s \x80 \x99,X,70,200,10000,29000\r\nSteel,S235,210,235,30457,34083"},
+    // Complete, only the last line end tidied away: the same bytes but that.
+    {"Windows1252CompleteWithLastLineEnd",
+     "Name,Code\r\nAl \x96 6061,X,70,200,10000,29000\r\nGr\xFC\xDF"
+     "e,Y,80,300,11603,43511\r\n",
+     {QStringLiteral("Al – 6061\tX\t70\t200"), QStringLiteral("Grüße\tY\t80\t300")},
+     "",
+     "Name,Code\r\nAl \x96 6061,X,70,200,10000,29000\r\nGr\xFC\xDF"
+     "e,Y,80,300,11603,43511"},
+    // An old Macintosh spreadsheet ends its lines with CR alone.
+    {"Windows1252MacLineEnds",
+     "Name,Code\rAl \x96 6061,X,70,200\r",
+     {QStringLiteral("Al – 6061\tX\t70\t200")},
+     "",
+     "Name,Code\rAl \x96 6061,X,70,200,10152,29007"},
+    // Line ends of two kinds: the one most lines have is kept for all.
+    {"MixedLineEndsTakeTheMostCommon",
+     "Name,Code\r\nSteel,S235,210,235\r\nAl,X,70,200,10152,29007\nCu,C,1,2\r\n",
+     {QStringLiteral("Steel\tS235\t210\t235"), QStringLiteral("Al\tX\t70\t200"), QStringLiteral("Cu\tC\t1\t2")},
+     "",
+     "Name,Code\r\nSteel,S235,210,235,30457,34083\r\nAl,X,70,200,10152,29007\r\nCu,C,1,2,145,290"},
     // A byte Windows-1252 does not define: that line cannot be read, so the
     // untidy file stays as it is.
     {"Windows1252UndefinedByte",
