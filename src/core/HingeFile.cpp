@@ -73,7 +73,8 @@ Values Read(const QString& text) {
   } catch (const MySettings::JSONException&) {
     throw Invalid(QString());
   }
-  if (std::none_of(std::begin(kHingeKeys), std::end(kHingeKeys), [&doc](const char* key) { return doc.contains(key); })) {
+  if (std::none_of(std::begin(kHingeKeys), std::end(kHingeKeys),
+                   [&doc](const char* key) { return doc.contains(key); })) {
     throw Invalid(QString());
   }
   Values v;

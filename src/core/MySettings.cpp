@@ -242,7 +242,8 @@ MySettings::Document MySettings::ParseDocument(const QString& text) {
   // The JSON reader would take a NUL for the end of the text and read only
   // what stands before it, so the rest would be lost at the next write; the
   // nesting scan would count on past it. Neither sees such a text.
-  if (text.contains(QChar(u'\0'))) throw JSONException("the text holds a NUL character", JSONException::Fault::NulCharacter);
+  if (text.contains(QChar(u'\0')))
+    throw JSONException("the text holds a NUL character", JSONException::Fault::NulCharacter);
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return Document::object();
   const std::string bytes = utf8(trimmed);
@@ -334,15 +335,14 @@ QString MySettings::kSettingsFileKept(const QString& lang) {
       lang);
 }
 QString MySettings::kNotASettingsDocument(const QString& lang) {
-  return TextCatalogue::text(
-      ORVALIN_TEXT("MySettings", "It is not a settings document.", "kNotASettingsDocument"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("MySettings", "It is not a settings document.", "kNotASettingsDocument"),
+                             lang);
 }
 QString MySettings::kNestedTooDeeply(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("MySettings", "It is nested too deeply.", "kNestedTooDeeply"), lang);
 }
 QString MySettings::kNumberOutOfRange(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("MySettings", "It holds a number out of range.", "kNumberOutOfRange"),
-                             lang);
+  return TextCatalogue::text(ORVALIN_TEXT("MySettings", "It holds a number out of range.", "kNumberOutOfRange"), lang);
 }
 QString MySettings::kHoldsNulCharacter(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("MySettings", "It holds a NUL character.", "kHoldsNulCharacter"), lang);

@@ -150,10 +150,9 @@ QString RWfiles::kNotARegularFile(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "It is not a regular file.", "kNotARegularFile"), lang);
 }
 QString RWfiles::kTooLargeForAHingeFile(const QString& lang) {
-  return TextCatalogue::text(
-      ORVALIN_TEXT("RWfiles", "It is larger than %1, far more than a flexure hinge file holds.",
-                   "kTooLargeForAHingeFile"),
-      lang);
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "It is larger than %1, far more than a flexure hinge file holds.",
+                                          "kTooLargeForAHingeFile"),
+                             lang);
 }
 QString RWfiles::kNotReplaced(const QString& lang) {
   return TextCatalogue::text(

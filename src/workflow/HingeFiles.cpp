@@ -17,7 +17,8 @@
 
 QString OrvalinMain::kNotAHingeFile(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("OrvalinMain", "This file is not a flexure hinge file:\r%1\r\rNothing was loaded.", "kNotAHingeFile"),
+      ORVALIN_TEXT("OrvalinMain", "This file is not a flexure hinge file:\r%1\r\rNothing was loaded.",
+                   "kNotAHingeFile"),
       lang);
 }
 QString OrvalinMain::kHingeFileBadValue(const QString& lang) {
@@ -124,8 +125,8 @@ void OrvalinMain::LoadFlexure() {
     // than the one meant.
     QString path;
     QString reason;
-    const std::optional<QString> text =
-        RWfiles->OpenDialogText(Language, HingeFile::kMaxFileSize, &unreadable, &path, &reason);
+    const std::optional<QString> text = RWfiles->OpenDialogText(Language, HingeFile::kMaxFileSize, &unreadable, &path,
+                                                                &reason);
     if (!text) {
       // A cancelled dialog changes nothing and says nothing.
       if (unreadable) MsgBox->ShowMsg(kHingeFileUnreadable(Language).arg(path, reason), caution, ok);

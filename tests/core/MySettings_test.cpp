@@ -452,7 +452,8 @@ TEST_F(MySettingsTest, DeeplyNestedFileIsKeptAsideAndNeverParsed) {
   initialize();
   EXPECT_TRUE(reports.empty());
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], keptNote(MySettings::JSONException::Fault::NestedTooDeeply, iniPath() + QStringLiteral(".bad")));
+  EXPECT_EQ(messages[0],
+            keptNote(MySettings::JSONException::Fault::NestedTooDeeply, iniPath() + QStringLiteral(".bad")));
   EXPECT_EQ(readBytes(iniPath() + QStringLiteral(".bad")), deep);
   EXPECT_FALSE(QFileInfo::exists(iniPath()));
   initialize();  // the first-start dialog's read
