@@ -125,7 +125,8 @@ void appendScalar(std::string& out, const MySettings::Document& value) {
 // in their shortest form. `depth` is bounded by kMaxDepth.
 void appendValue(std::string& out, const MySettings::Document& value, int depth) {
   if (depth >= MySettings::kMaxDepth && value.is_structured()) {
-    throw MySettings::JSONException("the document is nested too deeply to be written");
+    throw MySettings::JSONException("the document is nested too deeply to be written",
+                                    MySettings::JSONException::Fault::NestedTooDeeply);
   }
   if (value.is_object() && !value.empty()) {
     out += "{\n";
@@ -242,8 +243,9 @@ MySettings::Document MySettings::ParseDocument(const QString& text) {
   // The JSON reader would take a NUL for the end of the text and read only
   // what stands before it, so the rest would be lost at the next write; the
   // nesting scan would count on past it. Neither sees such a text.
-  if (text.contains(QChar(u'\0')))
+  if (text.contains(QChar(u'\0'))) {
     throw JSONException("the text holds a NUL character", JSONException::Fault::NulCharacter);
+  }
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return Document::object();
   const std::string bytes = utf8(trimmed);

@@ -64,10 +64,10 @@ class MySettings {
   // whose message gives the fault (FaultText), says that every setting is at
   // its default and tells the user that name passes to the caller, whose
   // handler shows it (a note, no error report); fields and `Data` then keep
-  // their previous values. When no copy can be made, the
-  // message says why and the file stays where it is; a settings path that
-  // cannot be read at all (a pipe, a folder, no permission) gets the same
-  // message at once, and the read defaults are used, without a first start.
+  // their previous values. When no copy can be made, the message says why
+  // and the file stays where it is; a settings path that cannot be read at
+  // all (a pipe, a folder, no permission) gets the same message at once, and
+  // the read defaults are used, without a first start.
   // In both cases SaveSettingsText refuses to replace that file for the rest
   // of the run, and later reads in the run take it as absent.
   virtual void Initialize();
