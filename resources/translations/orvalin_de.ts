@@ -326,19 +326,39 @@
 <context>
     <name>MySettings</name>
     <message>
-        <source>The settings file could not be read and could not be kept aside. It stays as it is, and the settings of this session will not be saved.</source>
-        <comment>kSettingsFileLeftAlone</comment>
-        <translation>Die Einstellungsdatei konnte weder gelesen noch beiseitegelegt werden. Sie bleibt unverändert; die Einstellungen dieser Sitzung werden nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It was kept as:</source>
-        <comment>kSettingsFileKept</comment>
-        <translation>Die Einstellungsdatei konnte nicht gelesen werden. Sie wurde aufbewahrt als:</translation>
-    </message>
-    <message>
         <source>The settings were not saved, so that the settings file that could not be read stays as it is.</source>
         <comment>kSettingsNotSaved</comment>
         <translation>Die Einstellungen wurden nicht gespeichert, damit die unlesbare Einstellungsdatei unverändert bleibt.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. %1<byte value="xd"/>Every setting is back at its default.<byte value="xd"/><byte value="xd"/>The file was kept as:<byte value="xd"/>%2</source>
+        <comment>kSettingsFileKept</comment>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden. %1<byte value="xd"/>Alle Einstellungen sind auf ihre Standardwerte zurückgesetzt.<byte value="xd"/><byte value="xd"/>Die Datei wurde aufbewahrt als:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>It is not a settings document.</source>
+        <comment>kNotASettingsDocument</comment>
+        <translation>Sie ist kein Einstellungsdokument.</translation>
+    </message>
+    <message>
+        <source>It is nested too deeply.</source>
+        <comment>kNestedTooDeeply</comment>
+        <translation>Sie ist zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>It holds a number out of range.</source>
+        <comment>kNumberOutOfRange</comment>
+        <translation>Sie enthält eine Zahl außerhalb des zulässigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>It holds a NUL character.</source>
+        <comment>kHoldsNulCharacter</comment>
+        <translation>Sie enthält ein NUL-Zeichen.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read and could not be kept aside. Every setting is back at its default; the file stays as it is, and the settings of this session will not be saved.</source>
+        <comment>kSettingsFileLeftAlone</comment>
+        <translation>Die Einstellungsdatei konnte weder gelesen noch beiseitegelegt werden. Alle Einstellungen sind auf ihre Standardwerte zurückgesetzt; die Datei bleibt unverändert, und die Einstellungen dieser Sitzung werden nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -527,11 +547,6 @@
         <translation>Spannung</translation>
     </message>
     <message>
-        <source>The value of %1 in this flexure hinge file is not valid.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kHingeFileBadValue</comment>
-        <translation>Der Wert von %1 in dieser Festkörpergelenk-Datei ist ungültig.<byte value="xd"/>Es wurde nichts geladen.</translation>
-    </message>
-    <message>
         <source>There is a new version available. Go to the download page?</source>
         <comment>kNewVersionGoToTheDownloadPage</comment>
         <translation>Eine neue Version ist verfügbar. Zur Download-Seite wechseln?</translation>
@@ -540,16 +555,6 @@
         <source>Thickness</source>
         <comment>kThickness</comment>
         <translation>Dicke</translation>
-    </message>
-    <message>
-        <source>This file could not be read as a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kHingeFileUnreadable</comment>
-        <translation>Diese Datei konnte nicht als Festkörpergelenk-Datei gelesen werden.<byte value="xd"/>Es wurde nichts geladen.</translation>
-    </message>
-    <message>
-        <source>This file is not a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kNotAHingeFile</comment>
-        <translation>Diese Datei ist keine Festkörpergelenk-Datei.<byte value="xd"/>Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Update Check</source>
@@ -595,6 +600,21 @@
         <source>%1:</source>
         <comment>kReportHeading</comment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>This file is not a flexure hinge file:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kNotAHingeFile</comment>
+        <translation>Diese Datei ist keine Festkörpergelenk-Datei:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The value of %1 in this flexure hinge file is not valid:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileBadValue</comment>
+        <translation>Der Wert von %1 in dieser Festkörpergelenk-Datei ist ungültig:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>This file could not be read as a flexure hinge file:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The reason: %2<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileUnreadable</comment>
+        <translation>Diese Datei konnte nicht als Festkörpergelenk-Datei gelesen werden:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Grund: %2<byte value="xd"/><byte value="xd"/>Es wurde nichts geladen.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +676,11 @@
         <source>It is not a regular file.</source>
         <comment>kNotARegularFile</comment>
         <translation>Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1, far more than a flexure hinge file holds.</source>
+        <comment>kTooLargeForAHingeFile</comment>
+        <translation>Die Datei ist größer als %1, weit mehr, als eine Festkörpergelenk-Datei enthält.</translation>
     </message>
 </context>
 <context>

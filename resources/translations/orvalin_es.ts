@@ -326,19 +326,39 @@
 <context>
     <name>MySettings</name>
     <message>
-        <source>The settings file could not be read and could not be kept aside. It stays as it is, and the settings of this session will not be saved.</source>
-        <comment>kSettingsFileLeftAlone</comment>
-        <translation>No se pudo leer ni apartar el archivo de configuración. Se deja tal cual; la configuración de esta sesión no se guardará.</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It was kept as:</source>
-        <comment>kSettingsFileKept</comment>
-        <translation>No se pudo leer el archivo de configuración. Se ha guardado como:</translation>
-    </message>
-    <message>
         <source>The settings were not saved, so that the settings file that could not be read stays as it is.</source>
         <comment>kSettingsNotSaved</comment>
         <translation>La configuración no se ha guardado, para que el archivo de configuración ilegible quede tal cual.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. %1<byte value="xd"/>Every setting is back at its default.<byte value="xd"/><byte value="xd"/>The file was kept as:<byte value="xd"/>%2</source>
+        <comment>kSettingsFileKept</comment>
+        <translation>No se pudo leer el archivo de configuración. %1<byte value="xd"/>Toda la configuración vuelve a sus valores predeterminados.<byte value="xd"/><byte value="xd"/>El archivo se ha guardado como:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>It is not a settings document.</source>
+        <comment>kNotASettingsDocument</comment>
+        <translation>No es un documento de configuración.</translation>
+    </message>
+    <message>
+        <source>It is nested too deeply.</source>
+        <comment>kNestedTooDeeply</comment>
+        <translation>Tiene un anidamiento demasiado profundo.</translation>
+    </message>
+    <message>
+        <source>It holds a number out of range.</source>
+        <comment>kNumberOutOfRange</comment>
+        <translation>Contiene un número fuera de rango.</translation>
+    </message>
+    <message>
+        <source>It holds a NUL character.</source>
+        <comment>kHoldsNulCharacter</comment>
+        <translation>Contiene un carácter NUL.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read and could not be kept aside. Every setting is back at its default; the file stays as it is, and the settings of this session will not be saved.</source>
+        <comment>kSettingsFileLeftAlone</comment>
+        <translation>No se pudo leer ni apartar el archivo de configuración. Toda la configuración vuelve a sus valores predeterminados; el archivo se deja tal cual, y la configuración de esta sesión no se guardará.</translation>
     </message>
 </context>
 <context>
@@ -527,11 +547,6 @@
         <translation>Tensión</translation>
     </message>
     <message>
-        <source>The value of %1 in this flexure hinge file is not valid.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kHingeFileBadValue</comment>
-        <translation>El valor de %1 en este archivo de bisagra flexible no es válido.<byte value="xd"/>No se ha cargado nada.</translation>
-    </message>
-    <message>
         <source>There is a new version available. Go to the download page?</source>
         <comment>kNewVersionGoToTheDownloadPage</comment>
         <translation>Hay una nueva versión disponible. ¿Ir a la página de descarga?</translation>
@@ -540,16 +555,6 @@
         <source>Thickness</source>
         <comment>kThickness</comment>
         <translation>Espesor</translation>
-    </message>
-    <message>
-        <source>This file could not be read as a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kHingeFileUnreadable</comment>
-        <translation>Este archivo no se ha podido leer como archivo de bisagra flexible.<byte value="xd"/>No se ha cargado nada.</translation>
-    </message>
-    <message>
-        <source>This file is not a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kNotAHingeFile</comment>
-        <translation>Este archivo no es un archivo de bisagra flexible.<byte value="xd"/>No se ha cargado nada.</translation>
     </message>
     <message>
         <source>Update Check</source>
@@ -595,6 +600,21 @@
         <source>%1:</source>
         <comment>kReportHeading</comment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>This file is not a flexure hinge file:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kNotAHingeFile</comment>
+        <translation>Este archivo no es un archivo de bisagra flexible:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>The value of %1 in this flexure hinge file is not valid:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileBadValue</comment>
+        <translation>El valor de %1 en este archivo de bisagra flexible no es válido:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>This file could not be read as a flexure hinge file:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The reason: %2<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileUnreadable</comment>
+        <translation>Este archivo no se ha podido leer como archivo de bisagra flexible:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2<byte value="xd"/><byte value="xd"/>No se ha cargado nada.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +676,11 @@
         <source>It is not a regular file.</source>
         <comment>kNotARegularFile</comment>
         <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1, far more than a flexure hinge file holds.</source>
+        <comment>kTooLargeForAHingeFile</comment>
+        <translation>Ocupa más de %1, mucho más de lo que contiene un archivo de bisagra flexible.</translation>
     </message>
 </context>
 <context>

@@ -326,19 +326,39 @@
 <context>
     <name>MySettings</name>
     <message>
-        <source>The settings file could not be read and could not be kept aside. It stays as it is, and the settings of this session will not be saved.</source>
-        <comment>kSettingsFileLeftAlone</comment>
-        <translation>Le fichier de paramètres n&apos;a pu être ni lu ni mis de côté. Il reste tel quel ; les paramètres de cette session ne seront pas enregistrés.</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It was kept as:</source>
-        <comment>kSettingsFileKept</comment>
-        <translation>Le fichier de paramètres n&apos;a pas pu être lu. Il a été conservé sous le nom :</translation>
-    </message>
-    <message>
         <source>The settings were not saved, so that the settings file that could not be read stays as it is.</source>
         <comment>kSettingsNotSaved</comment>
         <translation>Les paramètres n&apos;ont pas été enregistrés, afin que le fichier de paramètres illisible reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. %1<byte value="xd"/>Every setting is back at its default.<byte value="xd"/><byte value="xd"/>The file was kept as:<byte value="xd"/>%2</source>
+        <comment>kSettingsFileKept</comment>
+        <translation>Le fichier de paramètres n&apos;a pas pu être lu. %1<byte value="xd"/>Tous les paramètres sont revenus à leur valeur par défaut.<byte value="xd"/><byte value="xd"/>Le fichier a été conservé sous le nom :<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>It is not a settings document.</source>
+        <comment>kNotASettingsDocument</comment>
+        <translation>Ce n&apos;est pas un document de paramètres.</translation>
+    </message>
+    <message>
+        <source>It is nested too deeply.</source>
+        <comment>kNestedTooDeeply</comment>
+        <translation>Son imbrication est trop profonde.</translation>
+    </message>
+    <message>
+        <source>It holds a number out of range.</source>
+        <comment>kNumberOutOfRange</comment>
+        <translation>Il contient un nombre hors limites.</translation>
+    </message>
+    <message>
+        <source>It holds a NUL character.</source>
+        <comment>kHoldsNulCharacter</comment>
+        <translation>Il contient un caractère NUL.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read and could not be kept aside. Every setting is back at its default; the file stays as it is, and the settings of this session will not be saved.</source>
+        <comment>kSettingsFileLeftAlone</comment>
+        <translation>Le fichier de paramètres n&apos;a pu être ni lu ni mis de côté. Tous les paramètres sont revenus à leur valeur par défaut ; le fichier reste tel quel, et les paramètres de cette session ne seront pas enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -527,11 +547,6 @@
         <translation>Contrainte</translation>
     </message>
     <message>
-        <source>The value of %1 in this flexure hinge file is not valid.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kHingeFileBadValue</comment>
-        <translation>La valeur de %1 dans ce fichier de charnière flexible n&apos;est pas valide.<byte value="xd"/>Rien n&apos;a été chargé.</translation>
-    </message>
-    <message>
         <source>There is a new version available. Go to the download page?</source>
         <comment>kNewVersionGoToTheDownloadPage</comment>
         <translation>Une nouvelle version est disponible. Aller à la page de téléchargement ?</translation>
@@ -540,16 +555,6 @@
         <source>Thickness</source>
         <comment>kThickness</comment>
         <translation>Épaisseur</translation>
-    </message>
-    <message>
-        <source>This file could not be read as a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kHingeFileUnreadable</comment>
-        <translation>Ce fichier n&apos;a pas pu être lu comme fichier de charnière flexible.<byte value="xd"/>Rien n&apos;a été chargé.</translation>
-    </message>
-    <message>
-        <source>This file is not a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kNotAHingeFile</comment>
-        <translation>Ce fichier n&apos;est pas un fichier de charnière flexible.<byte value="xd"/>Rien n&apos;a été chargé.</translation>
     </message>
     <message>
         <source>Update Check</source>
@@ -595,6 +600,21 @@
         <source>%1:</source>
         <comment>kReportHeading</comment>
         <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>This file is not a flexure hinge file:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kNotAHingeFile</comment>
+        <translation>Ce fichier n&apos;est pas un fichier de charnière flexible :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>The value of %1 in this flexure hinge file is not valid:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileBadValue</comment>
+        <translation>La valeur de %1 dans ce fichier de charnière flexible n&apos;est pas valide :<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>This file could not be read as a flexure hinge file:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The reason: %2<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileUnreadable</comment>
+        <translation>Ce fichier n&apos;a pas pu être lu comme fichier de charnière flexible :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Raison : %2<byte value="xd"/><byte value="xd"/>Rien n&apos;a été chargé.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +676,11 @@
         <source>It is not a regular file.</source>
         <comment>kNotARegularFile</comment>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1, far more than a flexure hinge file holds.</source>
+        <comment>kTooLargeForAHingeFile</comment>
+        <translation>Il dépasse %1, bien plus que ce que contient un fichier de charnière flexible.</translation>
     </message>
 </context>
 <context>

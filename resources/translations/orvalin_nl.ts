@@ -326,19 +326,39 @@
 <context>
     <name>MySettings</name>
     <message>
-        <source>The settings file could not be read and could not be kept aside. It stays as it is, and the settings of this session will not be saved.</source>
-        <comment>kSettingsFileLeftAlone</comment>
-        <translation>Het instellingenbestand kon niet worden gelezen en niet apart worden bewaard. Het blijft zoals het is; de instellingen van deze sessie worden niet opgeslagen.</translation>
-    </message>
-    <message>
-        <source>The settings file could not be read. It was kept as:</source>
-        <comment>kSettingsFileKept</comment>
-        <translation>Het instellingenbestand kon niet worden gelezen. Het is bewaard als:</translation>
-    </message>
-    <message>
         <source>The settings were not saved, so that the settings file that could not be read stays as it is.</source>
         <comment>kSettingsNotSaved</comment>
         <translation>De instellingen zijn niet opgeslagen, zodat het onleesbare instellingenbestand blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read. %1<byte value="xd"/>Every setting is back at its default.<byte value="xd"/><byte value="xd"/>The file was kept as:<byte value="xd"/>%2</source>
+        <comment>kSettingsFileKept</comment>
+        <translation>Het instellingenbestand kon niet worden gelezen. %1<byte value="xd"/>Alle instellingen staan weer op hun standaardwaarde.<byte value="xd"/><byte value="xd"/>Het bestand is bewaard als:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>It is not a settings document.</source>
+        <comment>kNotASettingsDocument</comment>
+        <translation>Het is geen instellingendocument.</translation>
+    </message>
+    <message>
+        <source>It is nested too deeply.</source>
+        <comment>kNestedTooDeeply</comment>
+        <translation>Het is te diep genest.</translation>
+    </message>
+    <message>
+        <source>It holds a number out of range.</source>
+        <comment>kNumberOutOfRange</comment>
+        <translation>Het bevat een getal buiten het toegestane bereik.</translation>
+    </message>
+    <message>
+        <source>It holds a NUL character.</source>
+        <comment>kHoldsNulCharacter</comment>
+        <translation>Het bevat een NUL-teken.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read and could not be kept aside. Every setting is back at its default; the file stays as it is, and the settings of this session will not be saved.</source>
+        <comment>kSettingsFileLeftAlone</comment>
+        <translation>Het instellingenbestand kon niet worden gelezen en niet apart worden bewaard. Alle instellingen staan weer op hun standaardwaarde; het bestand blijft zoals het is, en de instellingen van deze sessie worden niet opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -527,11 +547,6 @@
         <translation>Spanning</translation>
     </message>
     <message>
-        <source>The value of %1 in this flexure hinge file is not valid.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kHingeFileBadValue</comment>
-        <translation>De waarde van %1 in dit buigscharnierbestand is ongeldig.<byte value="xd"/>Er is niets geladen.</translation>
-    </message>
-    <message>
         <source>There is a new version available. Go to the download page?</source>
         <comment>kNewVersionGoToTheDownloadPage</comment>
         <translation>Er is een nieuwe versie beschikbaar. Naar de downloadpagina gaan?</translation>
@@ -540,16 +555,6 @@
         <source>Thickness</source>
         <comment>kThickness</comment>
         <translation>Dikte</translation>
-    </message>
-    <message>
-        <source>This file could not be read as a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kHingeFileUnreadable</comment>
-        <translation>Dit bestand kon niet als buigscharnierbestand worden gelezen.<byte value="xd"/>Er is niets geladen.</translation>
-    </message>
-    <message>
-        <source>This file is not a flexure hinge file.<byte value="xd"/>Nothing was loaded.</source>
-        <comment>kNotAHingeFile</comment>
-        <translation>Dit bestand is geen buigscharnierbestand.<byte value="xd"/>Er is niets geladen.</translation>
     </message>
     <message>
         <source>Update Check</source>
@@ -595,6 +600,21 @@
         <source>%1:</source>
         <comment>kReportHeading</comment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>This file is not a flexure hinge file:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kNotAHingeFile</comment>
+        <translation>Dit bestand is geen buigscharnierbestand:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>The value of %1 in this flexure hinge file is not valid:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileBadValue</comment>
+        <translation>De waarde van %1 in dit buigscharnierbestand is ongeldig:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>This file could not be read as a flexure hinge file:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The reason: %2<byte value="xd"/><byte value="xd"/>Nothing was loaded.</source>
+        <comment>kHingeFileUnreadable</comment>
+        <translation>Dit bestand kon niet als buigscharnierbestand worden gelezen:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Reden: %2<byte value="xd"/><byte value="xd"/>Er is niets geladen.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +676,11 @@
         <source>It is not a regular file.</source>
         <comment>kNotARegularFile</comment>
         <translation>Het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1, far more than a flexure hinge file holds.</source>
+        <comment>kTooLargeForAHingeFile</comment>
+        <translation>Het is groter dan %1, veel meer dan een buigscharnierbestand bevat.</translation>
     </message>
 </context>
 <context>

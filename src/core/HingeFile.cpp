@@ -1,7 +1,9 @@
 #include "core/HingeFile.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "core/MySettings.h"
@@ -53,6 +55,21 @@ qint64 readRow(const Document& value) {
   throw Invalid(QStringLiteral("SelectedMaterial"));
 }
 
+// The keys that make a document a hinge file: the inputs and the material
+// of the hinge, as saving writes them. A document without any of them (the
+// settings of another program, say) holds no hinge.
+constexpr const char* kHingeKeys[] = {"D1",
+                                      "D2",
+                                      "dZ",
+                                      "Height",
+                                      "Length",
+                                      "Thickness",
+                                      "Emod",
+                                      "MaxStress",
+                                      "SelectedMaterial",
+                                      "SelectedMaterialName",
+                                      "SelectedMaterialCode"};
+
 }  // namespace
 
 Values Read(const QString& text) {
@@ -63,6 +80,10 @@ Values Read(const QString& text) {
   try {
     doc = MySettings::ParseDocument(text);
   } catch (const MySettings::JSONException&) {
+    throw Invalid(QString());
+  }
+  if (std::none_of(std::begin(kHingeKeys), std::end(kHingeKeys),
+                   [&doc](const char* key) { return doc.contains(key); })) {
     throw Invalid(QString());
   }
   Values v;

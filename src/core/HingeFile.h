@@ -16,7 +16,7 @@ using Document = nlohmann::ordered_json;
 
 // A file is refused whole when any value it holds for a hinge key is
 // unusable; key() names the first such key ("" when the text is no JSON
-// object at all).
+// object at all, or one without any hinge key).
 class Invalid : public std::runtime_error {
  public:
   explicit Invalid(const QString& key);
@@ -39,8 +39,9 @@ struct Values {
 };
 
 // Reads and checks the whole text: a JSON object (read as the settings are:
-// nested no deeper than a settings document may be, no NUL character) whose
-// hinge values are numbers (or texts holding a number with "." as decimal
+// nested no deeper than a settings document may be, no NUL character) that
+// holds at least one hinge key (an input or the material), whose hinge
+// values are numbers (or texts holding a number with "." as decimal
 // separator), finite and not negative, whose material row is a whole number,
 // whose material name and code are texts and whose Metric is true or false.
 // Throws Invalid otherwise.

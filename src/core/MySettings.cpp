@@ -125,7 +125,8 @@ void appendScalar(std::string& out, const MySettings::Document& value) {
 // in their shortest form. `depth` is bounded by kMaxDepth.
 void appendValue(std::string& out, const MySettings::Document& value, int depth) {
   if (depth >= MySettings::kMaxDepth && value.is_structured()) {
-    throw MySettings::JSONException("the document is nested too deeply to be written");
+    throw MySettings::JSONException("the document is nested too deeply to be written",
+                                    MySettings::JSONException::Fault::NestedTooDeeply);
   }
   if (value.is_object() && !value.empty()) {
     out += "{\n";
@@ -242,15 +243,25 @@ MySettings::Document MySettings::ParseDocument(const QString& text) {
   // The JSON reader would take a NUL for the end of the text and read only
   // what stands before it, so the rest would be lost at the next write; the
   // nesting scan would count on past it. Neither sees such a text.
-  if (text.contains(QChar(u'\0'))) throw JSONException("the text holds a NUL character");
+  if (text.contains(QChar(u'\0'))) {
+    throw JSONException("the text holds a NUL character", JSONException::Fault::NulCharacter);
+  }
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return Document::object();
   const std::string bytes = utf8(trimmed);
   if (nestingDepth(bytes, kMaxDepth) > kMaxDepth) {
-    throw JSONException("the text is nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    throw JSONException("the text is nested deeper than " + std::to_string(kMaxDepth) + " levels",
+                        JSONException::Fault::NestedTooDeeply);
   }
-  Document doc = Document::parse(bytes, nullptr, false);
-  if (doc.is_discarded()) throw JSONException("the text is not valid JSON");
+  Document doc;
+  try {
+    doc = Document::parse(bytes);
+  } catch (const Document::out_of_range& error) {
+    // The one range the reader checks: a number no double can hold (1e400).
+    throw JSONException(error.what(), JSONException::Fault::NumberOutOfRange);
+  } catch (const Document::exception& error) {
+    throw JSONException(std::string("the text is not valid JSON: ") + error.what());
+  }
   if (!doc.is_object()) throw JSONException("the text is not a JSON object");
   return doc;
 }
@@ -319,13 +330,43 @@ void MySettings::SetInputFromFieldText(QString& input, const QString& fieldText)
 
 QString MySettings::kSettingsFileKept(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("MySettings", "The settings file could not be read. It was kept as:", "kSettingsFileKept"), lang);
+      ORVALIN_TEXT("MySettings",
+                   "The settings file could not be read. %1\rEvery setting is back at its default.\r\rThe file was "
+                   "kept as:\r%2",
+                   "kSettingsFileKept"),
+      lang);
+}
+QString MySettings::kNotASettingsDocument(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("MySettings", "It is not a settings document.", "kNotASettingsDocument"),
+                             lang);
+}
+QString MySettings::kNestedTooDeeply(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("MySettings", "It is nested too deeply.", "kNestedTooDeeply"), lang);
+}
+QString MySettings::kNumberOutOfRange(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("MySettings", "It holds a number out of range.", "kNumberOutOfRange"), lang);
+}
+QString MySettings::kHoldsNulCharacter(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("MySettings", "It holds a NUL character.", "kHoldsNulCharacter"), lang);
+}
+QString MySettings::FaultText(JSONException::Fault fault, const QString& lang) {
+  switch (fault) {
+    case JSONException::Fault::NestedTooDeeply:
+      return kNestedTooDeeply(lang);
+    case JSONException::Fault::NumberOutOfRange:
+      return kNumberOutOfRange(lang);
+    case JSONException::Fault::NulCharacter:
+      return kHoldsNulCharacter(lang);
+    case JSONException::Fault::NotADocument:
+      break;
+  }
+  return kNotASettingsDocument(lang);
 }
 QString MySettings::kSettingsFileLeftAlone(const QString& lang) {
   return TextCatalogue::text(
       ORVALIN_TEXT("MySettings",
-                   "The settings file could not be read and could not be kept aside. It stays as it is, and the "
-                   "settings of this session will not be saved.",
+                   "The settings file could not be read and could not be kept aside. Every setting is back at its "
+                   "default; the file stays as it is, and the settings of this session will not be saved.",
                    "kSettingsFileLeftAlone"),
       lang);
 }
@@ -486,7 +527,7 @@ void MySettings::Initialize() {
   try {
     loaded = ParseDocument(text);
   } catch (const JSONException& error) {
-    keepUnreadableFile(path, error.what());  // throws
+    keepUnreadableFile(path, error);  // throws
   }
   Data = std::move(loaded);
   ReadKeys();
@@ -501,9 +542,9 @@ void MySettings::Initialize() {
 // stays and is never replaced in this run. Always raises the
 // Globals::CautionException that tells the user which of the two happened
 // (a JSONException when there is no settings folder to name).
-void MySettings::keepUnreadableFile(const QString& path, const std::string& fault) {
+void MySettings::keepUnreadableFile(const QString& path, const JSONException& fault) {
   const QString name = kSettingsFileName();
-  if (path.isEmpty()) throw JSONException(name.toStdString() + ": " + fault);
+  if (path.isEmpty()) throw JSONException(name.toStdString() + ": " + fault.what(), fault.fault());
   QString reason;
   QFile in(path);
   QByteArray bytes;
@@ -524,8 +565,8 @@ void MySettings::keepUnreadableFile(const QString& path, const std::string& faul
   // run leave it alone; the kept copy makes replacing it safe.
   if (!QFile::remove(path)) mUnreadablePath = path;
   // Before the file is read the language is not known: the system's.
-  throw Globals::CautionException(kSettingsFileKept(QString()) + QStringLiteral("\r\r") +
-                                  QDir::toNativeSeparators(kept));
+  throw Globals::CautionException(
+      kSettingsFileKept(QString()).arg(FaultText(fault.fault(), QString()), QDir::toNativeSeparators(kept)));
 }
 
 void MySettings::ReadKeys() {

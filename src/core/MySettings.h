@@ -38,7 +38,14 @@ class MySettings {
   // A settings or hinge text that is not a JSON object.
   class JSONException : public std::runtime_error {
    public:
-    using std::runtime_error::runtime_error;
+    // What is wrong with the text, in words the user's note can give.
+    enum class Fault { NotADocument, NestedTooDeeply, NumberOutOfRange, NulCharacter };
+    explicit JSONException(const std::string& what, Fault fault = Fault::NotADocument)
+        : std::runtime_error(what), mFault(fault) {}
+    Fault fault() const { return mFault; }
+
+   private:
+    Fault mFault;
   };
 
   static MySettings& getInstance();
@@ -51,14 +58,16 @@ class MySettings {
   // A missing or blank file gives the read defaults.
   //
   // A file that ParseDocument refuses (not a JSON object, nested deeper than
-  // kMaxDepth, a NUL character) is kept aside under the first free name of
-  // "Orvalin.ini.bad", "Orvalin.ini.bad.1", ... and taken away; a
-  // Globals::CautionException whose message tells the user that name passes
-  // to the caller, whose handler shows it (a note, no error report); fields
-  // and `Data` then keep their previous values. When no copy can be made, the
-  // message says why and the file stays where it is; a settings path that
-  // cannot be read at all (a pipe, a folder, no permission) gets the same
-  // message at once, and the read defaults are used, without a first start.
+  // kMaxDepth, a number beyond the range of a double, a NUL character) is
+  // kept aside under the first free name of "Orvalin.ini.bad",
+  // "Orvalin.ini.bad.1", ... and taken away; a Globals::CautionException
+  // whose message gives the fault (FaultText), says that every setting is at
+  // its default and tells the user that name passes to the caller, whose
+  // handler shows it (a note, no error report); fields and `Data` then keep
+  // their previous values. When no copy can be made, the message says why
+  // and the file stays where it is; a settings path that cannot be read at
+  // all (a pipe, a folder, no permission) gets the same message at once, and
+  // the read defaults are used, without a first start.
   // In both cases SaveSettingsText refuses to replace that file for the rest
   // of the run, and later reads in the run take it as absent.
   virtual void Initialize();
@@ -103,7 +112,15 @@ class MySettings {
 
   static QString kSettingsFileName() { return QStringLiteral("Orvalin.ini"); }
 
+  // The note of a settings file kept aside: %1 the fault (FaultText), %2 the
+  // kept copy.
   static QString kSettingsFileKept(const QString& lang);
+  // The fault of a text ParseDocument refuses, in a few words.
+  static QString FaultText(JSONException::Fault fault, const QString& lang);
+  static QString kNotASettingsDocument(const QString& lang);
+  static QString kNestedTooDeeply(const QString& lang);
+  static QString kNumberOutOfRange(const QString& lang);
+  static QString kHoldsNulCharacter(const QString& lang);
   static QString kSettingsFileLeftAlone(const QString& lang);
   static QString kSettingsNotSaved(const QString& lang);
 
@@ -142,8 +159,9 @@ class MySettings {
 
   // ---- document helpers, also for hinge files ----
   // Parses a settings or hinge text: blank text gives an empty object; text
-  // that is not a JSON object, is nested deeper than kMaxDepth or holds a
-  // NUL character anywhere raises JSONException.
+  // that is not a JSON object, is nested deeper than kMaxDepth, holds a
+  // number beyond the range of a double or a NUL character anywhere raises
+  // JSONException with that fault.
   static Document ParseDocument(const QString& text);
   // Tolerant lookups: a missing key, or a value of another JSON type, gives
   // the default; lookupNumberText also reads a string that holds a number
@@ -192,7 +210,7 @@ class MySettings {
   qint64 WindowCenterHorz();
   qint64 WindowCenterVert();
   void assignInitialValues();
-  [[noreturn]] void keepUnreadableFile(const QString& path, const std::string& fault);
+  [[noreturn]] void keepUnreadableFile(const QString& path, const JSONException& fault);
   void leaveUnreadableFileAlone(const QString& path, const QString& reason);
   static QString leftAloneMessage(const QString& path, const QString& reason);
   static void tellUser(const QString& message, const QString& language);

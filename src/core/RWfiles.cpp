@@ -157,6 +157,11 @@ QString RWfiles::kCouldNotRead(const QString& lang) {
 QString RWfiles::kNotARegularFile(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "It is not a regular file.", "kNotARegularFile"), lang);
 }
+QString RWfiles::kTooLargeForAHingeFile(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "It is larger than %1, far more than a flexure hinge file holds.",
+                                          "kTooLargeForAHingeFile"),
+                             lang);
+}
 QString RWfiles::kNotReplaced(const QString& lang) {
   return TextCatalogue::text(
       ORVALIN_TEXT("RWfiles",
@@ -299,6 +304,15 @@ std::optional<QFileInfo> RWfiles::SaveDialog(const QString& kind, const QString&
 
 namespace {
 
+// A size limit as the user reads it: whole megabytes where it is some,
+// else kilobytes.
+QString sizeText(qint64 bytes) {
+  constexpr qint64 kKilo = 1024;
+  constexpr qint64 kMega = kKilo * kKilo;
+  if (bytes >= kMega && bytes % kMega == 0) return QString::number(bytes / kMega) + QStringLiteral(" MB");
+  return QString::number((bytes + kKilo - 1) / kKilo) + QStringLiteral(" kB");
+}
+
 // The open dialog for hinge files; the chosen path, none when cancelled.
 std::optional<QString> chooseHingeFile(const QString& language, int& progress) {
   FileDialogRequest request;
@@ -324,25 +338,40 @@ QString RWfiles::OpenDialog(const QString& language) {
   });
 }
 
-std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 maxBytes, bool* unreadable) {
+std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 maxBytes, bool* unreadable,
+                                               QString* chosenPath, QString* reason) {
   bool failed = false;
+  QString path;
+  QString why;
   std::optional<QString> text = Globals::Handled<std::optional<QString>>(
       QStringLiteral("RWfiles.OpenDialog"), [&](int& progress) -> std::optional<QString> {
         const std::optional<QString> chosen = chooseHingeFile(language, progress);
         if (!chosen) return std::nullopt;
+        path = QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
         // A pipe would block the program, a device or a huge file would fill
         // its memory: only a regular file of a plausible size is read.
         const QFileInfo info(*chosen);
         failed = true;
-        if (!info.isFile() || info.size() > maxBytes) return std::nullopt;
+        if (!info.isFile()) {
+          why = kNotARegularFile(language);
+          return std::nullopt;
+        }
+        if (info.size() > maxBytes) {
+          why = kTooLargeForAHingeFile(language).arg(sizeText(maxBytes));
+          return std::nullopt;
+        }
         // A file the user may not read is theirs to mend: the caller's
-        // caution alone says so, without an error report.
-        QString reason;
-        std::optional<QString> read = tryRead(*chosen, &reason, progress, 40, language);
+        // caution alone says so, with the system's reason, without an error
+        // report.
+        std::optional<QString> read = tryRead(*chosen, &why, progress, 40, language);
         failed = !read;
         return read;
       });
   if (unreadable) *unreadable = failed;
+  if (chosenPath) *chosenPath = path;
+  // After a reported error the caller still names the file.
+  if (failed && why.isEmpty()) why = QStringLiteral("Unknown error");
+  if (reason) *reason = failed ? why : QString();
   return text;
 }
 

@@ -55,8 +55,12 @@ class RWfiles {
   // whole text of the chosen file, or none. None with *unreadable false: the
   // user cancelled. None with *unreadable true: the chosen item is no
   // regular file, is larger than maxBytes, or could not be read; nothing of
-  // it was read, and the caller tells the user.
-  virtual std::optional<QString> OpenDialogText(const QString& language, qint64 maxBytes, bool* unreadable);
+  // it was read, and the caller tells the user, with *reason: the system's
+  // reason, kNotARegularFile or kTooLargeForAHingeFile in `language`.
+  // *chosenPath is the chosen item (native separators), "" after a cancel.
+  // chosenPath and reason may be null.
+  virtual std::optional<QString> OpenDialogText(const QString& language, qint64 maxBytes, bool* unreadable,
+                                                QString* chosenPath, QString* reason);
 
   // Writes the named file in the settings folder atomically. Returns false
   // (after the caution or report) when the file could not be written, could
@@ -95,6 +99,9 @@ class RWfiles {
   // The reason given when the named item is no regular file (a folder, a
   // pipe, a device, a link that leads nowhere).
   static QString kNotARegularFile(const QString& lang);
+  // The reason given when a chosen hinge file is larger than the most the
+  // open dialog reads: %1 that size ("1 MB").
+  static QString kTooLargeForAHingeFile(const QString& lang);
   // The caution of a save refused because the file was not read: %1 the file.
   static QString kNotReplaced(const QString& lang);
 

@@ -150,7 +150,9 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   static QString kReleaseDate(const QString& lang);
   static QString kCopyright(const QString& lang);
   static QString kHomepage(const QString& lang);
-  // Refusals of a hinge file that cannot be loaded.
+  // Refusals of a hinge file that cannot be loaded, each naming the file:
+  // kNotAHingeFile %1 the file; kHingeFileBadValue %1 the key, %2 the file;
+  // kHingeFileUnreadable %1 the file, %2 the reason.
   static QString kNotAHingeFile(const QString& lang);
   static QString kHingeFileBadValue(const QString& lang);
   static QString kHingeFileUnreadable(const QString& lang);

@@ -17,18 +17,20 @@
 
 QString OrvalinMain::kNotAHingeFile(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("OrvalinMain", "This file is not a flexure hinge file.\rNothing was loaded.", "kNotAHingeFile"),
+      ORVALIN_TEXT("OrvalinMain", "This file is not a flexure hinge file:\r%1\r\rNothing was loaded.",
+                   "kNotAHingeFile"),
       lang);
 }
 QString OrvalinMain::kHingeFileBadValue(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("OrvalinMain", "The value of %1 in this flexure hinge file is not valid.\rNothing was loaded.",
+      ORVALIN_TEXT("OrvalinMain", "The value of %1 in this flexure hinge file is not valid:\r%2\r\rNothing was loaded.",
                    "kHingeFileBadValue"),
       lang);
 }
 QString OrvalinMain::kHingeFileUnreadable(const QString& lang) {
   return TextCatalogue::text(
-      ORVALIN_TEXT("OrvalinMain", "This file could not be read as a flexure hinge file.\rNothing was loaded.",
+      ORVALIN_TEXT("OrvalinMain",
+                   "This file could not be read as a flexure hinge file:\r%1\r\rThe reason: %2\r\rNothing was loaded.",
                    "kHingeFileUnreadable"),
       lang);
 }
@@ -123,10 +125,15 @@ void OrvalinMain::LoadFlexure() {
     const QString caution = QStringLiteral("CautionIcon");
     const QString ok = QStringLiteral("OK");
     bool unreadable = false;
-    const std::optional<QString> text = RWfiles->OpenDialogText(Language, HingeFile::kMaxFileSize, &unreadable);
+    // Every refusal names the file, as the user may have picked another
+    // than the one meant.
+    QString path;
+    QString reason;
+    const std::optional<QString> text = RWfiles->OpenDialogText(Language, HingeFile::kMaxFileSize, &unreadable, &path,
+                                                                &reason);
     if (!text) {
       // A cancelled dialog changes nothing and says nothing.
-      if (unreadable) MsgBox->ShowMsg(kHingeFileUnreadable(Language), caution, ok);
+      if (unreadable) MsgBox->ShowMsg(kHingeFileUnreadable(Language).arg(path, reason), caution, ok);
       return;
     }
     // The whole file is checked before anything is applied, also in this
@@ -136,9 +143,9 @@ void OrvalinMain::LoadFlexure() {
     try {
       v = HingeFile::InUnitSystem(HingeFile::Read(*text), AllPrefs->Metric);
     } catch (const HingeFile::Invalid& invalid) {
-      MsgBox->ShowMsg(
-          invalid.key().isEmpty() ? kNotAHingeFile(Language) : kHingeFileBadValue(Language).arg(invalid.key()), caution,
-          ok);
+      MsgBox->ShowMsg(invalid.key().isEmpty() ? kNotAHingeFile(Language).arg(path)
+                                              : kHingeFileBadValue(Language).arg(invalid.key(), path),
+                      caution, ok);
       return;
     }
 

@@ -85,6 +85,10 @@ class MySettingsTest : public ::testing::Test {
 
   QString userFolder() const { return configDir.path() + QStringLiteral("/Orvalin"); }
   QString iniPath() const { return userFolder() + QStringLiteral("/Orvalin.ini"); }
+  // The note of a settings file kept aside, in the system's language.
+  static QString keptNote(MySettings::JSONException::Fault fault, const QString& kept) {
+    return MySettings::kSettingsFileKept(QString()).arg(MySettings::FaultText(fault, QString()), kept);
+  }
   void writeIni(const QByteArray& text) {
     ASSERT_TRUE(QDir().mkpath(userFolder()));
     writeBytes(iniPath(), text);
@@ -283,14 +287,32 @@ TEST_F(MySettingsTest, AValueOfTheWrongTypeReadsAsTheDefault) {
 // report (the file is not a fault of the program). The next write gives a
 // valid file.
 TEST_F(MySettingsTest, MalformedSettingsFileIsToldOnceKeptAndReplaced) {
+  using Fault = MySettings::JSONException::Fault;
   // A NUL byte anywhere makes the file unreadable: the JSON reader would
   // stop at it (and the rest be lost at the next write), the nesting scan
   // would count past it.
-  for (const QByteArray& text :
-       {QByteArray("{\"Language\": \"de\", oops"), QByteArray("[1, 2]"), QByteArray("42"), QByteArray("\xff\xfe{}"),
-        QByteArray("{\"D1\": 9}\0{\"D2\": 8}", 20), QByteArray("{}\0{{{", 6), QByteArray("{}\0{{{{{{{{{", 12),
-        QByteArray("{\"D1\": 9, \"Note\": \"a\0b\"}", 24), QByteArray("\0", 1), QByteArray(" \n\0\n", 4),
-        QByteArray("\xFF\xFE{\0}\0\0\0", 8)}) {
+  const struct {
+    QByteArray text;
+    Fault fault;  // told in the note
+  } cases[] = {
+      {QByteArray("{\"Language\": \"de\", oops"), Fault::NotADocument},
+      {QByteArray("[1, 2]"), Fault::NotADocument},
+      {QByteArray("42"), Fault::NotADocument},
+      {QByteArray("\xff\xfe{}"), Fault::NotADocument},
+      {QByteArray("{\"D1\": 9}\0{\"D2\": 8}", 20), Fault::NulCharacter},
+      {QByteArray("{}\0{{{", 6), Fault::NulCharacter},
+      {QByteArray("{}\0{{{{{{{{{", 12), Fault::NulCharacter},
+      {QByteArray("{\"D1\": 9, \"Note\": \"a\0b\"}", 24), Fault::NulCharacter},
+      {QByteArray("\0", 1), Fault::NulCharacter},
+      {QByteArray(" \n\0\n", 4), Fault::NulCharacter},
+      {QByteArray("\xFF\xFE{\0}\0\0\0", 8), Fault::NulCharacter},
+      // One number beyond the range of a double refuses the whole document.
+      {QByteArray("{\"Language\": \"de\", \"D1\": 1e400}"), Fault::NumberOutOfRange},
+      {QByteArray("{\"Note\": [-2e308]}"), Fault::NumberOutOfRange},
+      {QByteArray("{\"a\": [[[[[[[[[1]]]]]]]]]}"), Fault::NestedTooDeeply},
+  };
+  for (const auto& c : cases) {
+    const QByteArray& text = c.text;
     SCOPED_TRACE(text.toStdString());
     reports.clear();
     messages.clear();
@@ -300,8 +322,7 @@ TEST_F(MySettingsTest, MalformedSettingsFileIsToldOnceKeptAndReplaced) {
     initialize();
     EXPECT_TRUE(reports.empty());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0],
-              MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() + QStringLiteral(".bad"));
+    EXPECT_EQ(messages[0], keptNote(c.fault, iniPath() + QStringLiteral(".bad")));
     EXPECT_EQ(readBytes(iniPath() + QStringLiteral(".bad")), text);
     // Fields and document keep their values.
     EXPECT_EQ(settings.D1, QStringLiteral("7"));
@@ -314,6 +335,47 @@ TEST_F(MySettingsTest, MalformedSettingsFileIsToldOnceKeptAndReplaced) {
     ASSERT_TRUE(settings.WriteSettingsFile());
     EXPECT_EQ(keysOf(MySettings::ParseDocument(QString::fromUtf8(readBytes(iniPath())))), kWrittenKeys);
     EXPECT_EQ(readBytes(iniPath() + QStringLiteral(".bad")), text);
+  }
+}
+
+// The note of a file kept aside says in a few words what is wrong with it,
+// that every setting is back at its default, and where the file was kept.
+TEST_F(MySettingsTest, KeptNoteGivesTheFaultAndSaysTheDefaultsAreUsed) {
+  const struct {
+    QByteArray text;
+    const char* fault;
+  } cases[] = {
+      {"{\"Language\": \"de\", \"FirstStart\": false, \"D1\": 1e400}", "It holds a number out of range."},
+      {"{\"Language\": \"de\",", "It is not a settings document."},
+      {"[\"Language\", \"de\"]", "It is not a settings document."},
+      {"{\"a\": [[[[[[[[[[1]]]]]]]]]]}", "It is nested too deeply."},
+      {QByteArray("{\"Language\": \"de\"}\0", 19), "It holds a NUL character."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    messages.clear();
+    MySettings::resetForTesting();
+    QFile::remove(iniPath() + QStringLiteral(".bad"));
+    writeIni(c.text);
+    initialize();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], QStringLiteral("The settings file could not be read. ") + QString::fromLatin1(c.fault) +
+                               QStringLiteral("\rEvery setting is back at its default.\r\rThe file was kept as:\r") +
+                               QDir::toNativeSeparators(iniPath() + QStringLiteral(".bad")));
+    // They are: nothing of the refused file was taken.
+    EXPECT_EQ(settings.Language, QStringLiteral("en"));
+    EXPECT_EQ(settings.D1, QStringLiteral("7"));
+    EXPECT_TRUE(reports.empty());
+  }
+  // The four faults read differently in every language.
+  using Fault = MySettings::JSONException::Fault;
+  for (const char* lang : {"en", "nl", "de", "fr", "es"}) {
+    QStringList faults;
+    for (const Fault f : {Fault::NotADocument, Fault::NestedTooDeeply, Fault::NumberOutOfRange, Fault::NulCharacter}) {
+      faults << MySettings::FaultText(f, QString::fromLatin1(lang));
+    }
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.size(), 4) << lang;
   }
 }
 
@@ -420,7 +482,7 @@ TEST_F(MySettingsTest, DeeplyNestedFileIsKeptAsideAndNeverParsed) {
   EXPECT_TRUE(reports.empty());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
-            MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() + QStringLiteral(".bad"));
+            keptNote(MySettings::JSONException::Fault::NestedTooDeeply, iniPath() + QStringLiteral(".bad")));
   EXPECT_EQ(readBytes(iniPath() + QStringLiteral(".bad")), deep);
   EXPECT_FALSE(QFileInfo::exists(iniPath()));
   initialize();  // the first-start dialog's read
@@ -479,10 +541,10 @@ TEST_F(MySettingsTest, KeptCopiesNeverOverwriteOneAnother) {
   EXPECT_EQ(readBytes(bad + QStringLiteral(".3")), QByteArray("not JSON 3"));
   EXPECT_TRUE(reports.empty());
   ASSERT_EQ(messages.size(), 3u);
-  const QString kept = MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r");
-  EXPECT_EQ(messages[0], kept + bad);
-  EXPECT_EQ(messages[1], kept + bad + QStringLiteral(".1"));
-  EXPECT_EQ(messages[2], kept + bad + QStringLiteral(".3"));
+  const auto fault = MySettings::JSONException::Fault::NotADocument;
+  EXPECT_EQ(messages[0], keptNote(fault, bad));
+  EXPECT_EQ(messages[1], keptNote(fault, bad + QStringLiteral(".1")));
+  EXPECT_EQ(messages[2], keptNote(fault, bad + QStringLiteral(".3")));
   EXPECT_EQ(TestSupport::entriesOf(userFolder()),
             (QStringList{"Orvalin.ini.bad", "Orvalin.ini.bad.1", "Orvalin.ini.bad.2", "Orvalin.ini.bad.3"}));
 }

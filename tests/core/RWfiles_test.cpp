@@ -493,7 +493,7 @@ TEST_F(RWfilesTest, OnlyRegularFilesAreRead) {
   for (const QString& item : {pipe, QStringLiteral("/dev/zero"), folder.path()}) {
     chosen = item;
     bool unreadable = false;
-    EXPECT_FALSE(files.OpenDialogText(QStringLiteral("en"), 1 << 20, &unreadable).has_value());
+    EXPECT_FALSE(files.OpenDialogText(QStringLiteral("en"), 1 << 20, &unreadable, nullptr, nullptr).has_value());
     EXPECT_TRUE(unreadable);
   }
   EXPECT_EQ(reports.size(), 2u);
@@ -503,6 +503,53 @@ TEST_F(RWfilesTest, OnlyRegularFilesAreRead) {
   ASSERT_TRUE(QFile::link(path(QStringLiteral("real.csv")), path(QStringLiteral("MatList.csv"))));
   EXPECT_EQ(files.ReadFile(QStringLiteral("MatList.csv"), QString()), QStringLiteral("a,b"));
   EXPECT_EQ(reports.size(), 2u);
+}
+
+// The open dialog for hinge files says which item it could not read and
+// why: the system's reason, or its own (no regular file, too large) in the
+// caller's language. A cancel names nothing; a file it read has no reason.
+TEST_F(RWfilesTest, AnItemTheOpenDialogCannotReadComesWithItsPathAndReason) {
+  const QString pipe = path(QStringLiteral("pipe.json"));
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  writeBytes(path(QStringLiteral("large.json")), QByteArray(3000, ' '));
+  writeBytes(path(QStringLiteral("locked.json")), "{}");
+  ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("locked.json")), QFileDevice::WriteOwner));
+  // Root reads a file without read permission all the same.
+  const bool lockedIsReadable = QFile(path(QStringLiteral("locked.json"))).open(QIODevice::ReadOnly);
+  writeBytes(path(QStringLiteral("good.json")), "{\"D1\": 7}");
+  const QString de = QStringLiteral("de");
+  const struct {
+    std::optional<QString> item;
+    qint64 maxBytes;
+    bool unreadable;
+    QString reason;
+  } cases[] = {
+      {std::nullopt, 1 << 20, false, QString()},
+      {pipe, 1 << 20, true, RWfiles::kNotARegularFile(de)},
+      {QStringLiteral("/dev/zero"), 1 << 20, true, RWfiles::kNotARegularFile(de)},
+      {folder.path(), 1 << 20, true, RWfiles::kNotARegularFile(de)},
+      {path(QStringLiteral("large.json")), 1 << 20, false, QString()},
+      {path(QStringLiteral("large.json")), 2048, true, RWfiles::kTooLargeForAHingeFile(de).arg("2 kB")},
+      {path(QStringLiteral("large.json")), 2 << 20, false, QString()},
+      {path(QStringLiteral("locked.json")), 1 << 20, !lockedIsReadable,
+       lockedIsReadable ? QString() : QStringLiteral("Permission denied")},
+      {path(QStringLiteral("good.json")), 1 << 20, false, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item.value_or(QStringLiteral("cancelled")).toStdString() + " " + std::to_string(c.maxBytes));
+    chosen = c.item;
+    bool unreadable = !c.unreadable;
+    QString chosenPath = QStringLiteral("stale");
+    QString reason = QStringLiteral("stale");
+    const std::optional<QString> text = files.OpenDialogText(de, c.maxBytes, &unreadable, &chosenPath, &reason);
+    EXPECT_EQ(text.has_value(), c.item.has_value() && !c.unreadable);
+    EXPECT_EQ(unreadable, c.unreadable);
+    EXPECT_EQ(chosenPath, c.item ? QDir::toNativeSeparators(*c.item) : QString());
+    EXPECT_EQ(reason, c.reason);
+  }
+  EXPECT_NE(RWfiles::kTooLargeForAHingeFile(de), RWfiles::kTooLargeForAHingeFile(QStringLiteral("en")));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace

@@ -11,13 +11,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 
 #include "OpenWindows.h"
 #include "TextFit.h"
+#include "core/FileDialogBackend.h"
 #include "core/Globals.h"
+#include "core/HingeFile.h"
 #include "core/MessageDialogBackend.h"
 #include "core/MyMessageBox.h"
 #include "editor/EditMaterial.h"
@@ -62,6 +65,20 @@ class TextsFitTest : public LifecycleTest {
     }
   }
 
+  // A file larger than a hinge file may be, where a user keeps documents;
+  // made once for all the languages.
+  QString largeHingeFile() {
+    const QString file =
+        QDir(mFiles.path()).filePath(QStringLiteral("Documents/Flexure hinges/2024-05-01 - hinge.json"));
+    if (!QFileInfo::exists(file)) {
+      EXPECT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+      QFile out(file);
+      EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write(QByteArray(HingeFile::kMaxFileSize + 1, ' '));
+    }
+    return file;
+  }
+
   // No line of the tip a message box shows is wider than the widest line of
   // the English tips, measured in the box's font.
   static void expectNoWiderThanTheEnglishTip(const QWidget& box) {
@@ -82,6 +99,9 @@ class TextsFitTest : public LifecycleTest {
           << MyBaseWindow::Language.toStdString() << ": \"" << line.toStdString() << "\" is wider than the English tip";
     }
   }
+
+ private:
+  QTemporaryDir mFiles;
 };
 
 // The windows, each opened the way the user opens it from the started
@@ -124,6 +144,34 @@ const struct {
            },
            check);
      }},
+    // A hinge file refused with the longest reason of the program's own, its
+    // path as a user's documents give one.
+    {"refused hinge file",
+     [](TextsFitTest& test, LifeWindow& main, const Check& check) {
+       const QString file = test.largeHingeFile();
+       FileDialogBackend::setForTesting([file](const FileDialogRequest&) { return std::optional<QString>(file); });
+       test.withMessageBox([&] { main.menuItem(QStringLiteral("FileLoadConfig"))->trigger(); }, check);
+       FileDialogBackend::setForTesting({});
+     }},
+    // The note of a settings file kept aside, with the longest fault.
+    {"kept settings file",
+     [](TextsFitTest& test, LifeWindow&, const Check& check) {
+       const QString lang = MyBaseWindow::Language;
+       using Fault = MySettings::JSONException::Fault;
+       QString fault;
+       for (const Fault f :
+            {Fault::NotADocument, Fault::NestedTooDeeply, Fault::NumberOutOfRange, Fault::NulCharacter}) {
+         if (MySettings::FaultText(f, lang).size() > fault.size()) fault = MySettings::FaultText(f, lang);
+       }
+       test.withMessageBox(
+           [&] {
+             MyMessageBox box;
+             box.ShowMsg(MySettings::kSettingsFileKept(lang).arg(
+                             fault, QStringLiteral("/home/user/.config/Orvalin/Orvalin.ini.bad")),
+                         QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+           },
+           check);
+     }},
     // A message of running text, longer than any box may be wide: Qt wraps
     // it (so the rule that a line never wraps again does not apply), and the
     // label stays within the box.
@@ -133,6 +181,14 @@ const struct {
            [] {
              MyMessageBox box;
              box.ShowMsg(MyBaseWindow::kMatLinesSkipped(MyBaseWindow::Language) + QStringLiteral("\rMatList.csv: 4, 5"),
+                         QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+           },
+           [](QWidget& box) { TextsFitTest::expectChildrenWithin(box); });
+       test.withMessageBox(
+           [] {
+             MyMessageBox box;
+             box.ShowMsg(MySettings::kSettingsFileLeftAlone(MyBaseWindow::Language) +
+                             QStringLiteral("\r\r/home/user/.config/Orvalin/Orvalin.ini\rFile too large"),
                          QStringLiteral("CautionIcon"), QStringLiteral("OK"));
            },
            [](QWidget& box) { TextsFitTest::expectChildrenWithin(box); });

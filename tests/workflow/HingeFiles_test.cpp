@@ -286,9 +286,12 @@ TEST_P(BadHingeFileTest, IsRefusedWholeWithOneClearCaution) {
   EXPECT_EQ(inputs(w), before);
   EXPECT_EQ(w.lstMat->ListIndex(), 2);
   ASSERT_EQ(messages.size(), 1u);
+  // The caution names the file the user picked, as the save cautions do.
+  const QString file = QDir::toNativeSeparators(path("planted.json"));
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("\r") + file + QStringLiteral("\r"))) << messages[0].toStdString();
   const QString key = QString::fromLatin1(b.key);
-  EXPECT_EQ(messages[0], key.isEmpty() ? OrvalinMain::kNotAHingeFile(QString())
-                                       : OrvalinMain::kHingeFileBadValue(QString()).arg(key));
+  EXPECT_EQ(messages[0], key.isEmpty() ? OrvalinMain::kNotAHingeFile(QString()).arg(file)
+                                       : OrvalinMain::kHingeFileBadValue(QString()).arg(key, file));
   EXPECT_TRUE(errorReports.empty());
 }
 
@@ -317,7 +320,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"NulInAString", QByteArray("{\"D1\": 9, \"Note\": \"a\0b\"}", 24), ""},
                       BadFile{"NulAmongBlanks", QByteArray(" \0 ", 3), ""},
                       BadFile{"NulInUtf16", QByteArray("\xFF\xFE{\0}\0\0\0", 8), ""},
-                      BadFile{"MetricWord", "{\"D1\": 9, \"Metric\": \"yes\"}", "Metric"}),
+                      BadFile{"MetricWord", "{\"D1\": 9, \"Metric\": \"yes\"}", "Metric"},
+                      // A JSON object without a single input or material row:
+                      // the settings file, or any other JSON document.
+                      BadFile{"SettingsFile", "{\"Language\": \"en\", \"Metric\": true}", ""},
+                      BadFile{"EmptyObject", "{}", ""},
+                      BadFile{"OtherProgramsKeys", "{\"d1\": 9, \"name\": \"hinge\", \"Hinge\": {\"D1\": 9}}", ""}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 // A value that fits the unit system it was saved in but not the window's,
@@ -346,7 +354,9 @@ TEST_P(UnfitHingeFileTest, IsRefusedWithTheSameCautionAndChangesNothing) {
   EXPECT_EQ(inputs(w), before);
   EXPECT_EQ(w.lstMat->ListIndex(), -1);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], OrvalinMain::kHingeFileBadValue(QString()).arg(QString::fromLatin1(u.key)));
+  const QString file = QDir::toNativeSeparators(path("planted.json"));
+  EXPECT_TRUE(messages[0].contains(file)) << messages[0].toStdString();
+  EXPECT_EQ(messages[0], OrvalinMain::kHingeFileBadValue(QString()).arg(QString::fromLatin1(u.key), file));
   EXPECT_TRUE(errorReports.empty());
 }
 
@@ -363,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnfitFile{"MegapascalsBeyondPascals", true, "{\"D1\": 7, \"MaxStress\": 1e308}", "MaxStress"}),
     [](const ::testing::TestParamInfo<UnfitFile>& info) { return std::string(info.param.name); });
 
-TEST_F(HingeFilesTest, ACancelledOpenOrAnItemThatIsNoFileChangesNothing) {
+TEST_F(HingeFilesTest, ACancelledOpenChangesNothingAndSaysNothing) {
   writeIni(storedSettings());
   LifeWindow& w = open();
   w.txtD1->setText(QStringLiteral("7.50"));
@@ -371,18 +381,51 @@ TEST_F(HingeFilesTest, ACancelledOpenOrAnItemThatIsNoFileChangesNothing) {
   load(w, std::nullopt);
   EXPECT_EQ(inputs(w), before);
   EXPECT_TRUE(messages.empty());
+}
 
-  // A folder, a pipe and a file far too large to be a hinge file.
+// An item the program will not or cannot read changes nothing; the caution,
+// in the window's language, names it and gives the reason: its own where the
+// item is no regular file or too large to be a hinge file, else the system's.
+TEST_F(HingeFilesTest, AnItemThatCannotBeReadIsNamedWithTheReason) {
+  MySettings::Document stored = storedSettings();
+  stored["Language"] = "fr";
+  writeIni(stored);
+  LifeWindow& w = open();
+  w.txtD1->setText(QStringLiteral("7.50"));
+  const QStringList before = inputs(w);
+  const QString fr = QStringLiteral("fr");
+
   ASSERT_TRUE(QDir(files.path()).mkdir(QStringLiteral("folder.json")));
   ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.json")).constData(), 0600), 0);
   TestSupport::writeBytes(path("large.json"), "{\"D1\": 9," + QByteArray(2 * 1024 * 1024, ' ') + "}");
-  for (const char* name : {"folder.json", "pipe.json", "large.json"}) {
+  TestSupport::writeBytes(path("locked.json"), "{\"D1\": 9}");
+  ASSERT_TRUE(QFile::setPermissions(path("locked.json"), QFileDevice::WriteOwner));
+  // Root reads a file without read permission all the same: that case is
+  // then left out.
+  const bool lockedIsReadable = QFile(path("locked.json")).open(QIODevice::ReadOnly);
+  const struct {
+    QString item;
+    QString reason;
+  } cases[] = {
+      {path("folder.json"), RWfiles::kNotARegularFile(fr)},
+      {path("pipe.json"), RWfiles::kNotARegularFile(fr)},
+      {QStringLiteral("/dev/zero"), RWfiles::kNotARegularFile(fr)},
+      {path("large.json"), RWfiles::kTooLargeForAHingeFile(fr).arg(QStringLiteral("1 MB"))},
+      {lockedIsReadable ? QString() : path("locked.json"), QStringLiteral("Permission denied")},
+  };
+  for (const auto& c : cases) {
+    if (c.item.isEmpty()) continue;
+    SCOPED_TRACE(c.item.toStdString());
     messages.clear();
-    load(w, path(name));
-    EXPECT_EQ(inputs(w), before) << name;
-    ASSERT_EQ(messages.size(), 1u) << name;
-    EXPECT_EQ(messages[0], OrvalinMain::kHingeFileUnreadable(QString()));
+    load(w, c.item);
+    EXPECT_EQ(inputs(w), before);
+    ASSERT_EQ(messages.size(), 1u);
+    const QString file = QDir::toNativeSeparators(c.item);
+    EXPECT_TRUE(messages[0].contains(file)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(c.reason)) << messages[0].toStdString();
+    EXPECT_EQ(messages[0], OrvalinMain::kHingeFileUnreadable(fr).arg(file, c.reason));
   }
+  EXPECT_TRUE(errorReports.empty());
 }
 
 // ---- what a load applies ----

@@ -27,8 +27,9 @@ class HostileSettingsTest : public LifecycleTest {
   QString kept(const char* suffix = "") const {
     return iniPath() + QStringLiteral(".bad") + QString::fromLatin1(suffix);
   }
-  QString keptMessage(const QString& path) const {
-    return MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + path;
+  QString keptMessage(const QString& path,
+                      MySettings::JSONException::Fault fault = MySettings::JSONException::Fault::NotADocument) const {
+    return MySettings::kSettingsFileKept(QString()).arg(MySettings::FaultText(fault, QString()), path);
   }
   bool isPipe(const QString& path) const {
     struct stat status {};
@@ -52,7 +53,7 @@ TEST_F(HostileSettingsTest, DeeplyNestedFileIsKeptAsideAndTheProgramRuns) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(errorReports.empty());
     ASSERT_EQ(messages.size(), 1u);  // the note alone
-    EXPECT_EQ(messages[0], keptMessage(kept()));
+    EXPECT_EQ(messages[0], keptMessage(kept(), MySettings::JSONException::Fault::NestedTooDeeply));
     QTest::mouseClick(w.cmdExit, Qt::LeftButton);
     EXPECT_EQ(w.settingsWrites, 1);
     EXPECT_EQ(readBytes(kept()), deep);

@@ -431,8 +431,8 @@ TEST_F(LifecycleTest, AnUnreadableSettingsFileIsToldOnceAndReplacedAtClosing) {
   LifeWindow& w = open();
   EXPECT_TRUE(errorReports.empty());
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0],
-            MySettings::kSettingsFileKept(QString()) + QStringLiteral("\r\r") + iniPath() + QStringLiteral(".bad"));
+  EXPECT_EQ(messages[0], MySettings::kSettingsFileKept(QString()).arg(MySettings::kNotASettingsDocument(QString()),
+                                                                      iniPath() + QStringLiteral(".bad")));
   EXPECT_EQ(TestSupport::readBytes(iniPath() + QStringLiteral(".bad")), QByteArray("{ this is not JSON"));
   // The settings object's own starting values are applied.
   EXPECT_TRUE(w.isVisible());
