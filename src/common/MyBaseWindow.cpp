@@ -153,8 +153,6 @@ void MyBaseWindow::CenterWindowToParent(QWidget* parent, QWidget* child) {
     at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
   }
   child->setGeometry(QRect(at, size));
-  // Its own frame, once it is shown, may differ from the parent's.
-  ScreenPlacement::KeepOnScreenWhenShown(child);
 }
 
 void MyBaseWindow::SetDesignFontSize(QFont& font, int size) {

@@ -53,25 +53,6 @@ class FrameWatcher : public QObject {
   QWidget* mWindow;
 };
 
-// Keeps a window on the screen once, when it is next shown: only then can
-// the platform tell its frame, or wait for the window manager's.
-class ShowWatcher : public QObject {
- public:
-  explicit ShowWatcher(QWidget* window) : QObject(window), mWindow(window) { window->installEventFilter(this); }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == mWindow && event->type() == QEvent::Show && !event->spontaneous()) {
-      mWindow->removeEventFilter(this);
-      deleteLater();
-      ScreenPlacement::KeepOnScreen(mWindow);
-    }
-    return false;
-  }
-
- private:
-  QWidget* mWindow;
-};
-
 qint64 surface(const QRect& r) { return r.isEmpty() ? 0 : qint64{r.width()} * r.height(); }
 
 // Moves start..start+length into the area's span where it fits there; where
@@ -80,13 +61,6 @@ qint64 surface(const QRect& r) { return r.isEmpty() ? 0 : qint64{r.width()} * r.
 int intoSpan(int start, int length, int spanStart, int spanLength) {
   if (length > spanLength) return spanStart;
   return std::clamp(start, spanStart, spanStart + spanLength - length);
-}
-
-template <typename Watcher>
-bool watchedBy(const QWidget* window) {
-  const QObjectList& children = window->children();
-  return std::any_of(children.begin(), children.end(),
-                     [](const QObject* child) { return dynamic_cast<const Watcher*>(child) != nullptr; });
 }
 
 }  // namespace
@@ -178,7 +152,10 @@ void KeepOnScreen(QWidget* window) {
   if (window->isVisible() && window->frameGeometry() == window->geometry()) {
     // Not framed yet, or never (no window manager): placed now with the
     // remembered frame, and again should a frame come.
-    if (!watchedBy<FrameWatcher>(window)) new FrameWatcher(window);
+    const QObjectList& children = window->children();
+    const bool watched = std::any_of(children.begin(), children.end(),
+                                     [](const QObject* child) { return dynamic_cast<const FrameWatcher*>(child); });
+    if (!watched) new FrameWatcher(window);
   } else {
     RememberFrame(window);
   }
@@ -190,10 +167,6 @@ void KeepOnScreen(QWidget* window) {
   }
   const QPoint at = OnScreen(window->pos(), FrameSize(window), areas);
   if (at != window->pos()) window->move(at);
-}
-
-void KeepOnScreenWhenShown(QWidget* window) {
-  if (window != nullptr && !watchedBy<ShowWatcher>(window)) new ShowWatcher(window);
 }
 
 }  // namespace ScreenPlacement

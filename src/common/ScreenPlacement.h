@@ -66,7 +66,5 @@ QMargins FrameMargins(const QWidget* window);
 // frames a window a moment after it appears) is waited for, and the window
 // is kept on the screen once more.
 void KeepOnScreen(QWidget* window);
-// KeepOnScreen, once, when the window is next shown.
-void KeepOnScreenWhenShown(QWidget* window);
 
 }  // namespace ScreenPlacement

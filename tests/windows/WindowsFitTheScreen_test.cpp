@@ -25,9 +25,6 @@ namespace {
 
 using windows::Check;
 
-// A title bar and borders, for windows the platform shows without a frame.
-const QMargins kFrame(1, 30, 1, 1);
-
 const struct Screen {
   const char* name;
   QRect area;
@@ -66,7 +63,6 @@ class WindowsFitTheScreenTest : public LifecycleTest {
     stored["WindowLeft"] = corner.x();
     stored["WindowTop"] = corner.y();
     freshProcessState();
-    ScreenPlacement::setRememberedFrameForTesting(kFrame);
     window.reset();
     writeIni(stored);
     LifeWindow& w = open();
@@ -74,8 +70,8 @@ class WindowsFitTheScreenTest : public LifecycleTest {
     return w;
   }
 
-  // Where the window and its frame are, and how large; for a window the
-  // platform has not framed, with the frame the program counts for it.
+  // Where the window and its frame are, and how large (the frame as the
+  // platform gives it: none without a window manager).
   static void expectFits(const QWidget& window, const QRect& area, QSize design) {
     const QRect frame(window.pos(), ScreenPlacement::FrameSize(&window));
     const QMargins margins = ScreenPlacement::FrameMargins(&window);
