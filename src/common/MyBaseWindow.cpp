@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include "common/DesktopServices.h"
+#include "common/ScreenPlacement.h"
 #include "core/Globals.h"
 #include "core/MaterialListStore.h"
 #include "core/MySettings.h"
@@ -121,26 +122,37 @@ QString MyBaseWindow::RtfFont() const {
 void MyBaseWindow::CenterWindowToParent(QWidget* parent, QWidget* child) {
   if (!parent || !child) throw Globals::NilObjectException("CenterWindowToParent: no window");
   const QRect p = parent->geometry();
-  const QRect c = child->geometry();
+  QSize size = child->size();
   // Integer division truncates toward zero, also for a wider child.
-  int left = p.x() - (c.width() - p.width()) / 2;
-  int top = p.y() + p.height() / 2 - c.height() / 2;
+  const auto centred = [&p](QSize s) {
+    return QPoint(p.x() - (s.width() - p.width()) / 2, p.y() + p.height() / 2 - s.height() / 2);
+  };
+  QPoint at = centred(size);
   // A parent near a screen edge would put a wider child partly off the
-  // screen. Keep the child on the screen its centre lands on (the parent's
-  // when that is none), title bar included as far as the parent shows one;
-  // a child larger than the screen keeps its top-left corner on it.
-  const QRect placed(left, top, c.width(), c.height());
-  QScreen* screen = QGuiApplication::screenAt(placed.center());
-  if (!screen) screen = parent->screen();
-  if (screen) {
-    const QRect frame = parent->frameGeometry();
-    const QMargins margins(std::max(0, p.left() - frame.left()), std::max(0, p.top() - frame.top()),
-                           std::max(0, frame.right() - p.right()), std::max(0, frame.bottom() - p.bottom()));
-    const QRect area = screen->availableGeometry().marginsRemoved(margins);
-    left = std::max(area.left(), std::min(left, area.right() + 1 - c.width()));
-    top = std::max(area.top(), std::min(top, area.bottom() + 1 - c.height()));
+  // screen, and a small screen (or a large scale factor) may be smaller
+  // than the child. Keep the child on the screen its centre lands on (the
+  // one showing most of the parent when that is none), title bar included:
+  // the child has no frame before it is shown, so the parent's stands for
+  // it. A resizable child larger than that screen shrinks to fit, as far as
+  // its minimum size lets it; one that is still larger keeps its top-left
+  // corner on the screen.
+  const QList<QRect> areas = ScreenPlacement::Areas();
+  const QPoint centre = QRect(at, size).center();
+  const auto landed = std::find_if(areas.begin(), areas.end(), [&](const QRect& a) { return a.contains(centre); });
+  const QRect screen = landed != areas.end() ? *landed
+                                             : ScreenPlacement::AreaShowingMost(parent->frameGeometry(), areas);
+  if (!screen.isEmpty()) {
+    const QMargins margins = ScreenPlacement::FrameMargins(parent);
+    const QSize fitted = ScreenPlacement::FittedSize(size, child->minimumSize(), margins, screen.size());
+    if (fitted != size) {
+      size = fitted;
+      at = centred(size);
+    }
+    const QRect area = screen.marginsRemoved(margins);
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
   }
-  child->setGeometry(left, top, c.width(), c.height());
+  child->setGeometry(QRect(at, size));
 }
 
 void MyBaseWindow::SetDesignFontSize(QFont& font, int size) {

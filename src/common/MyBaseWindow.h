@@ -235,7 +235,8 @@ class MyBaseWindow {
   virtual void FillMatlist(MyDesktopListBox* box);
 
   // Places child centred over parent, moved as little as needed to lie
-  // within the available area of the screen it lands on.
+  // within the available area of the screen it lands on; a resizable child
+  // larger than that area shrinks to fit, down to its minimum size.
   virtual void CenterWindowToParent(QWidget* parent, QWidget* child);
 
   // Sorts the box ascending on column 0.

@@ -18,6 +18,11 @@ QMargins& remembered() {
   return margins;
 }
 
+QList<QRect>& testAreas() {
+  static QList<QRect> areas;
+  return areas;
+}
+
 bool titleBarReachable(QPoint at, QSize frame, const QList<QRect>& areas) {
   const QRect titleBar(at, QSize(frame.width(), kTitleBarHeight));
   const int needed = std::min(kGrabbableWidth, frame.width());
@@ -50,9 +55,11 @@ class FrameWatcher : public QObject {
 
 qint64 surface(const QRect& r) { return r.isEmpty() ? 0 : qint64{r.width()} * r.height(); }
 
-// Moves start..start+length into the area's span when it fits there.
+// Moves start..start+length into the area's span where it fits there; where
+// it does not, its start goes to the span's start, so that the title bar and
+// as much of the rest as there is room for show.
 int intoSpan(int start, int length, int spanStart, int spanLength) {
-  if (length > spanLength) return start;
+  if (length > spanLength) return spanStart;
   return std::clamp(start, spanStart, spanStart + spanLength - length);
 }
 
@@ -74,22 +81,40 @@ QPoint OnScreen(QPoint wanted, QSize frame, const QList<QRect>& areas) {
   for (const QRect& area : areas) screens += area;
   if (QRegion(window).subtracted(screens).isEmpty()) return at;
 
-  // The screen that shows most of the window; the first such in the list.
-  const QRect* best = &areas.first();
-  for (const QRect& area : areas) {
-    if (surface(window.intersected(area)) > surface(window.intersected(*best))) best = &area;
-  }
-  return QPoint(intoSpan(at.x(), frame.width(), best->x(), best->width()),
-                intoSpan(at.y(), frame.height(), best->y(), best->height()));
+  const QRect best = AreaShowingMost(window, areas);
+  return QPoint(intoSpan(at.x(), frame.width(), best.x(), best.width()),
+                intoSpan(at.y(), frame.height(), best.y(), best.height()));
 }
 
-QPoint OnScreen(QPoint wanted, QSize frame) {
+QPoint OnScreen(QPoint wanted, QSize frame) { return OnScreen(wanted, frame, Areas()); }
+
+QList<QRect> Areas() {
+  if (!testAreas().isEmpty()) return testAreas();
   QList<QRect> areas;
   if (const QScreen* primary = QGuiApplication::primaryScreen()) areas.append(primary->availableGeometry());
   for (const QScreen* screen : QGuiApplication::screens()) {
     if (screen != nullptr && screen != QGuiApplication::primaryScreen()) areas.append(screen->availableGeometry());
   }
-  return OnScreen(wanted, frame, areas);
+  return areas;
+}
+
+void setAreasForTesting(const QList<QRect>& areas) { testAreas() = areas; }
+
+QRect AreaShowingMost(const QRect& rect, const QList<QRect>& areas) {
+  if (areas.isEmpty()) return {};
+  // The first such in the list.
+  const QRect* best = &areas.first();
+  for (const QRect& area : areas) {
+    if (surface(rect.intersected(area)) > surface(rect.intersected(*best))) best = &area;
+  }
+  return *best;
+}
+
+QSize FittedSize(QSize size, QSize minimum, QMargins frame, QSize area) {
+  const QSize room = area.shrunkBy(frame);
+  // Never larger than it is: a minimum above the size (none in Qt) would
+  // otherwise grow the window.
+  return size.boundedTo(room).expandedTo(minimum.boundedTo(size));
 }
 
 void RememberFrame(const QWidget* window) {
@@ -110,9 +135,16 @@ void setRememberedFrameForTesting(QMargins margins) { remembered() = margins; }
 
 QSize FrameSize(const QWidget* window) {
   if (window == nullptr) return {};
-  const QSize framed = window->frameGeometry().size();
-  if (framed != window->size()) return framed;
-  return window->size().grownBy(RememberedFrame());
+  return window->size().grownBy(FrameMargins(window));
+}
+
+QMargins FrameMargins(const QWidget* window) {
+  if (window == nullptr) return {};
+  const QRect outer = window->frameGeometry();
+  const QRect inner = window->geometry();
+  if (outer == inner) return RememberedFrame();
+  return QMargins(std::max(0, inner.left() - outer.left()), std::max(0, inner.top() - outer.top()),
+                  std::max(0, outer.right() - inner.right()), std::max(0, outer.bottom() - inner.bottom()));
 }
 
 void KeepOnScreen(QWidget* window) {
@@ -127,7 +159,13 @@ void KeepOnScreen(QWidget* window) {
   } else {
     RememberFrame(window);
   }
-  const QPoint at = OnScreen(window->pos(), FrameSize(window));
+  const QList<QRect> areas = Areas();
+  const QRect area = AreaShowingMost(QRect(window->pos(), FrameSize(window)), areas);
+  if (!area.isEmpty()) {
+    const QSize fitted = FittedSize(window->size(), window->minimumSize(), FrameMargins(window), area.size());
+    if (fitted != window->size()) window->resize(fitted);
+  }
+  const QPoint at = OnScreen(window->pos(), FrameSize(window), areas);
   if (at != window->pos()) window->move(at);
 }
 

@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "TestSupport.h"
+#include "common/ScreenPlacement.h"
 #include "core/MySettings.h"
 #include "widgets/MyDesktopListBox.h"
 
@@ -87,7 +88,6 @@ TEST(CenterWindow, StaysOnTheScreenItLandsOn) {
       {"top edge", QRect(a + QPoint(100, 0), QSize(200, 100)), QSize(100, 400), a + QPoint(150, 0)},
       {"bottom edge", QRect(QPoint(a.x() + 100, area.bottom() - 99), QSize(200, 100)), QSize(100, 400),
        QPoint(a.x() + 150, area.bottom() + 1 - 400)},
-      {"larger than the screen", QRect(a + QPoint(100, 100), QSize(200, 100)), area.size() + QSize(100, 100), a},
   };
   for (const Case& c : cases) {
     ServiceWindow self;
@@ -99,6 +99,52 @@ TEST(CenterWindow, StaysOnTheScreenItLandsOn) {
     EXPECT_EQ(child.geometry().topLeft(), c.expected) << c.what;
     EXPECT_EQ(child.size(), c.child) << c.what;
   }
+}
+
+// A child larger than the screen: a resizable one shrinks to the screen's
+// available area, less the frame (the parent's stands for the child's), down
+// to its minimum size, and is centred again; what is still larger, or a
+// fixed-size child, keeps its top-left corner on the screen. Each is tried on
+// a screen of 800 x 600, on 1920 x 1080 at scale factor 2 and below a panel.
+TEST(CenterWindow, AChildLargerThanTheScreenShrinksToFitOrOpensAtItsTop) {
+  const QMargins frame(1, 30, 1, 1);
+  const QRect parentFrame(100, 0, 602, 707);  // the main window, framed
+  struct Case {
+    const char* what;
+    QRect screen;
+    QSize child, minimum;
+    bool fixed;
+    QRect expected;
+  };
+  const Case cases[] = {
+      {"fits", QRect(0, 0, 1024, 768), QSize(440, 560), QSize(250, 250), false, QRect(181, 88, 440, 560)},
+      {"quick help, scale 2", QRect(0, 0, 960, 540), QSize(440, 560), QSize(250, 250), false, QRect(181, 30, 440, 509)},
+      {"document, scale 2", QRect(0, 0, 960, 540), QSize(600, 558), QSize(64, 64), false, QRect(101, 30, 600, 509)},
+      {"below a panel", QRect(0, 40, 800, 560), QSize(600, 558), QSize(64, 64), false, QRect(101, 70, 600, 529)},
+      {"not below its minimum", QRect(0, 0, 800, 350), QSize(766, 376), QSize(740, 370), false,
+       QRect(18, 30, 766, 370)},
+      {"wider too", QRect(0, 0, 640, 480), QSize(766, 600), QSize(64, 64), false, QRect(1, 30, 638, 449)},
+      {"fixed size", QRect(0, 0, 800, 600), QSize(600, 676), QSize(), true, QRect(101, 30, 600, 676)},
+  };
+  ScreenPlacement::setRememberedFrameForTesting(frame);
+  for (const Case& c : cases) {
+    ScreenPlacement::setAreasForTesting({c.screen});
+    ServiceWindow self;
+    QWidget parent;
+    QWidget child;
+    parent.setGeometry(parentFrame.marginsRemoved(frame));
+    if (c.fixed) {
+      child.setFixedSize(c.child);
+    } else {
+      child.setMinimumSize(c.minimum);
+      child.resize(c.child);
+    }
+    self.CenterWindowToParent(&parent, &child);
+    EXPECT_EQ(child.geometry(), c.expected) << c.what;
+    EXPECT_TRUE(child.size().expandedTo(child.minimumSize()) == child.size()) << c.what;
+  }
+  ScreenPlacement::setAreasForTesting({});
+  ScreenPlacement::setRememberedFrameForTesting(QMargins());
 }
 
 TEST(CenterWindow, MissingWindowIsAnError) {

@@ -546,14 +546,23 @@ TEST_F(LifecycleTest, AStoredPositionOffTheScreenMovesOntoItAndOneOutOfReachIsCe
     // Where the frame goes (none: centred on the screen), for its size.
     std::function<QPoint(QSize frame)> expected;
   } cases[] = {
-      {area.left() + 40, area.top() + 30, [&](QSize) { return QPoint(area.left() + 40, area.top() + 30); }},
+      // (On a screen lower than the window, such as 800 x 600, the window
+      // opens at the screen's top.)
+      {area.left() + 40, area.top() + 30,
+       [&](QSize frame) {
+         return QPoint(area.left() + 40, frame.height() <= area.height() ? area.top() + 30 : area.top());
+       }},
       // 50 pixels of the title bar on the screen: moved right onto it.
-      {area.left() - 550, area.top() + 10, [&](QSize) { return QPoint(area.left(), area.top() + 10); }},
-      // Off the bottom right corner: moved up and left as far as it fits.
+      {area.left() - 550, area.top() + 10,
+       [&](QSize frame) {
+         return QPoint(area.left(), frame.height() <= area.height() ? area.top() + 10 : area.top());
+       }},
+      // Off the bottom right corner: moved up and left as far as it fits;
+      // where it is larger than the screen, to the screen's top or left.
       {area.right() - 50, area.bottom() - 20,
        [&](QSize frame) {
-         return QPoint(frame.width() <= area.width() ? area.right() + 1 - frame.width() : area.right() - 50,
-                       frame.height() <= area.height() ? area.bottom() + 1 - frame.height() : area.bottom() - 20);
+         return QPoint(frame.width() <= area.width() ? area.right() + 1 - frame.width() : area.left(),
+                       frame.height() <= area.height() ? area.bottom() + 1 - frame.height() : area.top());
        }},
       {area.left() - 5000, area.top() + 5000, nullptr},
       {area.left() + 10, area.top() - 200, nullptr},  // title bar above the screen
@@ -609,6 +618,8 @@ TEST_F(LifecycleTest, AfterTheFirstStartTheMainWindowLiesOnTheScreen) {
   }
   if (framed.height() <= area.height()) {
     EXPECT_EQ(framed.bottom(), area.bottom());
+  } else {
+    EXPECT_EQ(framed.top(), area.top());
   }
   EXPECT_TRUE(errorReports.empty());
 }
