@@ -23,7 +23,12 @@ namespace {
 class OrvalinMainTextsTest : public ::testing::Test {
  protected:
   void SetUp() override { MyBaseWindow::resetSharedStateForTesting(); }
-  void TearDown() override { MyBaseWindow::resetSharedStateForTesting(); }
+  void TearDown() override {
+    MyBaseWindow::resetSharedStateForTesting();
+    // The one menu bar outlives its window with the texts of the last
+    // language; the next test's window starts from the design texts.
+    delete MainMenuBar::instance();
+  }
 
   static QString text(OrvalinMain& w, const char* item) { return w.menuItem(QString::fromLatin1(item))->text(); }
 
