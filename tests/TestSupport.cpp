@@ -12,6 +12,31 @@
 
 namespace TestSupport {
 
+const std::vector<std::string>& writtenSettingsKeys() {
+  static const std::vector<std::string> keys = {"Language",
+                                                "FirstStart",
+                                                "SettingsSaveAtExit",
+                                                "Metric",
+                                                "LastCheckForUpdate",
+                                                "UpdateCheckPeriod",
+                                                "MessageCHMshown",
+                                                "CHMviewerPresent",
+                                                "D1",
+                                                "D2",
+                                                "Height",
+                                                "Length",
+                                                "Thickness",
+                                                "dZ",
+                                                "Emod",
+                                                "MaxStress",
+                                                "SelectedMaterial",
+                                                "SelectedMaterialName",
+                                                "SelectedMaterialCode",
+                                                "WindowLeft",
+                                                "WindowTop"};
+  return keys;
+}
+
 ScopedSystemLocale::ScopedSystemLocale(const QString& name) : previous_(SystemEnvironment::systemLocaleName()) {
   SystemEnvironment::setSystemLocaleNameForTesting(name);
 }

@@ -3,12 +3,17 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <string>
+#include <vector>
 
 class MyDesktopListBox;
 class QWidget;
 
 // Small helpers shared by the test programs.
 namespace TestSupport {
+
+// The keys of a settings document as the program writes it, in their order.
+const std::vector<std::string>& writtenSettingsKeys();
 
 // Makes a locale the default for the life of the object (number parsing and
 // display follow QLocale()), then puts the previous one back.

@@ -23,27 +23,7 @@
 
 namespace {
 
-const std::vector<std::string> kWrittenKeys = {"Language",
-                                               "FirstStart",
-                                               "SettingsSaveAtExit",
-                                               "Metric",
-                                               "LastCheckForUpdate",
-                                               "UpdateCheckPeriod",
-                                               "MessageCHMshown",
-                                               "CHMviewerPresent",
-                                               "D1",
-                                               "D2",
-                                               "Height",
-                                               "Length",
-                                               "Thickness",
-                                               "dZ",
-                                               "Emod",
-                                               "MaxStress",
-                                               "SelectedMaterial",
-                                               "SelectedMaterialName",
-                                               "SelectedMaterialCode",
-                                               "WindowLeft",
-                                               "WindowTop"};
+const std::vector<std::string>& kWrittenKeys = TestSupport::writtenSettingsKeys();
 
 std::vector<std::string> keysOf(const MySettings::Document& doc) {
   std::vector<std::string> keys;

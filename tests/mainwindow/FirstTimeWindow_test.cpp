@@ -32,27 +32,7 @@
 
 namespace {
 
-const std::vector<std::string> kWrittenKeys = {"Language",
-                                               "FirstStart",
-                                               "SettingsSaveAtExit",
-                                               "Metric",
-                                               "LastCheckForUpdate",
-                                               "UpdateCheckPeriod",
-                                               "MessageCHMshown",
-                                               "CHMviewerPresent",
-                                               "D1",
-                                               "D2",
-                                               "Height",
-                                               "Length",
-                                               "Thickness",
-                                               "dZ",
-                                               "Emod",
-                                               "MaxStress",
-                                               "SelectedMaterial",
-                                               "SelectedMaterialName",
-                                               "SelectedMaterialCode",
-                                               "WindowLeft",
-                                               "WindowTop"};
+const std::vector<std::string>& kWrittenKeys = TestSupport::writtenSettingsKeys();
 
 QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 

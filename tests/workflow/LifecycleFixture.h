@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "common/MyBaseWindow.h"
 #include "common/ScreenPlacement.h"
 #include "core/MessageDialogBackend.h"
@@ -23,30 +24,7 @@
 namespace lifecycle {
 
 // Keys the settings file holds after a closing, in their order.
-inline const std::vector<std::string>& writtenKeys() {
-  static const std::vector<std::string> keys = {"Language",
-                                                "FirstStart",
-                                                "SettingsSaveAtExit",
-                                                "Metric",
-                                                "LastCheckForUpdate",
-                                                "UpdateCheckPeriod",
-                                                "MessageCHMshown",
-                                                "CHMviewerPresent",
-                                                "D1",
-                                                "D2",
-                                                "Height",
-                                                "Length",
-                                                "Thickness",
-                                                "dZ",
-                                                "Emod",
-                                                "MaxStress",
-                                                "SelectedMaterial",
-                                                "SelectedMaterialName",
-                                                "SelectedMaterialCode",
-                                                "WindowLeft",
-                                                "WindowTop"};
-  return keys;
-}
+inline const std::vector<std::string>& writtenKeys() { return TestSupport::writtenSettingsKeys(); }
 
 inline std::vector<std::string> keysOf(const MySettings::Document& doc) {
   std::vector<std::string> keys;

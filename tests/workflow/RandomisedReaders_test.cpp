@@ -163,30 +163,11 @@ class Random {
 
   // Bytes of a settings document: a generated object, sometimes damaged.
   QByteArray settingsBytes() {
-    static const std::vector<std::string> keys = {"Language",
-                                                  "FirstStart",
-                                                  "SettingsSaveAtExit",
-                                                  "Metric",
-                                                  "LastCheckForUpdate",
-                                                  "UpdateCheckPeriod",
-                                                  "MessageCHMshown",
-                                                  "CHMviewerPresent",
-                                                  "D1",
-                                                  "D2",
-                                                  "Height",
-                                                  "Length",
-                                                  "Thickness",
-                                                  "dZ",
-                                                  "Emod",
-                                                  "MaxStress",
-                                                  "SelectedMaterial",
-                                                  "SelectedMaterialName",
-                                                  "SelectedMaterialCode",
-                                                  "WindowLeft",
-                                                  "WindowTop",
-                                                  "Unknown",
-                                                  "\xc3\xa9",
-                                                  ""};
+    static const std::vector<std::string> keys = [] {
+      std::vector<std::string> all = TestSupport::writtenSettingsKeys();
+      all.insert(all.end(), {"Unknown", "\xc3\xa9", ""});
+      return all;
+    }();
     MySettings::Document doc = MySettings::Document::object();
     doc["FirstStart"] = false;
     for (int i = below(24); i > 0; --i) doc[pick(keys)] = anyValue(below(12));
