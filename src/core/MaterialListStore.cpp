@@ -11,7 +11,7 @@ QString MaterialListStore::Load(::RWfiles& files, const QString& language) {
   // Blank lines alone (a byte-order mark and a line end, say) hold no list
   // either; taken as a list they would show nothing and be tidied to an
   // empty file.
-  return MaterialList::Cleanup(text).isEmpty() ? MaterialList::DefaultListFor(language) : text;
+  return MaterialList::IsBlank(text) ? MaterialList::DefaultListFor(language) : text;
 }
 
 void MaterialListStore::Begin(QString& text) {
@@ -20,19 +20,29 @@ void MaterialListStore::Begin(QString& text) {
   Updated = false;
   SkippedLines.clear();
   bool changed = false;
-  text = MaterialList::Cleanup(text, &changed, &mLineNumbers);
-  if (changed) Updated = true;
-  Lines = MaterialList::SplitLines(text);
+  Lines = MaterialList::CleanLines(text, &changed, &mLineNumbers);
+  if (changed) {
+    text = MaterialList::JoinLines(Lines);
+    Updated = true;
+  }
   // The header is never read as data, yet it is written back with the list.
   mHeaderUnreadable = !Lines.isEmpty() && !MaterialList::IsTextLine(Lines.first());
+  // Each line is split once here; the completion and the fill take its
+  // fields from mFields.
+  mFields.clear();
+  mFields.reserve(Lines.size());
+  if (!Lines.isEmpty()) mFields.append(QStringList());
   for (qsizetype i = 1; i < Lines.size(); ++i) {
-    if (!MaterialList::IsReadableLine(Lines[i])) Skip(i);
+    mFields.append(MaterialList::SplitFields(Lines[i]));
+    if (!MaterialList::IsReadableLine(Lines[i], mFields.last())) Skip(i);
   }
 }
 
+const QStringList& MaterialListStore::Fields(qsizetype index) const { return mFields.at(index); }
+
 void MaterialListStore::CompleteImperial() {
   for (qsizetype i = 1; i < Lines.size(); ++i) {
-    QStringList fields = MaterialList::SplitFields(Lines[i]);
+    QStringList& fields = mFields[i];
     // Unreadable lines (too few fields, a value that is no finite number)
     // cannot be completed: they stay in the file as they are and the fill
     // skips them.

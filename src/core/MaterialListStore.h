@@ -36,6 +36,10 @@ class MaterialListStore {
   // there is no file access.
   void WriteBackIfUpdated(::RWfiles* files, QString& text, const QString& language);
 
+  // The comma fields of line `index` of Lines (1 or more), as split when
+  // the fill started and completed since.
+  const QStringList& Fields(qsizetype index) const;
+
   // Notes line `index` of Lines as one the fill cannot show.
   void Skip(qsizetype index);
   bool IsSkipped(qsizetype index) const;
@@ -55,6 +59,8 @@ class MaterialListStore {
   // The number of line `index` of Lines in the text the fill started from.
   int LineNumber(qsizetype index) const;
 
+  // For each line of Lines, its fields (none for the header).
+  QList<QStringList> mFields;
   // For each line of Lines, its number in the text before the clean-up.
   QList<int> mLineNumbers;
   // The header line holds a character that is not text: the file was not

@@ -57,6 +57,15 @@ TEST_P(MaterialListCleanup, UnifiesLineEndsAndDropsEmptyLines) {
   // pointers to memcmp, which the undefined-behaviour sanitizer stops at.
   EXPECT_EQ(std::vector<int>(lineNumbers.cbegin(), lineNumbers.cend()),
             std::vector<int>(c.lineNumbers.cbegin(), c.lineNumbers.cend()));
+  // The lines of the cleaned text, found in the same pass, tell the same.
+  bool linesChanged = !c.changed;
+  QList<int> lineNumbersOfLines{99};
+  EXPECT_EQ(CleanLines(QString::fromUtf8(c.input), &linesChanged, &lineNumbersOfLines),
+            SplitLines(QString::fromUtf8(c.expected)));
+  EXPECT_EQ(linesChanged, c.changed);
+  EXPECT_EQ(std::vector<int>(lineNumbersOfLines.cbegin(), lineNumbersOfLines.cend()),
+            std::vector<int>(c.lineNumbers.cbegin(), c.lineNumbers.cend()));
+  EXPECT_EQ(IsBlank(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,8 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CleanupCase{"blank_lines", "H\n   \na,b\n\t\nc,d", "H\na,b\nc,d", true, {1, 3, 5}},
                     CleanupCase{"leading", "\n\r\n  \nH\na,b", "H\na,b", true, {4, 5}},
                     CleanupCase{"mixed_ends", "H\r\n\r\ra,b\n\r\nc,d", "H\na,b\nc,d", true, {1, 4, 6}},
-                    CleanupCase{"only_line_ends", "\n\r\n\n", "", true, {}}, CleanupCase{"empty", "", "", false, {}}),
+                    CleanupCase{"only_line_ends", "\n\r\n\n", "", true, {}}, CleanupCase{"empty", "", "", false, {}},
+                    CleanupCase{"cr_then_crlf", "H\r\r\na,b", "H\na,b", true, {1, 3}},
+                    CleanupCase{"blanks_only", " \t ", "", true, {}},
+                    CleanupCase{"blank_last_line", "H\na,b\n  ", "H\na,b", true, {1, 2}},
+                    CleanupCase{"one_line", "H", "H", false, {1}},
+                    CleanupCase{"line_end_kept_inside_blanks", "H\n a,b ", "H\n a,b ", false, {1, 2}}),
     [](const testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
+
+TEST(MaterialListLines, FieldsAreThePiecesBetweenCommas) {
+  for (const char* line : {"", ",", "a", "a,b", "a,,b", ",a,", "Steel,S235,210,235,30460,34100", ",,,,,,"}) {
+    const QString text = QString::fromUtf8(line);
+    EXPECT_EQ(SplitFields(text), text.split(QLatin1Char(','))) << line;
+  }
+}
 
 TEST(MaterialListLines, EmptyTextHasNoLines) {
   EXPECT_TRUE(SplitLines("").isEmpty());
