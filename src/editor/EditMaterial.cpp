@@ -324,12 +324,10 @@ void EditMaterial::Initialize() {
     MsgBox->Language = Language;
     MatData = GetMaterials();
     FillMatlist(lstMat);
-    for (qsizetype i = 1; i < Material.size(); ++i) {
-      if (!::MaterialList::IsReadableLine(Material[i]) ||
-          ::MaterialList::SplitFields(Material[i]).size() < ::MaterialList::kFullFields) {
-        mUnreadableLines.append(Material[i]);
-      }
-    }
+    LearnNameOrder();
+    // The lines the fill could not show (it judged each line once), which
+    // Apply keeps in the file.
+    mUnreadableLines = mMatStore.SkippedLineTexts();
     progress = 20;
     RightAlignMatListbox(lstMat, {2, 3, 4, 5});
   });

@@ -241,6 +241,13 @@ void EditMaterial::FillFromText(const QString& text) {
   // Apply.
   MatData = text;
   FillMatlist(lstMat);
+  LearnNameOrder();
+}
+
+void EditMaterial::LearnNameOrder() {
+  // A list the editor wrote stands in name order: Add and Change then put
+  // their row in place without sorting the list first.
+  lstMat->LearnOrder(0, Qt::AscendingOrder);
 }
 
 void EditMaterial::cmdDefaultList_Pressed() {
@@ -286,28 +293,37 @@ void EditMaterial::ApplyAllChanges() {
 }
 
 void EditMaterial::CreateMaterialListToBeSaved() {
-  QStringList lines{kFirstMaterialLine(Language)};
+  // Written into one text as it grows (a list of thousands at every Apply):
+  // the header, then each row and each kept line after a line feed.
+  const QString comma = QStringLiteral(",");
+  QString text = kFirstMaterialLine(Language);
+  text.reserve(text.size() + qsizetype(lstMat->RowCount()) * 64);
   for (int row = 0; row < lstMat->RowCount(); ++row) {
-    QStringList fields;
+    text += QLatin1Char('\n');
     for (int column = 0; column < 2; ++column) {
-      fields.append(MaterialTextField::Clean(lstMat->CellText(row, column), QStringLiteral(",")));
+      text += MaterialTextField::Clean(lstMat->CellText(row, column), comma);
+      text += QLatin1Char(',');
     }
     for (int column = 2; column < 6; ++column) {
       // The number the row carries; a cell without one is read as shown,
       // with the locale's decimal separator.
       std::optional<double> value = lstMat->CellNumber(row, column);
       if (!value) {
-        QString text = lstMat->CellText(row, column);
-        text.replace(QLocale().decimalPoint(), QLatin1String("."));
-        value = ::MaterialList::ReadNumber(text);
+        QString shown = lstMat->CellText(row, column);
+        shown.replace(QLocale().decimalPoint(), QLatin1String("."));
+        value = ::MaterialList::ReadNumber(shown);
       }
-      fields.append(fileNumber(*value));
+      text += fileNumber(*value);
+      if (column < 5) text += QLatin1Char(',');
     }
-    lines.append(fields.join(QLatin1Char(',')));
   }
   // Lines the editor could not read are the user's too: they stay in the
   // file as they were, after the materials.
-  lines.append(mUnreadableLines);
+  for (const QString& line : mUnreadableLines) {
+    text += QLatin1Char('\n');
+    text += line;
+  }
   // A list without materials still ends its header line.
-  MaterialList = lines.size() == 1 ? lines.first() + QLatin1Char('\n') : ::MaterialList::JoinLines(lines);
+  if (lstMat->RowCount() == 0 && mUnreadableLines.isEmpty()) text += QLatin1Char('\n');
+  MaterialList = text;
 }
