@@ -45,6 +45,10 @@
 namespace {
 
 constexpr int kMaterials = 10000;
+// Timed steps that each need a window opened first (untimed) run this many
+// times; left to the library, a step of half a millisecond would open the
+// editor a thousand times.
+constexpr int kOpenings = 30;
 
 QTemporaryDir& configFolder() {
   static QTemporaryDir folder;
@@ -150,7 +154,7 @@ void BM_StartUpWithList(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartUpWithList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpWithList)->Unit(benchmark::kMillisecond)->Iterations(kOpenings);
 
 void BM_EditorOpening(benchmark::State& state) {
   OrvalinMain* window = startMainWindow();
@@ -165,7 +169,7 @@ void BM_EditorOpening(benchmark::State& state) {
   }
   delete window;
 }
-BENCHMARK(BM_EditorOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorOpening)->Unit(benchmark::kMillisecond)->Iterations(kOpenings);
 
 // Times Add number `timed` (1 = the first) of a fresh editor opening.
 void timedAdd(benchmark::State& state, bool nameOrder, int timed) {
@@ -188,15 +192,15 @@ void timedAdd(benchmark::State& state, bool nameOrder, int timed) {
 }
 
 void BM_EditorFirstAdd(benchmark::State& state) { timedAdd(state, true, 1); }
-BENCHMARK(BM_EditorFirstAdd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorFirstAdd)->Unit(benchmark::kMicrosecond)->Iterations(kOpenings);
 
 // The same, for the second Add of the opening: a later Add in the same
 // conditions (an editor just opened, nothing warmed up by a loop).
 void BM_EditorSecondAdd(benchmark::State& state) { timedAdd(state, true, 2); }
-BENCHMARK(BM_EditorSecondAdd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorSecondAdd)->Unit(benchmark::kMicrosecond)->Iterations(kOpenings);
 
 void BM_EditorFirstAddUnordered(benchmark::State& state) { timedAdd(state, false, 1); }
-BENCHMARK(BM_EditorFirstAddUnordered)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorFirstAddUnordered)->Unit(benchmark::kMicrosecond)->Iterations(kOpenings);
 
 // Adds one after another in one opening.
 void BM_EditorLaterAdd(benchmark::State& state) {
@@ -250,7 +254,7 @@ void BM_ApplyToRefilledMainList(benchmark::State& state) {
   }
   delete window;
 }
-BENCHMARK(BM_ApplyToRefilledMainList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyToRefilledMainList)->Unit(benchmark::kMillisecond)->Iterations(kOpenings);
 
 // One session without timing, for a profiler: start-up, the editor, one
 // Add, Apply, and the main window's refilled list.

@@ -189,7 +189,7 @@ bool EditMaterial::HasDoubleEntry(const QString& line) const {
         for (int row = 0; row < lstMat->RowCount(); ++row) {
           // A row's whole line is built only when its name begins `line`:
           // a list of thousands is searched at every Add and Change.
-          const QString name = lstMat->CellText(row, 0);
+          const QStringView name = lstMat->CellView(row, 0);
           if (line.size() <= name.size() || line.at(name.size()) != QLatin1Char(',') || !line.startsWith(name))
             continue;
           if (CurrentMaterialLine(row) == line) return true;

@@ -367,6 +367,11 @@ QString MyDesktopListBox::CellText(int row, int column) const {
   return mModel->text(row, column);
 }
 
+QStringView MyDesktopListBox::CellView(int row, int column) const {
+  if (!mModel->valid(row, column)) return {};
+  return mModel->text(row, column);
+}
+
 void MyDesktopListBox::setCellText(int row, int column, const QString& text) {
   if (!mModel->valid(row, column)) return;
   Model::Row& r = mModel->rows[size_t(row)];

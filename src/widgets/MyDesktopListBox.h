@@ -71,6 +71,9 @@ class MyDesktopListBox : public QTreeView {
   int AddRowInOrder(const QStringList& cells, const std::vector<std::optional<double>>& numbers = {});
 
   QString CellText(int row, int column) const;
+  // The same text without a copy, valid until the cell or its row changes:
+  // a search through thousands of rows touches no text it does not read.
+  QStringView CellView(int row, int column) const;
   // Setting a text drops the number the cell carried.
   void setCellText(int row, int column, const QString& text);
   std::optional<double> CellNumber(int row, int column) const;
