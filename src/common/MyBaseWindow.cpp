@@ -241,6 +241,7 @@ void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
     AddImperialProperties(box);
     if (Material.isEmpty()) {
       MatlistIsUpdated = false;
+      mMatStore.ReleaseFields();
       return;
     }
     box->RemoveAllRows();
@@ -252,6 +253,7 @@ void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
     // A list the user sorted by a heading stays in that order.
     if (box->SortingColumn() >= 0) box->Sort();
     SaveMatListIfUpdated();
+    mMatStore.ReleaseFields();
     ReportSkippedLines();
   });
 }

@@ -38,9 +38,22 @@ void MaterialListStore::Begin(QString& text) {
   }
 }
 
-const QStringList& MaterialListStore::Fields(qsizetype index) const { return mFields.at(index); }
+void MaterialListStore::EnsureFields() {
+  if (mFields.size() == Lines.size()) return;
+  mFields.clear();
+  mFields.reserve(Lines.size());
+  for (qsizetype i = 0; i < Lines.size(); ++i) mFields.append(i == 0 ? QStringList() : MaterialList::SplitFields(Lines[i]));
+}
+
+const QStringList& MaterialListStore::Fields(qsizetype index) {
+  EnsureFields();
+  return mFields.at(index);
+}
+
+void MaterialListStore::ReleaseFields() { mFields = QList<QStringList>(); }
 
 void MaterialListStore::CompleteImperial() {
+  EnsureFields();
   for (qsizetype i = 1; i < Lines.size(); ++i) {
     QStringList& fields = mFields[i];
     // Unreadable lines (too few fields, a value that is no finite number)

@@ -37,8 +37,11 @@ class MaterialListStore {
   void WriteBackIfUpdated(::RWfiles* files, QString& text, const QString& language);
 
   // The comma fields of line `index` of Lines (1 or more), as split when
-  // the fill started and completed since.
-  const QStringList& Fields(qsizetype index) const;
+  // the fill started and completed since (split again after ReleaseFields).
+  const QStringList& Fields(qsizetype index);
+  // Lets the fields go once the fill has shown them: a list of thousands
+  // holds several strings per line, which no later step needs.
+  void ReleaseFields();
 
   // Notes line `index` of Lines as one the fill cannot show.
   void Skip(qsizetype index);
@@ -56,6 +59,8 @@ class MaterialListStore {
   QList<int> SkippedLines;
 
  private:
+  // Splits the lines into mFields again when they were let go.
+  void EnsureFields();
   // The number of line `index` of Lines in the text the fill started from.
   int LineNumber(qsizetype index) const;
 

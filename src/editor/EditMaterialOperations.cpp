@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QPushButton>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -33,8 +34,20 @@ std::optional<double> readValue(const QString& text) {
   return value;
 }
 
-// A stored number with "." as decimal separator, in its shortest exact form.
-QString fileNumber(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
+// A stored number with "." as decimal separator, in its shortest exact form,
+// added to `text`. A whole number (most values of a list) is written from
+// its digits, without a text of its own; the same digits as QString::number
+// gives.
+void appendFileNumber(QString& text, double value) {
+  constexpr double kExactWhole = 9007199254740992.0;  // 2^53
+  if (value == std::trunc(value) && std::fabs(value) < kExactWhole && !(value == 0 && std::signbit(value))) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+    text += QLatin1String(digits, end);
+    return;
+  }
+  text += QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
 
 }  // namespace
 
@@ -313,7 +326,7 @@ void EditMaterial::CreateMaterialListToBeSaved() {
         shown.replace(QLocale().decimalPoint(), QLatin1String("."));
         value = ::MaterialList::ReadNumber(shown);
       }
-      text += fileNumber(*value);
+      appendFileNumber(text, *value);
       if (column < 5) text += QLatin1Char(',');
     }
   }
