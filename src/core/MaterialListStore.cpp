@@ -6,6 +6,30 @@
 #include "core/RWfiles.h"
 #include "materials/MaterialList.h"
 
+namespace {
+
+// The fields of a line as SplitFields gives them, each a view into the
+// line's own characters instead of a copy: the fields of a list of
+// thousands are read once and let go after the fill. The line must stay as
+// it is while its fields are kept; a field kept beyond that is copied
+// (DeepCopy).
+QStringList FieldsInPlace(const QString& line) {
+  QStringList fields;
+  fields.reserve(line.count(QLatin1Char(',')) + 1);
+  const QChar* const text = line.constData();
+  qsizetype begin = 0;
+  for (qsizetype comma = line.indexOf(QLatin1Char(',')); comma >= 0; comma = line.indexOf(QLatin1Char(','), begin)) {
+    fields.append(QString::fromRawData(text + begin, comma - begin));
+    begin = comma + 1;
+  }
+  fields.append(QString::fromRawData(text + begin, line.size() - begin));
+  return fields;
+}
+
+}  // namespace
+
+QString MaterialListStore::DeepCopy(const QString& field) { return QString(field.constData(), field.size()); }
+
 QString MaterialListStore::Load(::RWfiles& files, const QString& language) {
   const QString text = files.ReadFile(FileName(), language);
   // Blank lines alone (a byte-order mark and a line end, say) hold no list
@@ -33,7 +57,7 @@ void MaterialListStore::Begin(QString& text) {
   mFields.reserve(Lines.size());
   if (!Lines.isEmpty()) mFields.append(QStringList());
   for (qsizetype i = 1; i < Lines.size(); ++i) {
-    mFields.append(MaterialList::SplitFields(Lines[i]));
+    mFields.append(FieldsInPlace(Lines[i]));
     if (!MaterialList::IsReadableLine(Lines[i], mFields.last())) Skip(i);
   }
 }
@@ -42,7 +66,7 @@ void MaterialListStore::EnsureFields() {
   if (mFields.size() == Lines.size()) return;
   mFields.clear();
   mFields.reserve(Lines.size());
-  for (qsizetype i = 0; i < Lines.size(); ++i) mFields.append(i == 0 ? QStringList() : MaterialList::SplitFields(Lines[i]));
+  for (qsizetype i = 0; i < Lines.size(); ++i) mFields.append(i == 0 ? QStringList() : FieldsInPlace(Lines[i]));
 }
 
 const QStringList& MaterialListStore::Fields(qsizetype index) {
@@ -61,6 +85,8 @@ void MaterialListStore::CompleteImperial() {
     // skips them.
     if (MaterialList::CompleteFields(fields)) {
       Lines[i] = fields.join(QLatin1Char(','));
+      // The fields were views into the line replaced just now.
+      fields = FieldsInPlace(Lines[i]);
       Updated = true;
     }
   }

@@ -38,7 +38,11 @@ class MaterialListStore {
 
   // The comma fields of line `index` of Lines (1 or more), as split when
   // the fill started and completed since (split again after ReleaseFields).
+  // They are views into the characters of the line, valid while the line
+  // and its fields are kept: a field that is kept longer (the text of a
+  // cell) is copied with DeepCopy.
   const QStringList& Fields(qsizetype index);
+  static QString DeepCopy(const QString& field);
   // Lets the fields go once the fill has shown them: a list of thousands
   // holds several strings per line, which no later step needs.
   void ReleaseFields();
