@@ -15,7 +15,6 @@
 #include "core/Globals.h"
 #include "core/MySettings.h"
 #include "editor/MaterialTextField.h"
-#include "materials/MaterialList.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextField.h"
 
