@@ -1,20 +1,27 @@
-// The material editor's Add, Change and Apply on a list of 10,000
-// materials, each pressed as the user presses it (its note and question
-// answered at once).
+// A session with a material list of 10,000 materials, each step done as the
+// user does it (every note and question answered at once):
+//   - start-up: the main window built and opened, up to its filled list;
+//   - opening the material editor from the main window, up to its filled list;
+//   - the first Add of an editor opening, its second one, and Adds in a row;
+//   - Change of a material in the middle of the list;
+//   - Apply in the editor, up to the main window's refilled list.
 //
 // Run (from the build dir, after building the target material_editor_bench):
 //   bench/material_editor_bench     # offscreen unless QT_QPA_PLATFORM says otherwise
+//   bench/material_editor_bench --session   # one session, untimed, for a profiler:
+//     valgrind --tool=callgrind bench/material_editor_bench --session
 //
-// The list file is written to a temporary settings folder in random name
-// order, as a list put together by hand may be; the user's own files are
-// never touched. Add and Change are timed once the list is in name order
-// (the first Add of an opening sorts a list read in another order);
-// Apply is timed on a list just opened and added to.
+// The list file is written as the editor's Apply writes it: in name order.
+// BM_EditorFirstAddUnordered opens a list put together by hand, in random
+// name order, which its first Add has to sort. The settings and the list live
+// in a temporary settings folder (XDG_CONFIG_HOME); the user's own files are
+// never touched.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -30,50 +37,87 @@
 #include "core/RWfiles.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
+#include "mainwindow/OrvalinMain.h"
+#include "mainwindow/StartUp.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextField.h"
 
 namespace {
 
 constexpr int kMaterials = 10000;
+// Timed steps that each need a window opened first (untimed) run this many
+// times; left to the library, a step of half a millisecond would open the
+// editor a thousand times.
+constexpr int kOpenings = 30;
 
-QTemporaryDir& settingsFolder() {
+QTemporaryDir& configFolder() {
   static QTemporaryDir folder;
   return folder;
 }
 
-// A header and kMaterials lines in random name order.
-QByteArray listText() {
-  static const QByteArray text = [] {
+QString settingsFolder() { return configFolder().path() + QStringLiteral("/Orvalin"); }
+
+// A header and kMaterials lines, in name order (as Apply writes them) or in
+// random order.
+QByteArray listText(bool nameOrder) {
+  auto make = [](bool ordered) {
     std::vector<int> order(kMaterials);
     for (int i = 0; i < kMaterials; ++i) order[size_t(i)] = i;
     std::mt19937 random(18);
     std::shuffle(order.begin(), order.end(), random);
+    const auto name = [](int i) { return QStringLiteral("Material %1").arg(i); };
+    if (ordered) {
+      std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return QString::compare(name(a), name(b), Qt::CaseInsensitive) < 0;
+      });
+    }
     QByteArray lines = "Name,Code,E,S,Eksi,Spsi";
     for (int i : order) {
-      lines += "\nMaterial " + QByteArray::number(i) + ",Grade " + QByteArray::number(i % 97) + "," +
+      lines += "\n" + name(i).toLatin1() + ",Grade " + QByteArray::number(i % 97) + "," +
                QByteArray::number(60 + i % 350) + "." + QByteArray::number(i % 10) + "," +
                QByteArray::number(100 + i % 1900) + "," + QByteArray::number(8700 + i % 50000) + "," +
                QByteArray::number(14500 + i % 275000);
     }
     return lines;
-  }();
-  return text;
+  };
+  static const QByteArray ordered = make(true);
+  static const QByteArray unordered = make(false);
+  return nameOrder ? ordered : unordered;
 }
 
-void writeList() {
-  QFile file(QDir(settingsFolder().path()).filePath(MyBaseWindow::MatListFileName()));
-  if (!file.open(QIODevice::WriteOnly) || file.write(listText()) != listText().size()) std::abort();
+void writeList(bool nameOrder = true) {
+  QFile file(QDir(settingsFolder()).filePath(MyBaseWindow::MatListFileName()));
+  const QByteArray text = listText(nameOrder);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) std::abort();
 }
 
-// A new editor on the list file, opened as the Material button opens it.
-EditMaterial* openEditor() {
+// A settings file in which the first start is done and no update check is
+// due, so the main window opens straight away.
+void writeSettings() {
+  if (!QDir().mkpath(settingsFolder())) std::abort();
+  QFile ini(QDir(settingsFolder()).filePath(QStringLiteral("Orvalin.ini")));
+  if (!ini.open(QIODevice::WriteOnly)) std::abort();
+  const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+  ini.write(
+      "{\n  \"Language\": \"en\",\n  \"FirstStart\": false,\n  \"SettingsSaveAtExit\": false,\n"
+      "  \"Metric\": true,\n  \"LastCheckForUpdate\": \"" +
+      today + "\",\n  \"UpdateCheckPeriod\": 99999,\n  \"SelectedMaterial\": 5000\n}");
+}
+
+// What a new start of the program finds: no settings read, nothing shared.
+void freshProcessState() {
+  MySettings::resetForTesting();
+  MyBaseWindow::resetSharedStateForTesting();
+  RWfiles::sFilePath.clear();
+}
+
+// The main window as the program starts it, on the list file.
+OrvalinMain* startMainWindow() {
+  freshProcessState();
   writeList();
-  EditMaterial* editor = EditMaterial::instance();
-  editor->show();
-  QApplication::processEvents();
-  if (editor->lstMat->RowCount() != kMaterials) std::abort();
-  return editor;
+  OrvalinMain* window = StartUp::OpenMainWindow();
+  if (window == nullptr || window->lstMat->RowCount() != kMaterials) std::abort();
+  return window;
 }
 
 void fillFields(EditMaterial& e, int n) {
@@ -85,62 +129,159 @@ void fillFields(EditMaterial& e, int n) {
   e.txtMaxSImp->setText(QStringLiteral("43656"));
 }
 
-void BM_EditorAdd(benchmark::State& state) {
-  QPointer<EditMaterial> editor = openEditor();
-  int n = 0;
-  fillFields(*editor, n++);
-  editor->cmdAdd->click();  // the first Add puts the list in name order
-  for (auto _ : state) {
-    fillFields(*editor, n++);
-    editor->cmdAdd->click();
-  }
-  if (editor->lstMat->RowCount() != kMaterials + n) state.SkipWithError("a material was not added");
-  delete editor.data();
+// Opens the editor from the main window's Material button and hands it to
+// `work`; the editor closes when `work` returns (unless it applied).
+void withEditor(OrvalinMain& window, const std::function<void(EditMaterial&)>& work) {
+  EditMaterial::setDriverForTesting([&](EditMaterial& editor) {
+    if (editor.lstMat->RowCount() < kMaterials) std::abort();
+    work(editor);
+  });
+  window.cmdMaterial->click();
+  EditMaterial::setDriverForTesting({});
 }
-BENCHMARK(BM_EditorAdd)->Unit(benchmark::kMicrosecond);
+
+void BM_StartUpWithList(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    freshProcessState();
+    writeList();
+    state.ResumeTiming();
+    OrvalinMain* window = StartUp::OpenMainWindow();
+    QApplication::processEvents();
+    state.PauseTiming();
+    if (window == nullptr || window->lstMat->RowCount() != kMaterials) state.SkipWithError("the list was not filled");
+    delete window;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartUpWithList)->Unit(benchmark::kMillisecond)->Iterations(kOpenings);
+
+void BM_EditorOpening(benchmark::State& state) {
+  OrvalinMain* window = startMainWindow();
+  for (auto _ : state) {
+    EditMaterial* editor = EditMaterial::instance();
+    editor->show();
+    QApplication::processEvents();
+    state.PauseTiming();
+    if (editor->lstMat->RowCount() != kMaterials) state.SkipWithError("the editor's list was not filled");
+    delete editor;
+    state.ResumeTiming();
+  }
+  delete window;
+}
+BENCHMARK(BM_EditorOpening)->Unit(benchmark::kMillisecond)->Iterations(kOpenings);
+
+// Times Add number `timed` (1 = the first) of a fresh editor opening.
+void timedAdd(benchmark::State& state, bool nameOrder, int timed) {
+  OrvalinMain* window = startMainWindow();
+  for (auto _ : state) {
+    state.PauseTiming();
+    writeList(nameOrder);
+    withEditor(*window, [&](EditMaterial& editor) {
+      for (int n = 1; n <= timed; ++n) {
+        fillFields(editor, n);
+        if (n == timed) state.ResumeTiming();
+        editor.cmdAdd->click();
+      }
+      state.PauseTiming();
+      if (editor.lstMat->RowCount() != kMaterials + timed) state.SkipWithError("a material was not added");
+    });
+    state.ResumeTiming();
+  }
+  delete window;
+}
+
+void BM_EditorFirstAdd(benchmark::State& state) { timedAdd(state, true, 1); }
+BENCHMARK(BM_EditorFirstAdd)->Unit(benchmark::kMicrosecond)->Iterations(kOpenings);
+
+// The same, for the second Add of the opening: a later Add in the same
+// conditions (an editor just opened, nothing warmed up by a loop).
+void BM_EditorSecondAdd(benchmark::State& state) { timedAdd(state, true, 2); }
+BENCHMARK(BM_EditorSecondAdd)->Unit(benchmark::kMicrosecond)->Iterations(kOpenings);
+
+void BM_EditorFirstAddUnordered(benchmark::State& state) { timedAdd(state, false, 1); }
+BENCHMARK(BM_EditorFirstAddUnordered)->Unit(benchmark::kMicrosecond)->Iterations(kOpenings);
+
+// Adds one after another in one opening.
+void BM_EditorLaterAdd(benchmark::State& state) {
+  OrvalinMain* window = startMainWindow();
+  withEditor(*window, [&](EditMaterial& editor) {
+    int n = 0;
+    fillFields(editor, n++);
+    editor.cmdAdd->click();  // the first Add of this opening
+    for (auto _ : state) {
+      fillFields(editor, n++);
+      editor.cmdAdd->click();
+    }
+    if (editor.lstMat->RowCount() != kMaterials + n) state.SkipWithError("a material was not added");
+  });
+  delete window;
+}
+BENCHMARK(BM_EditorLaterAdd)->Unit(benchmark::kMicrosecond);
 
 void BM_EditorChange(benchmark::State& state) {
-  QPointer<EditMaterial> editor = openEditor();
-  fillFields(*editor, 0);
-  editor->cmdAdd->click();  // the first Add puts the list in name order
-  int n = 0;
-  for (auto _ : state) {
-    // A material from the middle of the list gets a new name.
-    editor->lstMat->setListIndex(kMaterials / 2);
-    editor->txtName->setText(QStringLiteral("Changed material %1").arg(n++));
-    editor->cmdChange->click();
-  }
-  if (editor->lstMat->RowCount() != kMaterials + 1) state.SkipWithError("a change added or lost a row");
-  delete editor.data();
+  OrvalinMain* window = startMainWindow();
+  withEditor(*window, [&](EditMaterial& editor) {
+    int n = 0;
+    for (auto _ : state) {
+      // A material from the middle of the list gets a new name.
+      editor.lstMat->setListIndex(kMaterials / 2);
+      editor.txtName->setText(QStringLiteral("Changed material %1").arg(n++));
+      editor.cmdChange->click();
+    }
+    if (editor.lstMat->RowCount() != kMaterials) state.SkipWithError("a change added or lost a row");
+  });
+  delete window;
 }
 BENCHMARK(BM_EditorChange)->Unit(benchmark::kMicrosecond);
 
-void BM_EditorApply(benchmark::State& state) {
+// From the press of Apply (one material added) until the editor has closed
+// and the main window shows the list again.
+void BM_ApplyToRefilledMainList(benchmark::State& state) {
+  OrvalinMain* window = startMainWindow();
   for (auto _ : state) {
     state.PauseTiming();
-    QPointer<EditMaterial> editor = openEditor();
-    fillFields(*editor, 0);
-    editor->cmdAdd->click();
-    state.ResumeTiming();
-    editor->cmdApply->click();
+    writeList();
+    withEditor(*window, [&](EditMaterial& editor) {
+      fillFields(editor, 0);
+      editor.cmdAdd->click();
+      state.ResumeTiming();
+      editor.cmdApply->click();
+    });
     state.PauseTiming();
-    if (!editor->changesApplied()) state.SkipWithError("Apply wrote nothing");
-    delete editor.data();
+    if (window->lstMat->RowCount() != kMaterials + 1) state.SkipWithError("the main list was not refilled");
     state.ResumeTiming();
   }
+  delete window;
 }
-BENCHMARK(BM_EditorApply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyToRefilledMainList)->Unit(benchmark::kMillisecond)->Iterations(kOpenings);
+
+// One session without timing, for a profiler: start-up, the editor, one
+// Add, Apply, and the main window's refilled list.
+int runSession() {
+  OrvalinMain* window = startMainWindow();
+  withEditor(*window, [](EditMaterial& editor) {
+    fillFields(editor, 0);
+    editor.cmdAdd->click();
+    editor.cmdApply->click();
+  });
+  const bool refilled = window->lstMat->RowCount() == kMaterials + 1;
+  delete window;
+  return refilled ? 0 : 2;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!configFolder().isValid()) return 1;
+  qputenv("XDG_CONFIG_HOME", configFolder().path().toLocal8Bit());
   QApplication app(argc, argv);
-  if (!settingsFolder().isValid()) return 1;
-  RWfiles::sFilePath = settingsFolder().path();
-  MySettings::getInstance().Metric = true;
+  StartUp::ConfigureApplication();
+  writeSettings();
   // Every question is answered "Yes", every note "OK".
   MessageDialogBackend::setForTesting([](const MessageDialogRequest&) { return MessageDialogAnswer::ActionButton; });
+  if (argc == 2 && QByteArray(argv[1]) == "--session") return runSession();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -253,6 +253,7 @@ void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
     AddImperialProperties(box);
     if (Material.isEmpty()) {
       MatlistIsUpdated = false;
+      mMatStore.ReleaseFields();
       return;
     }
     box->RemoveAllRows();
@@ -264,41 +265,80 @@ void MyBaseWindow::FillMatlist(MyDesktopListBox* box) {
     // A list the user sorted by a heading stays in that order.
     if (box->SortingColumn() >= 0) box->Sort();
     SaveMatListIfUpdated();
+    mMatStore.ReleaseFields();
     ReportSkippedLines();
   });
 }
 
+namespace {
+
+// The shown text of a stored number, as USnum2LocaleNumString gives it, with
+// the number itself for the box: each value of a fill is read and formatted
+// once.
+struct ShownNumber {
+  QString text;
+  double value;
+};
+
+class NumberShower {
+ public:
+  NumberShower() : mFormat(QStringLiteral("0.#######"), QLocale()) {}
+  ShownNumber operator()(const QString& stored) const {
+    const double value = MaterialList::ReadNumber(stored);
+    return {mFormat(value), value};
+  }
+
+ private:
+  NumberFormat::Formatter mFormat;
+};
+
+}  // namespace
+
 void MyBaseWindow::Fill4ColumnMatlist(MyDesktopListBox* box) {
   if (!box) throw Globals::NilObjectException("Fill4ColumnMatlist: no list box");
   const int k = isMetric ? 2 : 4;
+  const NumberShower show;
+  std::vector<MyDesktopListBox::NewRow> rows;
+  rows.reserve(size_t(std::max<qsizetype>(0, Material.size() - 1)));
   for (qsizetype i = 1; i < Material.size(); ++i) {
-    const QStringList fields = MaterialList::SplitFields(Material[i]);
+    const QStringList& fields = mMatStore.Fields(i);
     if (mMatStore.IsSkipped(i) || fields.size() < k + 2) {
       mMatStore.Skip(i);
       continue;
     }
-    const int row = box->AddRow(
-        {fields[0], fields[1], USnum2LocaleNumString(fields[k]), USnum2LocaleNumString(fields[k + 1])});
-    box->setRowTag(row, i - 1);  // the material's position among the file's data lines
-    box->setCellNumber(row, 2, MaterialList::ReadNumber(fields[k]));
-    box->setCellNumber(row, 3, MaterialList::ReadNumber(fields[k + 1]));
+    ShownNumber modulus = show(fields[k]);
+    ShownNumber stress = show(fields[k + 1]);
+    // Tagged with the material's position among the file's data lines.
+    rows.push_back({{MaterialListStore::DeepCopy(fields[0]), MaterialListStore::DeepCopy(fields[1]),
+                     std::move(modulus.text), std::move(stress.text)},
+                    {std::nullopt, std::nullopt, modulus.value, stress.value},
+                    i - 1});
   }
+  box->AddRows(std::move(rows));
 }
 
 void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
   if (!box) throw Globals::NilObjectException("Fill6ColumnMatlist: no list box");
+  const NumberShower show;
+  std::vector<MyDesktopListBox::NewRow> rows;
+  rows.reserve(size_t(std::max<qsizetype>(0, Material.size() - 1)));
   for (qsizetype i = 1; i < Material.size(); ++i) {
-    const QStringList fields = MaterialList::SplitFields(Material[i]);
+    const QStringList& fields = mMatStore.Fields(i);
     if (mMatStore.IsSkipped(i) || fields.size() < MaterialList::kFullFields) {
       mMatStore.Skip(i);
       continue;
     }
-    QStringList cells{fields[0], fields[1]};
-    for (int f = 2; f < 6; ++f) cells.append(USnum2LocaleNumString(fields[f]));
-    const int row = box->AddRow(cells);
-    box->setRowTag(row, i - 1);
-    for (int f = 2; f < 6; ++f) box->setCellNumber(row, f, MaterialList::ReadNumber(fields[f]));
+    MyDesktopListBox::NewRow row{
+        {MaterialListStore::DeepCopy(fields[0]), MaterialListStore::DeepCopy(fields[1])}, {std::nullopt, std::nullopt}, i - 1};
+    row.cells.reserve(6);
+    for (int f = 2; f < 6; ++f) {
+      ShownNumber shown = show(fields[f]);
+      row.cells.append(std::move(shown.text));
+      row.numbers.push_back(shown.value);
+    }
+    rows.push_back(std::move(row));
   }
+  box->AddRows(std::move(rows));
 }
 
 void MyBaseWindow::ReportSkippedLines() {
@@ -334,9 +374,7 @@ void MyBaseWindow::ReportSkippedLines() {
   }
 }
 
-QString MyBaseWindow::USnum2LocaleNumString(const QString& text) {
-  return NumberFormat::format(MaterialList::ReadNumber(text), QStringLiteral("0.#######"), QLocale());
-}
+QString MyBaseWindow::USnum2LocaleNumString(const QString& text) { return NumberShower()(text).text; }
 
 void MyBaseWindow::RightAlignMatListbox(MyDesktopListBox* box, const QList<int>& columns) {
   Globals::HandledVoid(QStringLiteral("MyBaseWindow.RightAlignMatListbox"), [&](int&) {

@@ -14,14 +14,34 @@ QString withLineEnd(const QString& joined, const QString& lineEnd) {
   return QString(joined).replace(QLatin1Char('\n'), lineEnd);
 }
 
+// The fields of a line as SplitFields gives them, each a view into the
+// line's own characters instead of a copy: the fields of a list of
+// thousands are read once and let go after the fill. The line must stay as
+// it is while its fields are kept; a field kept beyond that is copied
+// (DeepCopy).
+QStringList FieldsInPlace(const QString& line) {
+  QStringList fields;
+  fields.reserve(line.count(QLatin1Char(',')) + 1);
+  const QChar* const text = line.constData();
+  qsizetype begin = 0;
+  for (qsizetype comma = line.indexOf(QLatin1Char(',')); comma >= 0; comma = line.indexOf(QLatin1Char(','), begin)) {
+    fields.append(QString::fromRawData(text + begin, comma - begin));
+    begin = comma + 1;
+  }
+  fields.append(QString::fromRawData(text + begin, line.size() - begin));
+  return fields;
+}
+
 }  // namespace
+
+QString MaterialListStore::DeepCopy(const QString& field) { return QString(field.constData(), field.size()); }
 
 QString MaterialListStore::Load(::RWfiles& files, const QString& language) {
   const QString text = files.ReadFile(FileName(), language);
   // Blank lines alone (a byte-order mark and a line end, say) hold no list
   // either; taken as a list they would show nothing and be tidied to an
   // empty file.
-  return MaterialList::Cleanup(text).isEmpty() ? MaterialList::DefaultListFor(language) : text;
+  return MaterialList::IsBlank(text) ? MaterialList::DefaultListFor(language) : text;
 }
 
 void MaterialListStore::Begin(QString& text) {
@@ -32,27 +52,52 @@ void MaterialListStore::Begin(QString& text) {
   const QString original = text;
   mLineEnd = MaterialList::LineEndOf(original);
   bool changed = false;
-  text = MaterialList::Cleanup(text, &changed, &mLineNumbers);
-  // The write-back puts the file's own line end back: a list that differs
-  // from the file only by its line ends needs no write.
-  if (changed && mLineEnd != QLatin1String("\n")) changed = withLineEnd(text, mLineEnd) != original;
-  if (changed) Updated = true;
-  Lines = MaterialList::SplitLines(text);
+  Lines = MaterialList::CleanLines(text, &changed, &mLineNumbers);
+  if (changed) {
+    text = MaterialList::JoinLines(Lines);
+    // The write-back puts the file's own line end back: a list that differs
+    // from the file only by its line ends needs no write.
+    if (mLineEnd != QLatin1String("\n")) changed = withLineEnd(text, mLineEnd) != original;
+    if (changed) Updated = true;
+  }
   // The header is never read as data, yet it is written back with the list.
   mHeaderUnreadable = !Lines.isEmpty() && !MaterialList::IsTextLine(Lines.first());
+  // Each line is split once here; the completion and the fill take its
+  // fields from mFields.
+  mFields.clear();
+  mFields.reserve(Lines.size());
+  if (!Lines.isEmpty()) mFields.append(QStringList());
   for (qsizetype i = 1; i < Lines.size(); ++i) {
-    if (!MaterialList::IsReadableLine(Lines[i])) Skip(i);
+    mFields.append(FieldsInPlace(Lines[i]));
+    if (!MaterialList::IsReadableLine(Lines[i], mFields.last())) Skip(i);
   }
 }
 
+void MaterialListStore::EnsureFields() {
+  if (mFields.size() == Lines.size()) return;
+  mFields.clear();
+  mFields.reserve(Lines.size());
+  for (qsizetype i = 0; i < Lines.size(); ++i) mFields.append(i == 0 ? QStringList() : FieldsInPlace(Lines[i]));
+}
+
+const QStringList& MaterialListStore::Fields(qsizetype index) {
+  EnsureFields();
+  return mFields.at(index);
+}
+
+void MaterialListStore::ReleaseFields() { mFields = QList<QStringList>(); }
+
 void MaterialListStore::CompleteImperial() {
+  EnsureFields();
   for (qsizetype i = 1; i < Lines.size(); ++i) {
-    QStringList fields = MaterialList::SplitFields(Lines[i]);
+    QStringList& fields = mFields[i];
     // Unreadable lines (too few fields, a value that is no finite number)
     // cannot be completed: they stay in the file as they are and the fill
     // skips them.
     if (MaterialList::CompleteFields(fields)) {
       Lines[i] = fields.join(QLatin1Char(','));
+      // The fields were views into the line replaced just now.
+      fields = FieldsInPlace(Lines[i]);
       Updated = true;
     }
   }

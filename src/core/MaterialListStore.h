@@ -39,6 +39,17 @@ class MaterialListStore {
   // there is no file access.
   void WriteBackIfUpdated(::RWfiles* files, QString& text, const QString& language);
 
+  // The comma fields of line `index` of Lines (1 or more), as split when
+  // the fill started and completed since (split again after ReleaseFields).
+  // They are views into the characters of the line, valid while the line
+  // and its fields are kept: a field that is kept longer (the text of a
+  // cell) is copied with DeepCopy.
+  const QStringList& Fields(qsizetype index);
+  static QString DeepCopy(const QString& field);
+  // Lets the fields go once the fill has shown them: a list of thousands
+  // holds several strings per line, which no later step needs.
+  void ReleaseFields();
+
   // Notes line `index` of Lines as one the fill cannot show.
   void Skip(qsizetype index);
   bool IsSkipped(qsizetype index) const;
@@ -55,11 +66,15 @@ class MaterialListStore {
   QList<int> SkippedLines;
 
  private:
+  // Splits the lines into mFields again when they were let go.
+  void EnsureFields();
   // The number of line `index` of Lines in the text the fill started from.
   int LineNumber(qsizetype index) const;
 
   // The line end of the text the fill started from (MaterialList::LineEndOf).
   QString mLineEnd = QStringLiteral("\n");
+  // For each line of Lines, its fields (none for the header).
+  QList<QStringList> mFields;
   // For each line of Lines, its number in the text before the clean-up.
   QList<int> mLineNumbers;
   // The header line holds a character that is not text: the file was not

@@ -15,7 +15,6 @@
 #include "core/Globals.h"
 #include "core/MySettings.h"
 #include "editor/MaterialTextField.h"
-#include "materials/MaterialList.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextField.h"
 
@@ -324,12 +323,10 @@ void EditMaterial::Initialize() {
     MsgBox->Language = Language;
     MatData = GetMaterials();
     FillMatlist(lstMat);
-    for (qsizetype i = 1; i < Material.size(); ++i) {
-      if (!::MaterialList::IsReadableLine(Material[i]) ||
-          ::MaterialList::SplitFields(Material[i]).size() < ::MaterialList::kFullFields) {
-        mUnreadableLines.append(Material[i]);
-      }
-    }
+    LearnNameOrder();
+    // The lines the fill could not show (it judged each line once), which
+    // Apply keeps in the file.
+    mUnreadableLines = mMatStore.SkippedLineTexts();
     progress = 20;
     RightAlignMatListbox(lstMat, {2, 3, 4, 5});
   });

@@ -183,6 +183,8 @@ class EditMaterial : public QDialog, public MyBaseWindow {
   void CreateMaterialListToBeSaved();
   // Fills the list from a list text, which becomes the editor's.
   void FillFromText(const QString& text);
+  // Notes whether the filled list stands in name order.
+  void LearnNameOrder();
   // Writes `value` (converted) into a field of the other unit system.
   void Convert(NumTextField* from, NumTextField* to, bool toImperial, bool modulus);
 

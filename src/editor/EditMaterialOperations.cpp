@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QPushButton>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -33,8 +34,20 @@ std::optional<double> readValue(const QString& text) {
   return value;
 }
 
-// A stored number with "." as decimal separator, in its shortest exact form.
-QString fileNumber(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
+// A stored number with "." as decimal separator, in its shortest exact form,
+// added to `text`. A whole number (most values of a list) is written from
+// its digits, without a text of its own; the same digits as QString::number
+// gives.
+void appendFileNumber(QString& text, double value) {
+  constexpr double kExactWhole = 9007199254740992.0;  // 2^53
+  if (value == std::trunc(value) && std::fabs(value) < kExactWhole && !(value == 0 && std::signbit(value))) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+    text += QLatin1String(digits, end);
+    return;
+  }
+  text += QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
 
 }  // namespace
 
@@ -189,7 +202,7 @@ bool EditMaterial::HasDoubleEntry(const QString& line) const {
         for (int row = 0; row < lstMat->RowCount(); ++row) {
           // A row's whole line is built only when its name begins `line`:
           // a list of thousands is searched at every Add and Change.
-          const QString name = lstMat->CellText(row, 0);
+          const QStringView name = lstMat->CellView(row, 0);
           if (line.size() <= name.size() || line.at(name.size()) != QLatin1Char(',') || !line.startsWith(name))
             continue;
           if (CurrentMaterialLine(row) == line) return true;
@@ -241,6 +254,13 @@ void EditMaterial::FillFromText(const QString& text) {
   // Apply.
   MatData = text;
   FillMatlist(lstMat);
+  LearnNameOrder();
+}
+
+void EditMaterial::LearnNameOrder() {
+  // A list the editor wrote stands in name order: Add and Change then put
+  // their row in place without sorting the list first.
+  lstMat->LearnOrder(0, Qt::AscendingOrder);
 }
 
 void EditMaterial::cmdDefaultList_Pressed() {
@@ -286,28 +306,37 @@ void EditMaterial::ApplyAllChanges() {
 }
 
 void EditMaterial::CreateMaterialListToBeSaved() {
-  QStringList lines{kFirstMaterialLine(Language)};
+  // Written into one text as it grows (a list of thousands at every Apply):
+  // the header, then each row and each kept line after a line feed.
+  const QString comma = QStringLiteral(",");
+  QString text = kFirstMaterialLine(Language);
+  text.reserve(text.size() + qsizetype(lstMat->RowCount()) * 64);
   for (int row = 0; row < lstMat->RowCount(); ++row) {
-    QStringList fields;
+    text += QLatin1Char('\n');
     for (int column = 0; column < 2; ++column) {
-      fields.append(MaterialTextField::Clean(lstMat->CellText(row, column), QStringLiteral(",")));
+      text += MaterialTextField::Clean(lstMat->CellText(row, column), comma);
+      text += QLatin1Char(',');
     }
     for (int column = 2; column < 6; ++column) {
       // The number the row carries; a cell without one is read as shown,
       // with the locale's decimal separator.
       std::optional<double> value = lstMat->CellNumber(row, column);
       if (!value) {
-        QString text = lstMat->CellText(row, column);
-        text.replace(QLocale().decimalPoint(), QLatin1String("."));
-        value = ::MaterialList::ReadNumber(text);
+        QString shown = lstMat->CellText(row, column);
+        shown.replace(QLocale().decimalPoint(), QLatin1String("."));
+        value = ::MaterialList::ReadNumber(shown);
       }
-      fields.append(fileNumber(*value));
+      appendFileNumber(text, *value);
+      if (column < 5) text += QLatin1Char(',');
     }
-    lines.append(fields.join(QLatin1Char(',')));
   }
   // Lines the editor could not read are the user's too: they stay in the
   // file as they were, after the materials.
-  lines.append(mUnreadableLines);
+  for (const QString& line : mUnreadableLines) {
+    text += QLatin1Char('\n');
+    text += line;
+  }
   // A list without materials still ends its header line.
-  MaterialList = lines.size() == 1 ? lines.first() + QLatin1Char('\n') : ::MaterialList::JoinLines(lines);
+  if (lstMat->RowCount() == 0 && mUnreadableLines.isEmpty()) text += QLatin1Char('\n');
+  MaterialList = text;
 }

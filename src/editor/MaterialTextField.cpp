@@ -30,6 +30,13 @@ void MaterialTextField::CleanEdit() {
 }
 
 QString MaterialTextField::Clean(const QString& inserted, const QString& forbidden) {
+  const auto changes = [&](QChar c) {
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QChar(0x2028) ||
+           c == QChar(0x2029) || forbidden.contains(c);
+  };
+  // Most texts (every name and code of a list at Apply) need nothing: they
+  // are handed back as they are, without a copy.
+  if (std::none_of(inserted.begin(), inserted.end(), changes)) return inserted;
   QString out;
   out.reserve(inserted.size());
   for (const QChar c : inserted) {

@@ -56,22 +56,48 @@ QString DefaultListFor(const QString& language) {
 }
 
 QString Cleanup(const QString& text, bool* changed, QList<int>* lineNumbers) {
-  QString unified = text;
-  unified.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return JoinLines(CleanLines(text, changed, lineNumbers));
+}
+
+namespace {
+bool isBlank(QStringView line) {
+  return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
+}
+}  // namespace
+
+QStringList CleanLines(const QString& text, bool* changed, QList<int>* lineNumbers) {
   QStringList kept;
   if (lineNumbers) lineNumbers->clear();
-  // Every line end (CRLF, CR or LF) is now one line feed, so the position
-  // of a line among them is its number in the text as it came.
-  const QStringList lines = unified.split(QLatin1Char('\n'));
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (lines[i].trimmed().isEmpty()) continue;
-    kept.append(lines[i]);
-    if (lineNumbers) lineNumbers->append(int(i) + 1);
+  // A list file is read whole at every fill: one pass over the text, each
+  // line end (CRLF, CR or LF, a CRLF taken as one) ending one line, and the
+  // text after the last line end counting as a line too.
+  const QStringView all(text);
+  const qsizetype n = all.size();
+  bool lineEndChanged = false;
+  bool dropped = false;
+  int number = 0;
+  qsizetype begin = 0;
+  for (qsizetype i = 0; i <= n; ++i) {
+    if (i < n && all[i] != QLatin1Char('\n') && all[i] != QLatin1Char('\r')) continue;
+    const QStringView line = all.sliced(begin, i - begin);
+    ++number;
+    if (isBlank(line)) {
+      dropped = true;
+    } else {
+      kept.append(line.toString());
+      if (lineNumbers) lineNumbers->append(number);
+    }
+    if (i < n && all[i] == QLatin1Char('\r')) {
+      lineEndChanged = true;
+      if (i + 1 < n && all[i + 1] == QLatin1Char('\n')) ++i;
+    }
+    begin = i + 1;
   }
-  QString cleaned = JoinLines(kept);
-  if (changed) *changed = cleaned != text;
-  return cleaned;
+  // The kept lines joined by line feeds give the text back unless a line
+  // end was no line feed or a line (a blank one, an empty last one) went;
+  // the empty text alone loses a line and stays as it is.
+  if (changed) *changed = lineEndChanged || (dropped && !text.isEmpty());
+  return kept;
 }
 
 QString LineEndOf(const QString& text) {
@@ -95,6 +121,8 @@ QString LineEndOf(const QString& text) {
   return crlf >= cr ? QStringLiteral("\r\n") : QStringLiteral("\r");
 }
 
+bool IsBlank(const QString& text) { return isBlank(text); }
+
 QStringList SplitLines(const QString& text) {
   if (text.isEmpty()) return {};
   return text.split(QLatin1Char('\n'));
@@ -102,7 +130,19 @@ QStringList SplitLines(const QString& text) {
 
 QString JoinLines(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 
-QStringList SplitFields(const QString& line) { return line.split(QLatin1Char(',')); }
+QStringList SplitFields(const QString& line) {
+  // The pieces of line.split(','), in a list sized once: every comma ends a
+  // field, and the empty line is one empty field.
+  QStringList fields;
+  fields.reserve(line.count(QLatin1Char(',')) + 1);
+  qsizetype begin = 0;
+  for (qsizetype comma = line.indexOf(QLatin1Char(',')); comma >= 0; comma = line.indexOf(QLatin1Char(','), begin)) {
+    fields.append(line.sliced(begin, comma - begin));
+    begin = comma + 1;
+  }
+  fields.append(line.sliced(begin));
+  return fields;
+}
 
 std::optional<QString> ImperialValue(const QString& metricField) {
   const double product = ReadNumber(metricField) * Units::ImperialMaterialFactor();
@@ -170,9 +210,10 @@ bool IsNumberField(const QString& field) {
   return i == n;
 }
 
-bool IsReadableLine(const QString& line) {
+bool IsReadableLine(const QString& line) { return IsReadableLine(line, SplitFields(line)); }
+
+bool IsReadableLine(const QString& line, const QStringList& fields) {
   if (!IsTextLine(line)) return false;
-  const QStringList fields = SplitFields(line);
   if (fields.size() < kMinimumFields) return false;
   for (qsizetype f = 2; f < std::min<qsizetype>(fields.size(), kFullFields); ++f) {
     // A negative modulus or stress is no material: calculated with, it gives
@@ -243,20 +284,30 @@ double ReadNumber(const QString& text) {
     while (j < n && text[j].isDigit() && text[j].unicode() < 128) ++j, ++expDigits;
     if (expDigits > 0) end = j;
   }
-  // from_chars reads without any locale; it takes no "+" sign.
-  QByteArray digitsText = text.mid(start, end - start).toLatin1();
+  // from_chars reads without any locale; it takes no "+" sign. The number
+  // is ASCII: copied into bytes, on the stack when it is of usual length
+  // (every value of a list is read at every fill).
+  qsizetype from = start;
   bool negative = false;
-  if (digitsText.startsWith('+') || digitsText.startsWith('-')) {
-    negative = digitsText.startsWith('-');
-    digitsText.remove(0, 1);
+  if (text[from] == QLatin1Char('+') || text[from] == QLatin1Char('-')) {
+    negative = text[from] == QLatin1Char('-');
+    ++from;
   }
+  char shortText[64];
+  QByteArray longText;
+  const qsizetype length = end - from;
+  char* first = shortText;
+  if (length > qsizetype(sizeof shortText)) {
+    longText.resize(length);
+    first = longText.data();
+  }
+  for (qsizetype k = 0; k < length; ++k) first[k] = char(text[from + k].unicode());
+  const char* last = first + length;
   double value = 0.0;
-  const char* first = digitsText.constData();
-  const char* last = first + digitsText.size();
   const auto [ptr, error] = std::from_chars(first, last, value, std::chars_format::general);
   (void)ptr;
   if (error == std::errc::result_out_of_range) {
-    value = DecimalMagnitude(digitsText) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    value = DecimalMagnitude(QByteArray(first, length)) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
   }
   return negative ? -value : value;
 }

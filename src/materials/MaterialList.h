@@ -34,6 +34,11 @@ QString DefaultListFor(const QString& language);
 // *lineNumbers gets, for each line kept, its 1-based number in the input
 // (each CRLF, CR or LF ending one line).
 QString Cleanup(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr);
+// The lines of Cleanup's text, found in the same one pass.
+QStringList CleanLines(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr);
+// Whether the text holds no line Cleanup keeps: white space and line ends
+// only, or nothing.
+bool IsBlank(const QString& text);
 
 // The line end most lines of a text end with: "\r\n", "\n" or a lone
 // "\r" (a tie goes to "\n", then "\r\n"); "\n" for a text without any.
@@ -55,6 +60,8 @@ QStringList SplitFields(const QString& line);
 // imperial values its completion would add whole numbers that fit a 64-bit
 // integer. A line that is not readable is skipped, never completed.
 bool IsReadableLine(const QString& line);
+// The same judgement for a line already split into its fields.
+bool IsReadableLine(const QString& line, const QStringList& fields);
 
 // Whether a value field is a number and nothing else: an optional sign,
 // digits with at most one "." (at least one digit), an optional exponent

@@ -219,19 +219,40 @@ QString formatSection(double magnitude, const Section& s, const QString& separat
 
 namespace NumberFormat {
 
-QString format(double value, const QString& pattern, const QLocale& locale) {
+// The sections of a pattern taken apart once, and the locale's separator.
+struct Formatter::Sections {
+  QString separator;
+  Section positive;
+  std::optional<Section> negative;
+  std::optional<Section> zero;
+};
+
+Formatter::Formatter(const QString& pattern, const QLocale& locale) {
+  auto sections = std::make_shared<Sections>();
+  sections->separator = locale.decimalPoint();
+  sections->positive = parseSection(sectionAt(pattern, 0));
+  const QStringView negative = sectionAt(pattern, 1);
+  if (!negative.isEmpty()) sections->negative = parseSection(negative);
+  const QStringView zero = sectionAt(pattern, 2);
+  if (!zero.isEmpty()) sections->zero = parseSection(zero);
+  mSections = std::move(sections);
+}
+
+QString Formatter::operator()(double value) const {
   if (std::isnan(value)) return QStringLiteral("NaN");
   if (std::isinf(value)) return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
-  const QString separator = locale.decimalPoint();
+  const Sections& s = *mSections;
   if (value == 0) {
-    const QStringView zero = sectionAt(pattern, 2);
-    if (!zero.isEmpty()) return formatSection(0, parseSection(zero), separator);
+    if (s.zero) return formatSection(0, *s.zero, s.separator);
   } else if (value < 0) {
-    const QStringView negative = sectionAt(pattern, 1);
-    if (!negative.isEmpty()) return formatSection(-value, parseSection(negative), separator);
-    return QLatin1Char('-') + formatSection(-value, parseSection(sectionAt(pattern, 0)), separator);
+    if (s.negative) return formatSection(-value, *s.negative, s.separator);
+    return QLatin1Char('-') + formatSection(-value, s.positive, s.separator);
   }
-  return formatSection(std::fabs(value), parseSection(sectionAt(pattern, 0)), separator);
+  return formatSection(std::fabs(value), s.positive, s.separator);
+}
+
+QString format(double value, const QString& pattern, const QLocale& locale) {
+  return Formatter(pattern, locale)(value);
 }
 
 double parse(const QString& text, bool* ok, const QLocale& locale) {

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 
 // Number formatting with patterns and locale number reading, without digit
@@ -32,6 +33,18 @@
 namespace NumberFormat {
 
 QString format(double value, const QString& pattern, const QLocale& locale = QLocale());
+
+// format() with one pattern and locale for many values: the pattern is taken
+// apart once (a list of thousands of numbers is formatted at every fill).
+class Formatter {
+ public:
+  explicit Formatter(const QString& pattern, const QLocale& locale = QLocale());
+  QString operator()(double value) const;
+
+ private:
+  struct Sections;
+  std::shared_ptr<const Sections> mSections;
+};
 
 // Reads a text written in the locale: its decimal separator, an optional sign
 // and exponent, surrounding blanks allowed. Digit grouping is refused

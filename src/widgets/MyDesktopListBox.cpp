@@ -7,6 +7,7 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -97,6 +98,19 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
     rows.push_back(std::move(row));
     endInsertRows();
     return at;
+  }
+
+  void appendAll(std::vector<Row> added) {
+    if (added.empty()) return;
+    for (Row& row : added) fit(row);
+    const int at = int(rows.size());
+    beginInsertRows({}, at, at + int(added.size()) - 1);
+    // Room for a few more: the next row added (the editor's Add) must not
+    // move every row to a larger block.
+    const size_t needed = rows.size() + added.size();
+    if (rows.capacity() < needed) rows.reserve(needed + needed / 8 + 16);
+    std::move(added.begin(), added.end(), std::back_inserter(rows));
+    endInsertRows();
   }
 
   // Moves one row to stand before row `to` (numbered as before the move);
@@ -276,7 +290,7 @@ int MyDesktopListBox::ColumnCount() const { return mModel->columns; }
 void MyDesktopListBox::setColumnCount(int count) {
   mModel->setColumns(count);
   if (mSortingColumn >= mModel->columns) mSortingColumn = -1;
-  mInOrder = false;
+  forgetOrder();
 }
 
 QString MyDesktopListBox::HeaderText() const { return mModel->headings.join(QLatin1Char('\t')); }
@@ -291,7 +305,7 @@ int MyDesktopListBox::RowCount() const { return int(mModel->rows.size()); }
 
 void MyDesktopListBox::RemoveAllRows() {
   mModel->clear();
-  mInOrder = true;  // no rows are in every order
+  forgetOrder();
 }
 
 void MyDesktopListBox::RemoveRow(int row) {
@@ -307,17 +321,26 @@ void MyDesktopListBox::RemoveRow(int row) {
 }
 
 int MyDesktopListBox::AddRow(const QStringList& cells) {
-  mInOrder = false;
+  forgetOrder();
   return mModel->append(cells);
+}
+
+void MyDesktopListBox::AddRows(std::vector<NewRow> rows) {
+  if (rows.empty()) return;
+  forgetOrder();
+  std::vector<Model::Row> added;
+  added.reserve(rows.size());
+  for (NewRow& row : rows) added.push_back({std::move(row.cells), std::move(row.numbers), row.tag});
+  mModel->appendAll(std::move(added));
 }
 
 int MyDesktopListBox::AddRowInOrder(const QStringList& cells, const std::vector<std::optional<double>>& numbers) {
   const int column = mSortingColumn;
   if (column < 0) {
-    mInOrder = false;
+    forgetOrder();
     return mModel->append(cells, numbers);
   }
-  if (!mInOrder) Sort();
+  Sort();  // sorts only rows not in order
   // Added last, then moved before the first row it goes before; the rows
   // before it stand in order, so a binary search finds that row.
   const int added = mModel->append(cells, numbers);
@@ -334,11 +357,17 @@ int MyDesktopListBox::AddRowInOrder(const QStringList& cells, const std::vector<
     }
   }
   mModel->moveRow(added, first);
-  mInOrder = true;
+  mOrderColumn = column;
+  mOrderDirection = ColumnSortDirection(column);
   return first;
 }
 
 QString MyDesktopListBox::CellText(int row, int column) const {
+  if (!mModel->valid(row, column)) return {};
+  return mModel->text(row, column);
+}
+
+QStringView MyDesktopListBox::CellView(int row, int column) const {
   if (!mModel->valid(row, column)) return {};
   return mModel->text(row, column);
 }
@@ -348,7 +377,7 @@ void MyDesktopListBox::setCellText(int row, int column, const QString& text) {
   Model::Row& r = mModel->rows[size_t(row)];
   r.texts[column] = text;
   r.numbers[size_t(column)].reset();
-  mInOrder = false;
+  forgetOrder();
   mModel->cellChanged(row, column);
 }
 
@@ -360,7 +389,7 @@ std::optional<double> MyDesktopListBox::CellNumber(int row, int column) const {
 void MyDesktopListBox::setCellNumber(int row, int column, double value) {
   if (!mModel->valid(row, column)) return;
   mModel->rows[size_t(row)].numbers[size_t(column)] = value;
-  mInOrder = false;
+  forgetOrder();
 }
 
 qint64 MyDesktopListBox::RowTag(int row) const {
@@ -397,7 +426,7 @@ void MyDesktopListBox::setText(const QString& text) {
   if (!all.isEmpty()) {
     for (const QString& line : all.split(QLatin1Char('\n'))) rows.push_back({line.split(QLatin1Char('\t')), {}, -1});
   }
-  mInOrder = rows.empty();
+  forgetOrder();
   mModel->replaceAll(std::move(rows));
 }
 
@@ -438,7 +467,6 @@ Qt::SortOrder MyDesktopListBox::ColumnSortDirection(int column) const {
 
 void MyDesktopListBox::setColumnSortDirection(int column, Qt::SortOrder order) {
   if (column < 0 || column >= mModel->columns) return;
-  if (column == mSortingColumn && order != mModel->directions[column]) mInOrder = false;
   mModel->directions[column] = order;
   if (column == mSortingColumn) mHeader->setSortIndicator(column, order);
 }
@@ -446,9 +474,7 @@ void MyDesktopListBox::setColumnSortDirection(int column, Qt::SortOrder order) {
 int MyDesktopListBox::SortingColumn() const { return mSortingColumn; }
 
 void MyDesktopListBox::setSortingColumn(int column) {
-  const int sortingColumn = (column >= 0 && column < mModel->columns) ? column : -1;
-  if (sortingColumn != mSortingColumn) mInOrder = false;
-  mSortingColumn = sortingColumn;
+  mSortingColumn = (column >= 0 && column < mModel->columns) ? column : -1;
   mHeader->setSortIndicatorShown(mSortingColumn >= 0);
   if (mSortingColumn >= 0) mHeader->setSortIndicator(mSortingColumn, ColumnSortDirection(mSortingColumn));
 }
@@ -461,13 +487,43 @@ int MyDesktopListBox::compareRows(int a, int b, int column) const {
   return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
+void MyDesktopListBox::forgetOrder() { mOrderColumn = -1; }
+
+bool MyDesktopListBox::inOrderOn(int column, Qt::SortOrder order) const {
+  const int n = RowCount();
+  for (int row = 1; row < n; ++row) {
+    const int r = compareRows(row - 1, row, column);
+    if (order == Qt::AscendingOrder ? r > 0 : r < 0) return false;
+  }
+  return true;
+}
+
+bool MyDesktopListBox::IsInOrder() const {
+  // No row, or one, stands in every order.
+  if (RowCount() < 2) return true;
+  return mSortingColumn >= 0 && mOrderColumn == mSortingColumn &&
+         mOrderDirection == ColumnSortDirection(mSortingColumn);
+}
+
+void MyDesktopListBox::LearnOrder(int column, Qt::SortOrder order) {
+  if (column < 0 || column >= mModel->columns) return;
+  if (!inOrderOn(column, order)) return;
+  mOrderColumn = column;
+  mOrderDirection = order;
+}
+
 void MyDesktopListBox::Sort() {
   const int column = mSortingColumn;
   // Rows in that order already (sorted, then added to in order) would only
-  // be compared again.
-  if (column < 0 || column >= mModel->columns || mInOrder) return;
-  mModel->sortRows(ColumnSortDirection(column), [&](int a, int b) { return compareRows(a, b, column); });
-  mInOrder = true;
+  // be compared again; rows not known to be in order are looked along once
+  // before they are sorted (a stable sort leaves rows in order as they are).
+  if (column < 0 || column >= mModel->columns || IsInOrder()) return;
+  const Qt::SortOrder order = ColumnSortDirection(column);
+  if (!inOrderOn(column, order)) {
+    mModel->sortRows(order, [&](int a, int b) { return compareRows(a, b, column); });
+  }
+  mOrderColumn = column;
+  mOrderDirection = order;
 }
 
 void MyDesktopListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -515,7 +571,7 @@ void MyDesktopListBox::setGridLines(bool horizontal, bool vertical) {
 
 void MyDesktopListBox::setCompareRowsHandler(CompareRowsFunction handler) {
   mCompareRows = std::move(handler);
-  mInOrder = false;
+  forgetOrder();
 }
 
 bool MyDesktopListBox::Event_PaintHeaderBackground(QPainter& g, const QRect& area, int) {

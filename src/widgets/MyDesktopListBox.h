@@ -52,6 +52,16 @@ class MyDesktopListBox : public QTreeView {
   // Adds a row from its cell texts (missing cells are empty, extra ones are
   // dropped) and returns its row number.
   int AddRow(const QStringList& cells);
+  // A row to add: its cell texts, the numbers of its cells (index = column)
+  // and its tag (RowTag).
+  struct NewRow {
+    QStringList cells;
+    std::vector<std::optional<double>> numbers;
+    qint64 tag = -1;
+  };
+  // Adds the rows after the last one, in their order, as AddRow, setCellNumber
+  // and setRowTag would one by one; the view hears of them once.
+  void AddRows(std::vector<NewRow> rows);
   // Adds a row at its place in the box's order: SortingColumn in that
   // column's direction, after the rows it compares equal to (where a stable
   // Sort of the rows with this one added last would put it). Rows not known
@@ -61,6 +71,9 @@ class MyDesktopListBox : public QTreeView {
   int AddRowInOrder(const QStringList& cells, const std::vector<std::optional<double>>& numbers = {});
 
   QString CellText(int row, int column) const;
+  // The same text without a copy, valid until the cell or its row changes:
+  // a search through thousands of rows touches no text it does not read.
+  QStringView CellView(int row, int column) const;
   // Setting a text drops the number the cell carried.
   void setCellText(int row, int column, const QString& text);
   std::optional<double> CellNumber(int row, int column) const;
@@ -93,14 +106,20 @@ class MyDesktopListBox : public QTreeView {
   int SortingColumn() const;
   void setSortingColumn(int column);
   // Sorts the rows on SortingColumn in that column's direction; rows that
-  // compare equal keep their order. Rows known to be in that order already
-  // (IsInOrder) stay as they are. A click on a column's heading makes it the
-  // sorting column (a second click reverses its direction) and sorts.
+  // compare equal keep their order. Rows that stand in that order already
+  // stay as they are, found so without sorting (IsInOrder, or one look along
+  // the rows). A click on a column's heading makes it the sorting column (a
+  // second click reverses its direction) and sorts.
   void Sort();
-  // Whether the rows are known to stand in the order Sort would give them:
-  // set by Sort, kept by removing rows and by AddRowInOrder, lost by every
-  // other change of rows, cells, sorting column or direction.
-  bool IsInOrder() const { return mInOrder; }
+  // Whether the rows are known to stand in the order Sort would give them on
+  // SortingColumn in its direction: learnt by Sort and by LearnOrder, kept by
+  // removing rows and by AddRowInOrder, lost by every other change of rows or
+  // cells and by a new comparison; no rows stand in every order.
+  bool IsInOrder() const;
+  // Looks once along the rows whether they stand in `order` on `column`, as
+  // Sort would put them, and remembers it when they do: a list filled in
+  // that order (a list file the editor wrote) is then never sorted again.
+  void LearnOrder(int column, Qt::SortOrder order);
 
   void setCompareRowsHandler(CompareRowsFunction handler);
 
@@ -150,7 +169,12 @@ class MyDesktopListBox : public QTreeView {
   int mSortingColumn = -1;
   bool mGridHorizontal = false;
   bool mGridVertical = false;
-  bool mInOrder = false;
+  // The rows stand in the order of mOrderColumn in mOrderDirection (-1: no
+  // order known).
+  void forgetOrder();
+  bool inOrderOn(int column, Qt::SortOrder order) const;
+  int mOrderColumn = -1;
+  Qt::SortOrder mOrderDirection = Qt::AscendingOrder;
   // Reports made so far: tells a press or setListIndex whether Qt's selection
   // change reported the row already.
   quint64 mSelectionReports = 0;

@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <algorithm>
 #include <vector>
 
@@ -145,6 +146,40 @@ TEST_F(EditorTest, AddPutsACompleteNewMaterialInNameOrderAndEnablesApply) {
     EXPECT_TRUE(f->text().isEmpty());
   }
   EXPECT_FALSE(listBytes().contains("Copper")) << "nothing is written before Apply";
+}
+
+// A list the editor wrote stands in name order: Add and Change put their row
+// in place without sorting the list (a list of thousands took as long to
+// sort as to read); a list in another order is sorted at its first Add.
+TEST_F(EditorTest, AddAndChangeIntoAListInNameOrderNeverSortIt) {
+  struct Case {
+    const char* name;
+    QByteArray list;
+    bool sorted;  // the first Add sorts the list
+  };
+  const QByteArray header = "Name,Code,E,S,Eksi,Spsi\n";
+  for (const Case& c : {Case{"name order", header + "Brass,B1,100,200,14504,29008\nsteel,S1,210,235,30457,34083\n"
+                                                    "Titanium,T1,110,800,15954,116030",
+                             false},
+                        Case{"another order", header + "Titanium,T1,110,800,15954,116030\nBrass,B1,100,200,14504,29008",
+                             true}}) {
+    SCOPED_TRACE(c.name);
+    writeList(c.list);
+    EditMaterial& e = open();
+    QSignalSpy sorted(e.lstMat->model(), &QAbstractItemModel::layoutChanged);
+    fill(QStringLiteral("Copper"), QStringLiteral("C101"), QStringLiteral("117"), QStringLiteral("200"),
+         QStringLiteral("16970"), QStringLiteral("29008"));
+    e.cmdAdd->click();
+    EXPECT_EQ(sorted.count(), c.sorted ? 1 : 0);
+    EXPECT_EQ(e.lstMat->CellText(1, 0), QStringLiteral("Copper"));
+    sorted.clear();
+    select(0);
+    e.txtName->setText(QStringLiteral("Zinc"));
+    e.cmdChange->click();
+    EXPECT_EQ(sorted.count(), 0) << "a Change after an Add";
+    EXPECT_EQ(e.lstMat->CellText(e.lstMat->RowCount() - 1, 0), QStringLiteral("Zinc"));
+    delete editor.data();  // the next opening is a new window, as after Cancel
+  }
 }
 
 struct Refusal {

@@ -57,6 +57,15 @@ TEST_P(MaterialListCleanup, UnifiesLineEndsAndDropsEmptyLines) {
   // pointers to memcmp, which the undefined-behaviour sanitizer stops at.
   EXPECT_EQ(std::vector<int>(lineNumbers.cbegin(), lineNumbers.cend()),
             std::vector<int>(c.lineNumbers.cbegin(), c.lineNumbers.cend()));
+  // The lines of the cleaned text, found in the same pass, tell the same.
+  bool linesChanged = !c.changed;
+  QList<int> lineNumbersOfLines{99};
+  EXPECT_EQ(CleanLines(QString::fromUtf8(c.input), &linesChanged, &lineNumbersOfLines),
+            SplitLines(QString::fromUtf8(c.expected)));
+  EXPECT_EQ(linesChanged, c.changed);
+  EXPECT_EQ(std::vector<int>(lineNumbersOfLines.cbegin(), lineNumbersOfLines.cend()),
+            std::vector<int>(c.lineNumbers.cbegin(), c.lineNumbers.cend()));
+  EXPECT_EQ(IsBlank(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CleanupCase{"blank_lines", "H\n   \na,b\n\t\nc,d", "H\na,b\nc,d", true, {1, 3, 5}},
                     CleanupCase{"leading", "\n\r\n  \nH\na,b", "H\na,b", true, {4, 5}},
                     CleanupCase{"mixed_ends", "H\r\n\r\ra,b\n\r\nc,d", "H\na,b\nc,d", true, {1, 4, 6}},
-                    CleanupCase{"only_line_ends", "\n\r\n\n", "", true, {}}, CleanupCase{"empty", "", "", false, {}}),
+                    CleanupCase{"only_line_ends", "\n\r\n\n", "", true, {}}, CleanupCase{"empty", "", "", false, {}},
+                    CleanupCase{"cr_then_crlf", "H\r\r\na,b", "H\na,b", true, {1, 3}},
+                    CleanupCase{"blanks_only", " \t ", "", true, {}},
+                    CleanupCase{"blank_last_line", "H\na,b\n  ", "H\na,b", true, {1, 2}},
+                    CleanupCase{"one_line", "H", "H", false, {1}},
+                    CleanupCase{"line_end_kept_inside_blanks", "H\n a,b ", "H\n a,b ", false, {1, 2}}),
     [](const testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
 
 TEST(MaterialListLines, LineEndIsTheOneMostLinesHave) {
@@ -90,6 +104,13 @@ TEST(MaterialListLines, LineEndIsTheOneMostLinesHave) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LineEndOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.lineEnd)) << c.text;
+  }
+}
+
+TEST(MaterialListLines, FieldsAreThePiecesBetweenCommas) {
+  for (const char* line : {"", ",", "a", "a,b", "a,,b", ",a,", "Steel,S235,210,235,30460,34100", ",,,,,,"}) {
+    const QString text = QString::fromUtf8(line);
+    EXPECT_EQ(SplitFields(text), text.split(QLatin1Char(','))) << line;
   }
 }
 
@@ -253,12 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueFieldCase{"exponent_without_digits", "3e+", false},
                     ValueFieldCase{"exponent_alone", "e5", false}, ValueFieldCase{"two_points", "1.2.3", false},
                     ValueFieldCase{"second_number", "70 3", false}, ValueFieldCase{"grouped", "10 200", false},
-                    ValueFieldCase{"grouped_nbsp", "10\u00a0200", false},
-                    ValueFieldCase{"point_alone", ".", false}, ValueFieldCase{"sign_alone", "-", false},
-                    ValueFieldCase{"two_signs", "+-5", false}, ValueFieldCase{"minus_sign", "\u221270", false},
-                    ValueFieldCase{"arabic_digit", "\u0663", false}, ValueFieldCase{"hexadecimal", "0x1p3", false},
-                    ValueFieldCase{"infinity", "inf", false}, ValueFieldCase{"not_a_number", "nan", false},
-                    ValueFieldCase{"semicolon", "70;", false}),
+                    ValueFieldCase{"grouped_nbsp", "10\u00a0200", false}, ValueFieldCase{"point_alone", ".", false},
+                    ValueFieldCase{"sign_alone", "-", false}, ValueFieldCase{"two_signs", "+-5", false},
+                    ValueFieldCase{"minus_sign", "\u221270", false}, ValueFieldCase{"arabic_digit", "\u0663", false},
+                    ValueFieldCase{"hexadecimal", "0x1p3", false}, ValueFieldCase{"infinity", "inf", false},
+                    ValueFieldCase{"not_a_number", "nan", false}, ValueFieldCase{"semicolon", "70;", false}),
     [](const testing::TestParamInfo<ValueFieldCase>& info) { return std::string(info.param.name); });
 
 TEST(MaterialListImperialValue, NoTextWhenTheValueDoesNotFit) {

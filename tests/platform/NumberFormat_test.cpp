@@ -33,6 +33,10 @@ TEST_P(NumberFormatTest, Formats) {
   EXPECT_EQ(NumberFormat::format(c.value, QString::fromUtf8(c.pattern), QLocale(QString::fromUtf8(c.locale))),
             QString::fromUtf8(c.expected))
       << c.value << " with " << c.pattern << " in " << c.locale;
+  // The same pattern taken apart once for many values.
+  const NumberFormat::Formatter format(QString::fromUtf8(c.pattern), QLocale(QString::fromUtf8(c.locale)));
+  EXPECT_EQ(format(c.value), QString::fromUtf8(c.expected)) << c.value << " with " << c.pattern;
+  EXPECT_EQ(format(c.value), QString::fromUtf8(c.expected)) << "a second value with the same formatter";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -254,6 +254,89 @@ TEST_F(ListBoxTest, AddInOrderSortsRowsNotYetInOrderFirstAndWithoutASortingColum
   EXPECT_FALSE(box.IsInOrder());
 }
 
+// Rows read from a list file in name order: the box finds its order by one
+// look along the rows, never by sorting them again.
+TEST_F(ListBoxTest, RowsAlreadyInOrderAreNeitherSortedNorMoved) {
+  constexpr int kRows = 200;
+  std::vector<MyDesktopListBox::NewRow> rows;
+  for (int i = 0; i < kRows; ++i) rows.push_back({{QStringLiteral("m%1").arg(i, 4, 10, QLatin1Char('0'))}, {}, i});
+  box.AddRows(rows);
+  int comparisons = 0;
+  box.setCompareRowsHandler([&](int, int, int, int&) {
+    ++comparisons;
+    return false;
+  });
+  box.setListIndex(50);
+  QSignalSpy moved(box.model(), &QAbstractItemModel::layoutChanged);
+  box.setSortingColumn(0);
+  box.Sort();
+  EXPECT_EQ(comparisons, kRows - 1) << "each row compared with the one before it, once";
+  EXPECT_TRUE(moved.isEmpty()) << "no row moved";
+  EXPECT_EQ(box.ListIndex(), 50);
+  EXPECT_TRUE(box.IsInOrder());
+
+  // Known once, the order is not looked for again: an added row takes its
+  // place by a binary search.
+  comparisons = 0;
+  EXPECT_EQ(box.AddRowInOrder({QStringLiteral("m0100x")}), 101);
+  EXPECT_LE(comparisons, 9);
+}
+
+TEST_F(ListBoxTest, AnOrderLearntWithoutASortingColumnServesTheFirstAddInOrder) {
+  box.AddRows({{{"a"}, {}, 0}, {{"B"}, {}, 1}, {{"c"}, {}, 2}, {{"d"}, {}, 3}});
+  box.LearnOrder(1, Qt::AscendingOrder);  // column 1 is all empty: in every order
+  box.LearnOrder(0, Qt::DescendingOrder);  // not in that order: nothing learnt
+  int comparisons = 0;
+  box.setCompareRowsHandler([&](int, int, int, int&) {
+    ++comparisons;
+    return false;
+  });
+  box.LearnOrder(0, Qt::AscendingOrder);
+  EXPECT_EQ(comparisons, 3);
+  EXPECT_FALSE(box.IsInOrder()) << "no sorting column yet";
+  box.setColumnSortDirection(0, Qt::AscendingOrder);
+  box.setSortingColumn(0);
+  EXPECT_TRUE(box.IsInOrder());
+  comparisons = 0;
+  EXPECT_EQ(box.AddRowInOrder({"b2"}), 2);
+  EXPECT_LE(comparisons, 3) << "placed without sorting";
+  EXPECT_EQ(column0(), QStringList({"a", "B", "b2", "c", "d"}));
+  // The other direction is another order.
+  box.setColumnSortDirection(0, Qt::DescendingOrder);
+  EXPECT_FALSE(box.IsInOrder());
+  box.Sort();
+  EXPECT_EQ(column0(), QStringList({"d", "c", "b2", "B", "a"}));
+}
+
+TEST_F(ListBoxTest, RowsAddedTogetherAreAsRowsAddedOneByOne) {
+  MyDesktopListBox single;
+  single.setColumnCount(4);
+  single.AddRow({"first", "x"});
+  box.AddRow({"first", "x"});
+  box.setListIndex(0);
+  QSignalSpy reported(&box, &MyDesktopListBox::SelectionChanged);
+  const std::vector<MyDesktopListBox::NewRow> rows = {
+      {{"Steel", "S235", "210", "235", "extra cell"}, {std::nullopt, std::nullopt, 210.0, 235.0}, 11},
+      {{"Short"}, {}, -1},
+      {{"Aluminum", "5052", "70,3", "193"}, {std::nullopt, std::nullopt, 70.3, 193.0, 99.0}, 4}};
+  for (const MyDesktopListBox::NewRow& row : rows) {
+    const int r = single.AddRow(row.cells);
+    for (size_t column = 0; column < row.numbers.size() && column < 4; ++column) {
+      if (row.numbers[column]) single.setCellNumber(r, int(column), *row.numbers[column]);
+    }
+    if (row.tag >= 0) single.setRowTag(r, row.tag);
+  }
+  box.AddRows(rows);
+  EXPECT_EQ(box.Text(), single.Text());
+  for (int r = 0; r < box.RowCount(); ++r) {
+    EXPECT_EQ(box.RowTag(r), single.RowTag(r)) << r;
+    for (int column = 0; column < 4; ++column) EXPECT_EQ(box.CellNumber(r, column), single.CellNumber(r, column)) << r;
+  }
+  EXPECT_EQ(box.ListIndex(), 0) << "the selected row stays selected";
+  EXPECT_TRUE(reported.isEmpty());
+  EXPECT_FALSE(box.IsInOrder());
+}
+
 // ---- a click after the rows moved ----
 
 // Something the user or the editor does that moves rows under the selection.
