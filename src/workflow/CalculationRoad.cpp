@@ -154,7 +154,8 @@ void OrvalinMain::NoteSelectionByFocus(QObject* watched, const QFocusEvent* even
   if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) return;
   // The same test as the field's own: it selects only when nothing is
   // selected yet, and it does so right after this filter, on this event.
-  if (field->hasSelectedText() || !field->inputMask().isEmpty()) return;
+  // An empty text gives no selection to note.
+  if (field->text().isEmpty() || field->hasSelectedText() || !field->inputMask().isEmpty()) return;
   mSelectionByFocus = field;
   mSelectingByFocus = true;
 }

@@ -189,6 +189,22 @@ TEST_F(ReportTest, CtrlCAfterACalculationFromAFieldTheTabKeyReachedCopiesTheRepo
     QTest::keyClick(w->txtD2, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(selection.selected));
   }
+
+  // Tab into an empty field selects nothing, so the first selection made
+  // there afterwards is the user's.
+  SCOPED_TRACE("EmptyFieldTypedThenCtrlA");
+  w->txtD2->clear();
+  w->txtD1->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(w->txtD1, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w->txtD2);
+  QTest::keyClicks(w->txtD2, QStringLiteral("7"));
+  QTest::keyClick(w->txtD2, Qt::Key_A, Qt::ControlModifier);
+  w->calculations = 0;
+  QTest::keyClick(w->txtD2, Qt::Key_Space);
+  ASSERT_EQ(w->calculations, 1);
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  QTest::keyClick(w->txtD2, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
 }
 
 TEST_F(ReportTest, AReportThatFailsToBuildIsReportedAndLeavesTheClipboardAsItWas) {
