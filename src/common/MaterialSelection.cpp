@@ -34,14 +34,9 @@ int MaterialSelection::RowAtPlace(qint64 place) const { return mBox ? mBox->RowW
 
 void MaterialSelection::SelectPlace(qint64 place) { Select(RowAtPlace(place)); }
 
-QString MaterialSelection::Name() const {
+QString MaterialSelection::SelectedCell(int column) const {
   const int row = Row();
-  return row < 0 ? QString() : mBox->CellText(row, 0);
-}
-
-QString MaterialSelection::Code() const {
-  const int row = Row();
-  return row < 0 ? QString() : mBox->CellText(row, 1);
+  return row < 0 ? QString() : mBox->CellText(row, column);
 }
 
 int MaterialSelection::RowOfMaterial(const QString& name, const QString& code) const {

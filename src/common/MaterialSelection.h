@@ -47,8 +47,8 @@ class MaterialSelection {
   // The selected material's name and code ("" for none), stored beside its
   // place: the place alone names another material once the list is written
   // in another order.
-  QString Name() const;
-  QString Code() const;
+  QString Name() const { return SelectedCell(0); }
+  QString Code() const { return SelectedCell(1); }
   // The row of the first material in file order with that name and code,
   // -1 when there is none.
   int RowOfMaterial(const QString& name, const QString& code) const;
@@ -58,6 +58,8 @@ class MaterialSelection {
   int RowOfStored(qint64 place, const QString& name, const QString& code) const;
 
  private:
+  QString SelectedCell(int column) const;
+
   MyDesktopListBox* mBox = nullptr;
   std::function<void(int)> mLoadRow;
   QMetaObject::Connection mConnection;

@@ -309,8 +309,8 @@ void MyBaseWindow::Fill4ColumnMatlist(MyDesktopListBox* box) {
     ShownNumber modulus = show(fields[k]);
     ShownNumber stress = show(fields[k + 1]);
     // Tagged with the material's position among the file's data lines.
-    rows.push_back({{MaterialListStore::DeepCopy(fields[0]), MaterialListStore::DeepCopy(fields[1]),
-                     std::move(modulus.text), std::move(stress.text)},
+    rows.push_back({{MaterialList::OwnCopy(fields[0]), MaterialList::OwnCopy(fields[1]), std::move(modulus.text),
+                     std::move(stress.text)},
                     {std::nullopt, std::nullopt, modulus.value, stress.value},
                     i - 1});
   }
@@ -329,7 +329,7 @@ void MyBaseWindow::Fill6ColumnMatlist(MyDesktopListBox* box) {
       continue;
     }
     MyDesktopListBox::NewRow row{
-        {MaterialListStore::DeepCopy(fields[0]), MaterialListStore::DeepCopy(fields[1])}, {std::nullopt, std::nullopt}, i - 1};
+        {MaterialList::OwnCopy(fields[0]), MaterialList::OwnCopy(fields[1])}, {std::nullopt, std::nullopt}, i - 1};
     row.cells.reserve(6);
     for (int f = 2; f < 6; ++f) {
       ShownNumber shown = show(fields[f]);

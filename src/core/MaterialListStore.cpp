@@ -14,27 +14,7 @@ QString withLineEnd(const QString& joined, const QString& lineEnd) {
   return QString(joined).replace(QLatin1Char('\n'), lineEnd);
 }
 
-// The fields of a line as SplitFields gives them, each a view into the
-// line's own characters instead of a copy: the fields of a list of
-// thousands are read once and let go after the fill. The line must stay as
-// it is while its fields are kept; a field kept beyond that is copied
-// (DeepCopy).
-QStringList FieldsInPlace(const QString& line) {
-  QStringList fields;
-  fields.reserve(line.count(QLatin1Char(',')) + 1);
-  const QChar* const text = line.constData();
-  qsizetype begin = 0;
-  for (qsizetype comma = line.indexOf(QLatin1Char(',')); comma >= 0; comma = line.indexOf(QLatin1Char(','), begin)) {
-    fields.append(QString::fromRawData(text + begin, comma - begin));
-    begin = comma + 1;
-  }
-  fields.append(QString::fromRawData(text + begin, line.size() - begin));
-  return fields;
-}
-
 }  // namespace
-
-QString MaterialListStore::DeepCopy(const QString& field) { return QString(field.constData(), field.size()); }
 
 QString MaterialListStore::Load(::RWfiles& files, const QString& language) {
   const QString text = files.ReadFile(FileName(), language);
@@ -50,9 +30,8 @@ void MaterialListStore::Begin(QString& text) {
   Updated = false;
   SkippedLines.clear();
   const QString original = text;
-  mLineEnd = MaterialList::LineEndOf(original);
   bool changed = false;
-  Lines = MaterialList::CleanLines(text, &changed, &mLineNumbers);
+  Lines = MaterialList::CleanLines(text, &changed, &mLineNumbers, &mLineEnd);
   if (changed) {
     text = MaterialList::JoinLines(Lines);
     // The write-back puts the file's own line end back: a list that differs
@@ -68,7 +47,7 @@ void MaterialListStore::Begin(QString& text) {
   mFields.reserve(Lines.size());
   if (!Lines.isEmpty()) mFields.append(QStringList());
   for (qsizetype i = 1; i < Lines.size(); ++i) {
-    mFields.append(FieldsInPlace(Lines[i]));
+    mFields.append(MaterialList::FieldViews(Lines[i]));
     if (!MaterialList::IsReadableLine(Lines[i], mFields.last())) Skip(i);
   }
 }
@@ -77,7 +56,8 @@ void MaterialListStore::EnsureFields() {
   if (mFields.size() == Lines.size()) return;
   mFields.clear();
   mFields.reserve(Lines.size());
-  for (qsizetype i = 0; i < Lines.size(); ++i) mFields.append(i == 0 ? QStringList() : FieldsInPlace(Lines[i]));
+  for (qsizetype i = 0; i < Lines.size(); ++i)
+    mFields.append(i == 0 ? QStringList() : MaterialList::FieldViews(Lines[i]));
 }
 
 const QStringList& MaterialListStore::Fields(qsizetype index) {
@@ -97,7 +77,7 @@ void MaterialListStore::CompleteImperial() {
     if (MaterialList::CompleteFields(fields)) {
       Lines[i] = fields.join(QLatin1Char(','));
       // The fields were views into the line replaced just now.
-      fields = FieldsInPlace(Lines[i]);
+      fields = MaterialList::FieldViews(Lines[i]);
       Updated = true;
     }
   }

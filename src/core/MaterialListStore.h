@@ -41,11 +41,10 @@ class MaterialListStore {
 
   // The comma fields of line `index` of Lines (1 or more), as split when
   // the fill started and completed since (split again after ReleaseFields).
-  // They are views into the characters of the line, valid while the line
-  // and its fields are kept: a field that is kept longer (the text of a
-  // cell) is copied with DeepCopy.
+  // They are views into the characters of the line (MaterialList::
+  // FieldViews), valid while the line and its fields are kept: a field that
+  // is kept longer (the text of a cell) is copied with MaterialList::OwnCopy.
   const QStringList& Fields(qsizetype index);
-  static QString DeepCopy(const QString& field);
   // Lets the fields go once the fill has shown them: a list of thousands
   // holds several strings per line, which no later step needs.
   void ReleaseFields();
@@ -71,7 +70,7 @@ class MaterialListStore {
   // The number of line `index` of Lines in the text the fill started from.
   int LineNumber(qsizetype index) const;
 
-  // The line end of the text the fill started from (MaterialList::LineEndOf).
+  // The line end of the text the fill started from (as MaterialList::LineEndOf finds it).
   QString mLineEnd = QStringLiteral("\n");
   // For each line of Lines, its fields (none for the header).
   QList<QStringList> mFields;

@@ -347,10 +347,10 @@ std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 m
       QStringLiteral("RWfiles.OpenDialog"), [&](int& progress) -> std::optional<QString> {
         const std::optional<QString> chosen = chooseHingeFile(language, progress);
         if (!chosen) return std::nullopt;
-        path = QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
+        const QFileInfo info(*chosen);
+        path = QDir::toNativeSeparators(info.absoluteFilePath());
         // A pipe would block the program, a device or a huge file would fill
         // its memory: only a regular file of a plausible size is read.
-        const QFileInfo info(*chosen);
         failed = true;
         if (!info.isFile()) {
           why = kNotARegularFile(language);

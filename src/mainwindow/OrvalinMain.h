@@ -386,9 +386,6 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   void LoadMaterialsToListbox();
   // The same, selecting the row rowToSelect gives.
   void LoadMaterialsToListbox(const std::function<int()>& rowToSelect);
-  // The row of the first material in file order with that name and code,
-  // -1 when there is none.
-  int RowOfMaterial(const QString& name, const QString& code) const;
 
   // ---- Example and hinge files (src/workflow/Examples.cpp, HingeFiles.cpp) ----
   using ExampleValues = std::map<QString, double>;

@@ -60,65 +60,77 @@ QString Cleanup(const QString& text, bool* changed, QList<int>* lineNumbers) {
 }
 
 namespace {
+
 bool isBlank(QStringView line) {
   return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
 }
-}  // namespace
 
-QStringList CleanLines(const QString& text, bool* changed, QList<int>* lineNumbers) {
-  QStringList kept;
-  if (lineNumbers) lineNumbers->clear();
-  // A list file is read whole at every fill: one pass over the text, each
-  // line end (CRLF, CR or LF, a CRLF taken as one) ending one line, and the
-  // text after the last line end counting as a line too.
-  const QStringView all(text);
+// The line ends of a text, counted by kind.
+struct LineEndCount {
+  qsizetype lf = 0;
+  qsizetype crlf = 0;
+  qsizetype cr = 0;
+
+  // The most common; a tie goes to the program's own "\n", then to "\r\n".
+  QString mostCommon() const {
+    if (lf >= crlf && lf >= cr) return QStringLiteral("\n");
+    return crlf >= cr ? QStringLiteral("\r\n") : QStringLiteral("\r");
+  }
+};
+
+// One pass over the lines of a text: each line end (CRLF, CR or LF, a CRLF
+// taken as one) ends one line, and the text after the last line end is a
+// line too. Calls line(view, number) for each, numbered from 1, and counts
+// the line ends.
+template <typename OnLine>
+LineEndCount forEachLine(QStringView all, OnLine&& line) {
+  LineEndCount count;
   const qsizetype n = all.size();
-  bool lineEndChanged = false;
-  bool dropped = false;
   int number = 0;
   qsizetype begin = 0;
   for (qsizetype i = 0; i <= n; ++i) {
     if (i < n && all[i] != QLatin1Char('\n') && all[i] != QLatin1Char('\r')) continue;
-    const QStringView line = all.sliced(begin, i - begin);
-    ++number;
-    if (isBlank(line)) {
-      dropped = true;
-    } else {
-      kept.append(line.toString());
-      if (lineNumbers) lineNumbers->append(number);
-    }
-    if (i < n && all[i] == QLatin1Char('\r')) {
-      lineEndChanged = true;
-      if (i + 1 < n && all[i + 1] == QLatin1Char('\n')) ++i;
+    line(all.sliced(begin, i - begin), ++number);
+    if (i < n) {
+      if (all[i] == QLatin1Char('\n')) {
+        ++count.lf;
+      } else if (i + 1 < n && all[i + 1] == QLatin1Char('\n')) {
+        ++count.crlf;
+        ++i;
+      } else {
+        ++count.cr;
+      }
     }
     begin = i + 1;
   }
+  return count;
+}
+
+}  // namespace
+
+QStringList CleanLines(const QString& text, bool* changed, QList<int>* lineNumbers, QString* lineEnd) {
+  QStringList kept;
+  if (lineNumbers) lineNumbers->clear();
+  // A list file is read whole at every fill: its lines are found in one pass.
+  bool dropped = false;
+  const LineEndCount ends = forEachLine(text, [&](QStringView line, int number) {
+    if (isBlank(line)) {
+      dropped = true;
+      return;
+    }
+    kept.append(line.toString());
+    if (lineNumbers) lineNumbers->append(number);
+  });
   // The kept lines joined by line feeds give the text back unless a line
   // end was no line feed or a line (a blank one, an empty last one) went;
   // the empty text alone loses a line and stays as it is.
-  if (changed) *changed = lineEndChanged || (dropped && !text.isEmpty());
+  if (changed) *changed = ends.crlf > 0 || ends.cr > 0 || (dropped && !text.isEmpty());
+  if (lineEnd) *lineEnd = ends.mostCommon();
   return kept;
 }
 
 QString LineEndOf(const QString& text) {
-  qsizetype crlf = 0;
-  qsizetype lf = 0;
-  qsizetype cr = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (text[i] == QLatin1Char('\n')) {
-      ++lf;
-    } else if (text[i] == QLatin1Char('\r')) {
-      if (i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
-        ++crlf;
-        ++i;
-      } else {
-        ++cr;
-      }
-    }
-  }
-  if (lf >= crlf && lf >= cr) return QStringLiteral("\n");
-  return crlf >= cr ? QStringLiteral("\r\n") : QStringLiteral("\r");
+  return forEachLine(text, [](QStringView, int) {}).mostCommon();
 }
 
 bool IsBlank(const QString& text) { return isBlank(text); }
@@ -131,18 +143,27 @@ QStringList SplitLines(const QString& text) {
 QString JoinLines(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 
 QStringList SplitFields(const QString& line) {
+  QStringList fields = FieldViews(line);
+  for (QString& field : fields) field = OwnCopy(field);
+  return fields;
+}
+
+QStringList FieldViews(const QString& line) {
   // The pieces of line.split(','), in a list sized once: every comma ends a
   // field, and the empty line is one empty field.
   QStringList fields;
   fields.reserve(line.count(QLatin1Char(',')) + 1);
+  const QChar* const text = line.constData();
   qsizetype begin = 0;
   for (qsizetype comma = line.indexOf(QLatin1Char(',')); comma >= 0; comma = line.indexOf(QLatin1Char(','), begin)) {
-    fields.append(line.sliced(begin, comma - begin));
+    fields.append(QString::fromRawData(text + begin, comma - begin));
     begin = comma + 1;
   }
-  fields.append(line.sliced(begin));
+  fields.append(QString::fromRawData(text + begin, line.size() - begin));
   return fields;
 }
+
+QString OwnCopy(const QString& field) { return QString(field.constData(), field.size()); }
 
 std::optional<QString> ImperialValue(const QString& metricField) {
   const double product = ReadNumber(metricField) * Units::ImperialMaterialFactor();
@@ -185,12 +206,12 @@ bool IsTextLine(const QString& line) { return !HasControlCharacter(line); }
 
 bool IsNumberField(const QString& field) {
   const qsizetype n = field.size();
-  const auto isBlank = [&](qsizetype i) { return field[i] == QLatin1Char(' ') || field[i] == QLatin1Char('\t'); };
+  const auto isSpaceOrTab = [&](qsizetype i) { return field[i] == QLatin1Char(' ') || field[i] == QLatin1Char('\t'); };
   // Only the ASCII digits: the number is read with "." whatever the locale.
   const auto isDigit = [&](qsizetype i) { return field[i] >= QLatin1Char('0') && field[i] <= QLatin1Char('9'); };
   const auto isSign = [&](qsizetype i) { return field[i] == QLatin1Char('+') || field[i] == QLatin1Char('-'); };
   qsizetype i = 0;
-  while (i < n && isBlank(i)) ++i;
+  while (i < n && isSpaceOrTab(i)) ++i;
   if (i < n && isSign(i)) ++i;
   qsizetype digits = 0;
   while (i < n && isDigit(i)) ++i, ++digits;
@@ -206,7 +227,7 @@ bool IsNumberField(const QString& field) {
     while (i < n && isDigit(i)) ++i, ++exponentDigits;
     if (exponentDigits == 0) return false;
   }
-  while (i < n && isBlank(i)) ++i;
+  while (i < n && isSpaceOrTab(i)) ++i;
   return i == n;
 }
 

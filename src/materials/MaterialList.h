@@ -34,8 +34,10 @@ QString DefaultListFor(const QString& language);
 // *lineNumbers gets, for each line kept, its 1-based number in the input
 // (each CRLF, CR or LF ending one line).
 QString Cleanup(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr);
-// The lines of Cleanup's text, found in the same one pass.
-QStringList CleanLines(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr);
+// The lines of Cleanup's text, found in the same one pass; *lineEnd gets
+// the line end most lines of the input end with (LineEndOf).
+QStringList CleanLines(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr,
+                       QString* lineEnd = nullptr);
 // Whether the text holds no line Cleanup keeps: white space and line ends
 // only, or nothing.
 bool IsBlank(const QString& text);
@@ -51,6 +53,11 @@ QStringList SplitLines(const QString& text);
 QString JoinLines(const QStringList& lines);
 
 QStringList SplitFields(const QString& line);
+// The same fields as views into the line's own characters instead of
+// copies (a list of thousands is split at every fill): valid only while the
+// line stays as it is. A field kept longer is copied with OwnCopy.
+QStringList FieldViews(const QString& line);
+QString OwnCopy(const QString& field);
 
 // Whether a data line can be used: at least four fields, no control
 // character other than a tab (a line of a binary or UTF-16 file read as

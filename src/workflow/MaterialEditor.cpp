@@ -12,8 +12,8 @@ void OrvalinMain::cmdMaterial_Pressed() {
     progress = 0;
     bDoCalculations = false;
     const int row = mMaterials.Row();
-    const QString name = row < 0 ? QString() : lstMat->CellText(row, 0);
-    const QString code = row < 0 ? QString() : lstMat->CellText(row, 1);
+    const QString name = mMaterials.Name();
+    const QString code = mMaterials.Code();
 
     EditMaterial* editor = EditMaterial::instance();
     CenterWindowToParent(this, editor);
@@ -25,7 +25,7 @@ void OrvalinMain::cmdMaterial_Pressed() {
     // material values the user is working with.
     if (ChangesAreMade) {
       progress = 40;
-      LoadMaterialsToListbox([&] { return row < 0 ? -1 : RowOfMaterial(name, code); });
+      LoadMaterialsToListbox([&] { return row < 0 ? -1 : mMaterials.RowOfMaterial(name, code); });
     }
     bDoCalculations = true;
   });

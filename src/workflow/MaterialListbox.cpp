@@ -36,10 +36,6 @@ void OrvalinMain::LoadMaterialsToListbox(const std::function<int()>& rowToSelect
   });
 }
 
-int OrvalinMain::RowOfMaterial(const QString& name, const QString& code) const {
-  return mMaterials.RowOfMaterial(name, code);
-}
-
 void OrvalinMain::lstMat_SelectionChanged() {
   // The cells are taken as shown: in the list's units and the current
   // locale, like the fields themselves.
