@@ -544,16 +544,9 @@ TEST_F(HingeFilesTest, AFileNamesItsMaterialAfterTheEditorWroteTheListInAnotherO
   EXPECT_TRUE(errorReports.empty());
 }
 
-// A list with one material twice (Brass CW614N at places 1 and 3), shown
-// sorted by the modulus, strongest first, so the order shown is not the
-// file's.
-const QByteArray kListWithTwins =
-    "Name,Code,E,S,Eksi,Spsi\n"
-    "Steel,S235,210,235,30460,34100\n"
-    "Brass,CW614N,97,250,14070,36260\n"
-    "Titanium,Gr5,114,880,16530,127630\n"
-    "Brass,CW614N,98,251,14210,36400";
-
+// Hinge files that name a material, loaded over the list with twins
+// (kListWithTwins) shown sorted by the modulus, strongest first, so that the
+// order shown is not the file's.
 struct NamedMaterial {
   const char* name;
   QByteArray text;  // the hinge file

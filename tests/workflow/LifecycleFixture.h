@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -25,6 +26,15 @@ namespace lifecycle {
 
 // Keys the settings file holds after a closing, in their order.
 inline const std::vector<std::string>& writtenKeys() { return TestSupport::writtenSettingsKeys(); }
+
+// A material list with one material twice (Brass CW614N at places 1 and
+// 3), for finding a material by its name and code.
+inline const QByteArray kListWithTwins =
+    "Name,Code,E,S,Eksi,Spsi\n"
+    "Steel,S235,210,235,30460,34100\n"
+    "Brass,CW614N,97,250,14070,36260\n"
+    "Titanium,Gr5,114,880,16530,127630\n"
+    "Brass,CW614N,98,251,14210,36400";
 
 inline std::vector<std::string> keysOf(const MySettings::Document& doc) {
   std::vector<std::string> keys;

@@ -342,14 +342,6 @@ TEST_F(LifecycleTest, TypedMaterialValuesComeBackWithTheirMaterial) {
 
 // ---- the stored material ----
 
-// A list with one material twice (Brass CW614N at places 1 and 3).
-const QByteArray kListWithTwins =
-    "Name,Code,E,S,Eksi,Spsi\n"
-    "Steel,S235,210,235,30460,34100\n"
-    "Brass,CW614N,97,250,14070,36260\n"
-    "Titanium,Gr5,114,880,16530,127630\n"
-    "Brass,CW614N,98,251,14210,36400";
-
 struct StoredMaterial {
   const char* name;
   const char* keys;  // the material keys of the settings file, as JSON
