@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -363,7 +364,10 @@ void MyBaseWindow::ReportSkippedLines() {
     }
     numbers.append(QString::number(n));
   }
-  const QString message = kMatLinesSkipped(Language) + QLatin1Char('\r') + MatListFileName() + QStringLiteral(": ") +
+  // The file by its whole path, as every message about a file names it.
+  const QString path = ::RWfiles::NamedFilePath(MatListFileName());
+  const QString file = path.isEmpty() ? MatListFileName() : QDir::toNativeSeparators(path);
+  const QString message = kMatLinesSkipped(Language) + QLatin1Char('\r') + file + QStringLiteral(": ") +
                           numbers.join(QStringLiteral(", "));
   if (MsgBox) {
     MsgBox->ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));

@@ -170,15 +170,18 @@ QString RWfiles::kNotReplaced(const QString& lang) {
       lang);
 }
 
+QString RWfiles::NamedFilePath(const QString& fileName) {
+  return sFilePath.isEmpty() ? QString() : QDir(sFilePath).filePath(fileName);
+}
+
 QString RWfiles::ReadFile(const QString& fileName, const QString& language) {
   return Globals::Handled<QString>(QStringLiteral("RWfiles.ReadFile"), [&](int& progress) -> QString {
     progress = 10;
     // After a failed location (already reported) there is nothing to read;
     // never fall back to the working directory.
     if (sFilePath.isEmpty()) return QString();
-    const QDir folder(sFilePath);
     progress = 20;
-    const QString path = folder.filePath(fileName);
+    const QString path = NamedFilePath(fileName);
     if (!QFileInfo::exists(path)) {
       unreadNamedFiles().remove(path);
       namedFileEncodings().remove(path);
@@ -207,7 +210,7 @@ QString RWfiles::ReadFile(const QString& fileName, const QString& language) {
 QString RWfiles::ReadFile(const QString& fileName, QString* failure) {
   failure->clear();
   if (sFilePath.isEmpty()) return QString();
-  const QString path = QDir(sFilePath).filePath(fileName);
+  const QString path = NamedFilePath(fileName);
   if (!QFileInfo::exists(path)) return QString();
   int progress = 0;
   // The reason in the system's language: a read that comes before the
@@ -220,8 +223,8 @@ bool RWfiles::SaveFile(const QString& text, const QString& fileName, const QStri
 }
 
 bool RWfiles::SaveFileInItsEncoding(const QString& text, const QString& fileName, const QString& language) {
-  const QString path = sFilePath.isEmpty() ? QString() : QDir(sFilePath).filePath(fileName);
-  return SaveNamedFile(text, fileName, language, namedFileEncodings().value(path, TextDecoding::Encoding::Utf8));
+  return SaveNamedFile(text, fileName, language,
+                       namedFileEncodings().value(NamedFilePath(fileName), TextDecoding::Encoding::Utf8));
 }
 
 bool RWfiles::SaveNamedFile(const QString& text, const QString& fileName, const QString& language,
@@ -233,9 +236,8 @@ bool RWfiles::SaveNamedFile(const QString& text, const QString& fileName, const 
           throw Globals::IOException(
               QStringLiteral("the settings folder is unknown; %1 was not written").arg(fileName).toStdString());
         }
-        const QDir folder(sFilePath);
         progress = 10;
-        const QString path = folder.filePath(fileName);
+        const QString path = NamedFilePath(fileName);
         if (unreadNamedFiles().contains(path)) {
           throw Globals::CautionException(kNotReplaced(language).arg(QDir::toNativeSeparators(path)));
         }

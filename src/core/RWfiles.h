@@ -26,6 +26,9 @@ class RWfiles {
 
   // Settings folder shared by every RWfiles object; set by MySettings::Initialize.
   static QString sFilePath;
+  // The path of the named file in the settings folder; "" while that folder
+  // is unknown.
+  static QString NamedFilePath(const QString& fileName);
 
   // Text of the named file in the settings folder; "" when it is missing or
   // the settings folder is unknown (no message), or when it is there but

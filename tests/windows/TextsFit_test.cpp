@@ -180,7 +180,8 @@ const struct {
        test.withMessageBox(
            [] {
              MyMessageBox box;
-             box.ShowMsg(MyBaseWindow::kMatLinesSkipped(MyBaseWindow::Language) + QStringLiteral("\rMatList.csv: 4, 5"),
+             box.ShowMsg(MyBaseWindow::kMatLinesSkipped(MyBaseWindow::Language) +
+                             QStringLiteral("\r/home/someone/.config/Orvalin/MatList.csv: 4, 5"),
                          QStringLiteral("CautionIcon"), QStringLiteral("OK"));
            },
            [](QWidget& box) { TextsFitTest::expectChildrenWithin(box); });

@@ -223,6 +223,9 @@ TEST_P(PlantedListTest, ShowsWhatCanBeReadAndKeepsTheFileUnlessReadWhole) {
     EXPECT_TRUE(messages[0].startsWith(MyBaseWindow::kMatLinesSkipped("en"))) << messages[0].toStdString();
     if (!skipped.isEmpty()) {
       EXPECT_TRUE(messages[0].endsWith(skipped)) << messages[0].toStdString();
+      // The file by its whole path, as every message about a file names it.
+      EXPECT_TRUE(messages[0].contains(QLatin1Char('\r') + QDir::toNativeSeparators(listPath()) + QStringLiteral(": ")))
+          << messages[0].toStdString();
     }
   }
   const QByteArray expected = c.writtenBack.isEmpty() ? c.file : c.writtenBack;
