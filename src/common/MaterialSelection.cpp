@@ -51,9 +51,8 @@ int MaterialSelection::RowOfMaterial(const QString& name, const QString& code) c
 }
 
 int MaterialSelection::RowOfStored(qint64 place, const QString& name, const QString& code) const {
-  if (!name.isEmpty() || !code.isEmpty()) {
-    const int named = RowOfMaterial(name, code);
-    if (named >= 0) return named;
-  }
-  return RowAtPlace(place);
+  const int atPlace = RowAtPlace(place);
+  if (name.isEmpty()) return atPlace;
+  if (atPlace >= 0 && mBox->CellText(atPlace, 0) == name && mBox->CellText(atPlace, 1) == code) return atPlace;
+  return RowOfMaterial(name, code);
 }

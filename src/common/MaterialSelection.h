@@ -52,9 +52,13 @@ class MaterialSelection {
   // The row of the first material in file order with that name and code,
   // -1 when there is none.
   int RowOfMaterial(const QString& name, const QString& code) const;
-  // The row of a stored material: the first with its name and code; its
-  // place when the file names none (both empty: no material, or a file of
-  // an older version) or the list has no material of that name and code.
+  // The row of a material a settings or hinge document stores, for both
+  // alike: the row at its place when that row has its name and code (of
+  // twins, the one that was chosen); else the first with its name and code;
+  // none when the list no longer holds such a material, so that no other
+  // one is shown beside the document's values or named in the report. A
+  // document that names none (an empty name: no material, or a file of an
+  // older version) is taken by its place.
   int RowOfStored(qint64 place, const QString& name, const QString& code) const;
 
  private:

@@ -165,10 +165,9 @@ void OrvalinMain::LoadFlexure() {
     const QString name = v.SelectedMaterialName.value_or(QString());
     const QString code = v.SelectedMaterialCode.value_or(QString());
     if (v.SelectedMaterial || !name.isEmpty() || !code.isEmpty()) {
-      // The material the file names, the first of that name and code in the
-      // list file; else (a file of an older version, a material the list no
-      // longer has) its position in the list file. One the list does not
-      // have selects none.
+      // The material the file names, found as the stored one is at the
+      // start; one the list no longer holds selects none, and the file's
+      // values below stand without a row.
       mMaterials.Select(mMaterials.RowOfStored(v.SelectedMaterial.value_or(-1), name, code));
     }
     // The file's values are the design's, typed over the row's perhaps: put

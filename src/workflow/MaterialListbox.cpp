@@ -11,9 +11,9 @@
 void OrvalinMain::LoadMaterialsToListbox() {
   LoadMaterialsToListbox([this] {
     if (AllPrefs == nullptr) throw Globals::NilObjectException("LoadMaterialsToListbox: the settings were never read");
-    // The stored material by its name and code, else by its position in the
-    // file; a position the list does not have (a shorter list, a hand-edited
-    // file) selects nothing.
+    // The stored material, found as a loaded hinge file finds its own; a
+    // material the list no longer holds, or a position it does not have (a
+    // shorter list, a hand-edited file), selects nothing.
     return mMaterials.RowOfStored(AllPrefs->SelectedMaterial, AllPrefs->SelectedMaterialName,
                                   AllPrefs->SelectedMaterialCode);
   });

@@ -1,15 +1,21 @@
 // The two unit systems of the main window: the unit texts of its labels and
 // value fields, and the menu actions that switch between metric and imperial.
 // A switch converts no typed number; only a selected material row brings its
-// values in the new units back into the material fields.
+// values in the new units back into the material fields. The modulus and
+// stress the settings hold follow into the new units.
 
 #include <QAction>
 #include <QLabel>
+#include <QLocale>
+#include <cmath>
 
+#include "common/MaterialSelection.h"
 #include "core/Globals.h"
+#include "core/HingeFile.h"
 #include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
 #include "model/Units.h"
+#include "platform/NumberFormat.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
@@ -18,6 +24,38 @@
 #include "widgets/ResultTextFieldRotation.h"
 #include "widgets/ResultTextFieldStiffness.h"
 #include "widgets/ResultTextFieldStress.h"
+
+namespace {
+
+// The modulus and stress the settings hold, brought into the units just
+// chosen. The next start shows them in the units the settings then hold,
+// also when this run does not store its own inputs (Save on Exit off).
+// Where the list holds the stored material, they become its values in the
+// new units, as the switch shows them for it; else the stored numbers are
+// converted. Nothing typed in this run enters the settings.
+void storedMaterialValuesInto(bool metric, MySettings& settings, const MaterialSelection& materials,
+                              const MyDesktopListBox& list) {
+  const int row = materials.RowOfStored(settings.SelectedMaterial, settings.SelectedMaterialName,
+                                        settings.SelectedMaterialCode);
+  if (row >= 0) {
+    MySettings::SetInputFromFieldText(settings.Emod, list.CellText(row, 2));
+    MySettings::SetInputFromFieldText(settings.MaxStress, list.CellText(row, 3));
+    return;
+  }
+  const auto convert = [metric](QString& stored) {
+    bool ok = false;
+    const double value = NumberFormat::parse(stored, &ok, QLocale::c());
+    if (!ok) return;
+    const double converted = metric ? HingeFile::ImperialToMetricMaterial(value)
+                                    : HingeFile::MetricToImperialMaterial(value);
+    // To the decimals a field shows: a switch and back gives the same text.
+    if (std::isfinite(converted)) stored = NumberFormat::format(converted, QStringLiteral("0.#######"), QLocale::c());
+  };
+  convert(settings.Emod);
+  convert(settings.MaxStress);
+}
+
+}  // namespace
 
 void OrvalinMain::ApplyUnitLabels() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.ApplyUnitLabels"), [&](int&) {
@@ -76,6 +114,7 @@ bool OrvalinMain::ChooseUnitSystem(bool metric, const QString& location) {
         menuItem(QStringLiteral("SettingsImperial"))->setChecked(!metric);
         if (AllPrefs == nullptr) throw Globals::NilObjectException("The main window has no settings");
         if (AllPrefs->Metric == metric && isMetric == metric) return true;  // nothing to switch
+        const bool storedMetric = AllPrefs->Metric;
         AllPrefs->Metric = metric;
         isMetric = metric;
         ApplyUnitLabels();
@@ -85,6 +124,7 @@ bool OrvalinMain::ChooseUnitSystem(bool metric, const QString& location) {
         // The same material, whose values in the new units replace the
         // material fields.
         if (material > -1) mMaterials.SelectPlace(material);
+        if (storedMetric != metric) storedMaterialValuesInto(metric, *AllPrefs, mMaterials, *lstMat);
 
         // Results computed in the old units must not stand beside the new
         // unit labels.

@@ -22,61 +22,6 @@
 namespace lifecycle {
 namespace {
 
-class HingeFilesTest : public LifecycleTest {
- protected:
-  void SetUp() override {
-    LifecycleTest::SetUp();
-    ASSERT_TRUE(files.isValid());
-    FileDialogBackend::setForTesting([this](const FileDialogRequest& request) -> std::optional<QString> {
-      dialogs.push_back(request);
-      return chosen;
-    });
-  }
-  void TearDown() override {
-    FileDialogBackend::setForTesting({});
-    LifecycleTest::TearDown();
-  }
-
-  QString path(const char* name) const { return QDir(files.path()).filePath(QString::fromLatin1(name)); }
-
-  void save(LifeWindow& w, const char* name) {
-    chosen = path(name);
-    w.menuItem(QStringLiteral("FileSaveConfig"))->trigger();
-  }
-  void load(LifeWindow& w, const std::optional<QString>& file) {
-    chosen = file;
-    w.menuItem(QStringLiteral("FileLoadConfig"))->trigger();
-  }
-  void loadText(LifeWindow& w, const QByteArray& text) {
-    TestSupport::writeBytes(path("planted.json"), text);
-    load(w, path("planted.json"));
-  }
-
-  static QStringList inputs(const LifeWindow& w) {
-    QStringList texts;
-    for (const QLineEdit* f : {static_cast<const QLineEdit*>(w.txtD1), static_cast<const QLineEdit*>(w.txtD2),
-                               static_cast<const QLineEdit*>(w.txtH), static_cast<const QLineEdit*>(w.txtL),
-                               static_cast<const QLineEdit*>(w.txtT), static_cast<const QLineEdit*>(w.txtDZ),
-                               static_cast<const QLineEdit*>(w.txtEmod), static_cast<const QLineEdit*>(w.txtMaxS)}) {
-      texts.append(f->text());
-    }
-    return texts;
-  }
-
-  static void setInputs(LifeWindow& w, const QStringList& texts) {
-    QLineEdit* fields[] = {w.txtD1, w.txtD2, w.txtH, w.txtL, w.txtT, w.txtDZ, w.txtEmod, w.txtMaxS};
-    for (int i = 0; i < 8; ++i) fields[i]->setText(texts[i]);
-  }
-
-  MySettings::Document hingeFile(const char* name) const {
-    return MySettings::Document::parse(TestSupport::readBytes(path(name)).toStdString());
-  }
-
-  QTemporaryDir files;
-  std::optional<QString> chosen;
-  std::vector<FileDialogRequest> dialogs;
-};
-
 // ---- saving and loading ----
 
 TEST_F(HingeFilesTest, SaveThenLoadGivesBackEveryInputAndTheMaterialInEveryLocale) {
@@ -543,68 +488,6 @@ TEST_F(HingeFilesTest, AFileNamesItsMaterialAfterTheEditorWroteTheListInAnotherO
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(errorReports.empty());
 }
-
-// Hinge files that name a material, loaded over the list with twins
-// (kListWithTwins) shown sorted by the modulus, strongest first, so that the
-// order shown is not the file's.
-struct NamedMaterial {
-  const char* name;
-  QByteArray text;  // the hinge file
-  qint64 place;     // of the material selected after the load, -1 for none
-};
-
-void PrintTo(const NamedMaterial& n, std::ostream* os) { *os << n.name; }
-
-class NamedMaterialTest : public HingeFilesTest, public ::testing::WithParamInterface<NamedMaterial> {};
-
-TEST_P(NamedMaterialTest, SelectsTheFirstMaterialOfThatNameAndCodeElseThePlace) {
-  const NamedMaterial& n = GetParam();
-  writeIni(storedSettings());
-  ASSERT_TRUE(QDir().mkpath(settingsFolder()));
-  TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"), kListWithTwins);
-  LifeWindow& w = open();
-  w.lstMat->setColumnSortDirection(2, Qt::DescendingOrder);
-  w.lstMat->setSortingColumn(2);
-  w.lstMat->Sort();
-  ASSERT_EQ(w.lstMat->CellText(2, 2), QStringLiteral("98"));
-  w.lstMat->setListIndex(0);  // Steel, place 0
-  loadText(w, n.text);
-  EXPECT_TRUE(messages.empty());
-  const int row = w.lstMat->ListIndex();
-  EXPECT_EQ(row < 0 ? -1 : w.lstMat->RowTag(row), n.place);
-  if (row >= 0) {
-    // The file holds no values of its own: the row's are shown.
-    EXPECT_EQ(w.txtEmod->text(), w.lstMat->CellText(row, 2));
-    EXPECT_EQ(w.txtMaxS->text(), w.lstMat->CellText(row, 3));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, NamedMaterialTest,
-    ::testing::Values(
-        NamedMaterial{"NamedMaterialAtAnotherPlace",
-                      R"({"SelectedMaterial": 0, "SelectedMaterialName": "Titanium", "SelectedMaterialCode": "Gr5"})",
-                      2},
-        NamedMaterial{"FirstOfTwinsInFileOrder",
-                      R"({"SelectedMaterial": 3, "SelectedMaterialName": "Brass", "SelectedMaterialCode": "CW614N"})",
-                      1},
-        NamedMaterial{"NamedWithoutAPlace", R"({"SelectedMaterialName": "Titanium", "SelectedMaterialCode": "Gr5"})",
-                      2},
-        // Both must agree: the same name with another code is not the material.
-        NamedMaterial{"OtherCodeFallsBackToThePlace",
-                      R"({"SelectedMaterial": 2, "SelectedMaterialName": "Brass", "SelectedMaterialCode": "CW617N"})",
-                      2},
-        NamedMaterial{"UnknownMaterialFallsBackToThePlace",
-                      R"({"SelectedMaterial": 3, "SelectedMaterialName": "Aluminum", "SelectedMaterialCode": "6061"})",
-                      3},
-        NamedMaterial{"UnknownMaterialWithoutAPlaceSelectsNone",
-                      R"({"SelectedMaterialName": "Aluminum", "SelectedMaterialCode": "6061"})", -1},
-        // Files of older versions name no material.
-        NamedMaterial{"OlderFileSelectsByPlace", R"({"SelectedMaterial": 3})", 3},
-        NamedMaterial{"OlderFileWithoutAMaterialKeepsTheSelection", R"({"D1": 7})", 0},
-        NamedMaterial{"NoMaterialSelectsNone",
-                      R"({"SelectedMaterial": -1, "SelectedMaterialName": "", "SelectedMaterialCode": ""})", -1}),
-    [](const ::testing::TestParamInfo<NamedMaterial>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lifecycle

@@ -2,25 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
 #include "common/MyBaseWindow.h"
 #include "common/ScreenPlacement.h"
+#include "core/FileDialogBackend.h"
 #include "core/MessageDialogBackend.h"
 #include "core/MySettings.h"
 #include "core/RWfiles.h"
 #include "mainwindow/FirstTimeWindow.h"
 #include "mainwindow/OrvalinMain.h"
 #include "platform/SystemLog.h"
+#include "widgets/NumTextFieldDimension.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
 
 namespace lifecycle {
 
@@ -202,6 +209,63 @@ class LifecycleTest : public ::testing::Test {
   std::unique_ptr<LifeWindow> window;
   std::vector<QString> errorReports;
   std::vector<QString> messages;
+};
+
+// The life-cycle fixture with the file dialogs answered: saving and loading
+// hinge files through the File menu.
+class HingeFilesTest : public LifecycleTest {
+ protected:
+  void SetUp() override {
+    LifecycleTest::SetUp();
+    ASSERT_TRUE(files.isValid());
+    FileDialogBackend::setForTesting([this](const FileDialogRequest& request) -> std::optional<QString> {
+      dialogs.push_back(request);
+      return chosen;
+    });
+  }
+  void TearDown() override {
+    FileDialogBackend::setForTesting({});
+    LifecycleTest::TearDown();
+  }
+
+  QString path(const char* name) const { return QDir(files.path()).filePath(QString::fromLatin1(name)); }
+
+  void save(LifeWindow& w, const char* name) {
+    chosen = path(name);
+    w.menuItem(QStringLiteral("FileSaveConfig"))->trigger();
+  }
+  void load(LifeWindow& w, const std::optional<QString>& file) {
+    chosen = file;
+    w.menuItem(QStringLiteral("FileLoadConfig"))->trigger();
+  }
+  void loadText(LifeWindow& w, const QByteArray& text) {
+    TestSupport::writeBytes(path("planted.json"), text);
+    load(w, path("planted.json"));
+  }
+
+  static QStringList inputs(const LifeWindow& w) {
+    QStringList texts;
+    for (const QLineEdit* f : {static_cast<const QLineEdit*>(w.txtD1), static_cast<const QLineEdit*>(w.txtD2),
+                               static_cast<const QLineEdit*>(w.txtH), static_cast<const QLineEdit*>(w.txtL),
+                               static_cast<const QLineEdit*>(w.txtT), static_cast<const QLineEdit*>(w.txtDZ),
+                               static_cast<const QLineEdit*>(w.txtEmod), static_cast<const QLineEdit*>(w.txtMaxS)}) {
+      texts.append(f->text());
+    }
+    return texts;
+  }
+
+  static void setInputs(LifeWindow& w, const QStringList& texts) {
+    QLineEdit* fields[] = {w.txtD1, w.txtD2, w.txtH, w.txtL, w.txtT, w.txtDZ, w.txtEmod, w.txtMaxS};
+    for (int i = 0; i < 8; ++i) fields[i]->setText(texts[i]);
+  }
+
+  MySettings::Document hingeFile(const char* name) const {
+    return MySettings::Document::parse(TestSupport::readBytes(path(name)).toStdString());
+  }
+
+  QTemporaryDir files;
+  std::optional<QString> chosen;
+  std::vector<FileDialogRequest> dialogs;
 };
 
 }  // namespace lifecycle

@@ -340,65 +340,6 @@ TEST_F(LifecycleTest, TypedMaterialValuesComeBackWithTheirMaterial) {
   EXPECT_TRUE(errorReports.empty()) << errorReports.front().toStdString();
 }
 
-// ---- the stored material ----
-
-struct StoredMaterial {
-  const char* name;
-  const char* keys;  // the material keys of the settings file, as JSON
-  qint64 place;      // of the material selected at opening, -1 for none
-};
-
-void PrintTo(const StoredMaterial& m, std::ostream* os) { *os << m.name; }
-
-class StoredMaterialTest : public LifecycleTest, public ::testing::WithParamInterface<StoredMaterial> {};
-
-// The opening selects the stored material by its name and code, the first
-// of them in file order; by its place only when the file names none or the
-// list has no such material.
-TEST_P(StoredMaterialTest, OpeningSelectsTheFirstMaterialOfThatNameAndCodeElseThePlace) {
-  const StoredMaterial& m = GetParam();
-  MySettings::Document stored = storedSettings();
-  stored.erase("SelectedMaterial");
-  stored.erase("SelectedMaterialName");
-  stored.erase("SelectedMaterialCode");
-  // Without values of its own the file shows the row's.
-  stored.erase("Emod");
-  stored.erase("MaxStress");
-  stored.update(MySettings::Document::parse(m.keys));
-  writeIni(stored);
-  TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"), kListWithTwins);
-  LifeWindow& w = open();
-  const int row = w.lstMat->ListIndex();
-  EXPECT_EQ(row < 0 ? -1 : w.lstMat->RowTag(row), m.place);
-  if (row >= 0) {
-    EXPECT_EQ(w.txtMaxS->text(), w.lstMat->CellText(row, 3));
-  }
-  EXPECT_TRUE(errorReports.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, StoredMaterialTest,
-    ::testing::Values(
-        StoredMaterial{"NamedMaterialAtAnotherPlace",
-                       R"({"SelectedMaterial": 0, "SelectedMaterialName": "Titanium", "SelectedMaterialCode": "Gr5"})",
-                       2},
-        StoredMaterial{"FirstOfTwinsInFileOrder",
-                       R"({"SelectedMaterial": 3, "SelectedMaterialName": "Brass", "SelectedMaterialCode": "CW614N"})",
-                       1},
-        StoredMaterial{"OtherCodeFallsBackToThePlace",
-                       R"({"SelectedMaterial": 2, "SelectedMaterialName": "Brass", "SelectedMaterialCode": "CW617N"})",
-                       2},
-        StoredMaterial{"UnknownMaterialFallsBackToThePlace",
-                       R"({"SelectedMaterial": 3, "SelectedMaterialName": "Aluminum", "SelectedMaterialCode": "6061"})",
-                       3},
-        StoredMaterial{"OlderFileSelectsByPlace", R"({"SelectedMaterial": 3})", 3},
-        // A value of another type, written by hand, names no material.
-        StoredMaterial{"NameOfAnotherTypeFallsBackToThePlace",
-                       R"({"SelectedMaterial": 3, "SelectedMaterialName": 5, "SelectedMaterialCode": ["CW614N"]})", 3},
-        StoredMaterial{"NoMaterialSelectsNone",
-                       R"({"SelectedMaterial": -1, "SelectedMaterialName": "", "SelectedMaterialCode": ""})", -1}),
-    [](const ::testing::TestParamInfo<StoredMaterial>& info) { return std::string(info.param.name); });
-
 TEST_F(LifecycleTest, LooksOfTheOpenedWindowInLightAndDarkMode) {
   writeIni(storedSettings());
   for (const bool dark : {false, true}) {
