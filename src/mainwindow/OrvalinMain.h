@@ -243,6 +243,7 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // Control events.
   virtual void txtEmod_TextChanged();
   virtual void txtEmod_KeyUp(int key);
+  virtual void txtMaxS_TextChanged();
   virtual void cmdMaterial_Pressed();
   virtual void lstMat_SelectionChanged();
   virtual bool lstMat_RowComparison(int row1, int row2, int column, int& result);
@@ -462,6 +463,9 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // mSelectingByFocus, Qt is about to make it.
   QPointer<QLineEdit> mSelectionByFocus;
   bool mSelectingByFocus = false;
+  // The results shown belong to the inputs (a calculation completed, no
+  // input changed since).
+  bool mResultsCurrent = false;
   std::shared_ptr<ShowHelp> mHelpLauncher;
   std::shared_ptr<UpdateCheck> myURLConnection;
 };

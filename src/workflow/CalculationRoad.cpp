@@ -52,9 +52,18 @@ void OrvalinMain::txtDZ_TextChanged() { ShowNilResult(); }
 void OrvalinMain::ShowNilResult() {
   // The text only: the field keeps the SI value of its last display.
   for (const ResultRow& row : mResultRows) row.field->setText(QStringLiteral("-"));
+  mResultsCurrent = false;
   cmdCalculate->setEnabled(true);
   bDoCalculations = true;
   lblNonValidFlexure->setVisible(false);
+}
+
+// The maximum stress is no input of the calculation, so a change of it
+// leaves the results shown. Their stress is compared with the new limit at
+// once, as a calculation would: no colour says the opposite of the limit
+// beside it.
+void OrvalinMain::txtMaxS_TextChanged() {
+  if (mResultsCurrent) SetMaxStressColor();
 }
 
 // ---- The three ways to calculate ----
@@ -189,6 +198,7 @@ void OrvalinMain::ShowResults() {
   // Whichever way the calculation came, Ctrl+C after it copies the report,
   // not a text Qt selected by itself.
   DropSelectionByFocus();
+  mResultsCurrent = false;
   Globals::HandledVoid(QStringLiteral("OrvalinMain.ShowResults"), [&](int&) {
     theHinge& hinge = Hinge();
     hinge.GetDimensionsAndMaterial(*this);
@@ -197,6 +207,7 @@ void OrvalinMain::ShowResults() {
     SetResultColors();
     SetMaxRotationColors();
     SetMaxStressColor();
+    mResultsCurrent = true;
     DisableCalculate();
   });
 }

@@ -207,6 +207,37 @@ TEST_F(ReportTest, CtrlCAfterACalculationFromAFieldTheTabKeyReachedCopiesTheRepo
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
 }
 
+// A changed maximum stress recolours at once; the report copies what the
+// window shows, as it would after a calculation of the same inputs (it marks
+// no limit, in either case).
+TEST_F(ReportTest, CtrlCAfterAChangedMaximumStressCopiesWhatACalculationWouldShow) {
+  calculateWorkedExample();  // 90.81 MPa below 193 MPa
+  showActive();
+  ASSERT_EQ(calculation::textColour(w->txtMaxS), calculation::rgb(0x000000));
+  const struct {
+    const char* limit;
+    QColor colour;
+  } changes[] = {{"50", calculation::rgb(0xCC0000)}, {"500", calculation::rgb(0x000000)}};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.limit);
+    w->txtMaxS->setFocus(Qt::MouseFocusReason);
+    w->txtMaxS->selectAll();
+    QTest::keyClicks(w->txtMaxS, QString::fromLatin1(change.limit));
+    EXPECT_EQ(calculation::textColour(w->txtMaxS), change.colour);
+    w->lstMat->setFocus();
+    QTest::keyClick(w->lstMat, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QStringList expected = workedExampleLines();
+    expected[5] = QStringLiteral("Max. Stress =\t") + QString::fromLatin1(change.limit) + QStringLiteral(" MPa");
+    EXPECT_EQ(copied, joined(expected));
+
+    w->ShowResults();
+    EXPECT_EQ(calculation::textColour(w->txtMaxS), change.colour);
+    QTest::keyClick(w->lstMat, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
+  }
+}
+
 TEST_F(ReportTest, AReportThatFailsToBuildIsReportedAndLeavesTheClipboardAsItWas) {
   calculateWorkedExample();
   QGuiApplication::clipboard()->setText(QStringLiteral("the user's own text"));
