@@ -362,6 +362,46 @@ TEST_F(CalculationTest, ASmallerForceAfterOneInThousandsIsShownInNewtons) {
   EXPECT_EQ(w->ResultForce->text(), QStringLiteral("7.249"));
 }
 
+// ---- Typing numbers ----
+
+// The other decimal separator is refused as a key, and a tooltip at the field
+// says at once which one it takes: the separator of the locale the fields
+// read numbers in, named in the interface language. Other refused keys stay
+// silent.
+TEST_F(CalculationTest, AWrongSeparatorIsAnsweredByATooltipInTheInterfaceLanguage) {
+  showActive();
+  const struct {
+    const char* language;  // the menu item
+    const char* locale;
+    const char* typed;
+    const char* shown;
+    const char* tip;
+  } cases[] = {
+      {"SettingsEnglish", "en_US", "1,5", "15", "Decimal separator: ."},
+      {"SettingsGerman", "de_DE", "0.5", "05", "Dezimaltrennzeichen: ,"},
+      {"SettingsFrench", "fr_FR", "0.5", "05", "S\u00e9parateur d\u00e9cimal : ,"},
+      {"SettingsDutch", "nl_NL", "0.5", "05", "Decimaalteken: ,"},
+      {"SettingsSpanish", "es_ES", "0.5", "05", "Separador decimal: ,"},
+      {"SettingsGerman", "en_US", "1,5", "15", "Dezimaltrennzeichen: ."},
+      {"SettingsEnglish", "de_DE", "2,5,", "2,5", "Decimal separator: ,"},
+      {"SettingsGerman", "de_DE", "2,5a-+", "2,5", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.locale + " " + c.typed);
+    w->menuItem(QString::fromLatin1(c.language))->trigger();
+    TestSupport::ScopedLocale locale(QString::fromLatin1(c.locale));
+    for (QLineEdit* field : {static_cast<QLineEdit*>(w->txtD1), static_cast<QLineEdit*>(w->txtMaxS)}) {
+      field->clear();
+      field->setFocus(Qt::MouseFocusReason);
+      TestSupport::hideToolTip();
+      QTest::keyClicks(field, QString::fromLatin1(c.typed));
+      EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << field->objectName().toStdString();
+      EXPECT_EQ(TestSupport::shownToolTip(), QString::fromUtf8(c.tip)) << field->objectName().toStdString();
+    }
+  }
+  TestSupport::hideToolTip();
+}
+
 // ---- Clear Input ----
 
 TEST_F(CalculationTest, ClearInputEmptiesTheInputsAndLeavesCalculateOff) {
