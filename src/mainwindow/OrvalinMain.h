@@ -345,7 +345,8 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // The whole text that Qt selects in a text field the Tab key (or a
   // shortcut) brings the focus to is Qt's selection, not the user's, until
   // something changes it: a calculation drops it, so that Ctrl+C copies the
-  // report. A selection the user made stays.
+  // report, and typing there still replaces the value. A selection the user
+  // made stays.
   void NoteSelectionByFocus(QObject* watched, const QFocusEvent* event);
   void FieldSelectionChanged(QLineEdit* field);
   void DropSelectionByFocus();

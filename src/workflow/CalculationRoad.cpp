@@ -155,7 +155,8 @@ bool OrvalinMain::SpaceBarFilter(QObject* watched, QEvent* event) {
 // text instead of the report. The selection is noted here as Qt's until
 // anything changes it (a drag, a double click, Shift with a move, Ctrl+A,
 // typing over it, leaving the field); a calculation drops a selection still
-// noted as Qt's, and leaves the user's own.
+// noted as Qt's, and leaves the user's own. Typing after the calculation
+// still replaces the whole value, as it would have over the selection.
 void OrvalinMain::NoteSelectionByFocus(QObject* watched, const QFocusEvent* event) {
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field == nullptr) return;
@@ -181,7 +182,11 @@ void OrvalinMain::DropSelectionByFocus() {
   QLineEdit* const field = mSelectionByFocus;
   mSelectionByFocus = nullptr;
   mSelectingByFocus = false;
-  if (field != nullptr && field->hasSelectedText()) field->deselect();
+  if (field == nullptr || !field->hasSelectedText()) return;
+  field->deselect();
+  // Typing there goes on as it would have over the selection: it replaces
+  // the value instead of adding to it.
+  if (auto* input = qobject_cast<NumTextField*>(field)) input->ReplaceTextOnTyping();
 }
 
 // ---- Calculation and display ----
