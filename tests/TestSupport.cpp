@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 
 #include "platform/SystemEnvironment.h"
@@ -63,6 +65,14 @@ void clickRow(MyDesktopListBox& box, int row) {
   const QModelIndex at = box.model()->index(row, 0);
   box.scrollTo(at);
   QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, box.visualRect(at).center());
+}
+
+QString shownToolTip() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+
+void hideToolTip() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->inherits("QTipLabel")) top->hide();
+  }
 }
 
 QByteArray readBytes(const QString& path) {

@@ -54,6 +54,12 @@ void clickHeading(MyDesktopListBox& box, int column);
 // A click on a row of a shown list box (scrolled into view first).
 void clickRow(MyDesktopListBox& box, int row);
 
+// The tooltip shown now, or "" when none is.
+QString shownToolTip();
+// Hides a shown tooltip at once (QToolTip::hideText() lets it fade out
+// first), so that a check sees only the tooltip that came after.
+void hideToolTip();
+
 // Whole-file bytes, for checking what the program wrote ("" when missing).
 QByteArray readBytes(const QString& path);
 // Puts bytes in a file as a user or another program might have left it.

@@ -362,6 +362,14 @@
     </message>
 </context>
 <context>
+    <name>NumTextField</name>
+    <message>
+        <source>Decimal separator: %1</source>
+        <comment>kDecimalSeparator</comment>
+        <translation>Séparateur décimal : %1</translation>
+    </message>
+</context>
+<context>
     <name>NumTextFieldYoungsMod</name>
     <message>
         <source>Young&apos;s modulus is too big!</source>

@@ -31,6 +31,7 @@
 #include "platform/NumberFormat.h"
 #include "widgets/Appearance.h"
 #include "widgets/MyDesktopListBox.h"
+#include "widgets/NumTextField.h"
 
 QString MyBaseWindow::Language;
 bool MyBaseWindow::ChangesAreMade = false;
@@ -76,6 +77,8 @@ MyBaseWindow::MyBaseWindow()
       AllPrefs(&MySettings::getInstance()),
       MsgBox(std::make_shared<MyMessageBox>()) {
   openWindows().append(this);
+  // The number fields of every window speak the interface language.
+  NumTextField::setLanguageSource([] { return Language; });
 }
 MyBaseWindow::~MyBaseWindow() { openWindows().removeAll(this); }
 

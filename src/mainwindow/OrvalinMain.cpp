@@ -102,6 +102,7 @@ QString OrvalinMain::CopyrightLine() { return DesignReport::CopyrightLine(2024);
 void OrvalinMain::BindEvents() {
   connect(txtEmod, &QLineEdit::textChanged, this, [this] { txtEmod_TextChanged(); });
   connect(txtEmod, &NumTextField::keyReleased, this, [this](int key) { txtEmod_KeyUp(key); });
+  connect(txtMaxS, &QLineEdit::textChanged, this, [this] { txtMaxS_TextChanged(); });
   connect(cmdMaterial, &QPushButton::clicked, this, [this] { cmdMaterial_Pressed(); });
   mMaterials.Attach(lstMat, [this](int) { lstMat_SelectionChanged(); });
   lstMat->setCompareRowsHandler(

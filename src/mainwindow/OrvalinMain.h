@@ -243,6 +243,7 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // Control events.
   virtual void txtEmod_TextChanged();
   virtual void txtEmod_KeyUp(int key);
+  virtual void txtMaxS_TextChanged();
   virtual void cmdMaterial_Pressed();
   virtual void lstMat_SelectionChanged();
   virtual bool lstMat_RowComparison(int row1, int row2, int column, int& result);
@@ -344,7 +345,8 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // The whole text that Qt selects in a text field the Tab key (or a
   // shortcut) brings the focus to is Qt's selection, not the user's, until
   // something changes it: a calculation drops it, so that Ctrl+C copies the
-  // report. A selection the user made stays.
+  // report, and typing there still replaces the value. A selection the user
+  // made stays.
   void NoteSelectionByFocus(QObject* watched, const QFocusEvent* event);
   void FieldSelectionChanged(QLineEdit* field);
   void DropSelectionByFocus();
@@ -462,6 +464,9 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // mSelectingByFocus, Qt is about to make it.
   QPointer<QLineEdit> mSelectionByFocus;
   bool mSelectingByFocus = false;
+  // The results shown belong to the inputs (a calculation completed, no
+  // input changed since).
+  bool mResultsCurrent = false;
   std::shared_ptr<ShowHelp> mHelpLauncher;
   std::shared_ptr<UpdateCheck> myURLConnection;
 };

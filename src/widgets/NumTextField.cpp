@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -10,7 +12,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QValidator>
+#include <utility>
+
+#include "platform/TextCatalogue.h"
 
 namespace {
 
@@ -43,10 +49,49 @@ class Checking {
   bool mPrevious;
 };
 
+std::function<QString()>& languageSource() {
+  static std::function<QString()> source;
+  return source;
+}
+
+// Whether a separator stands in the way of this text: the other one of "."
+// and ",", or a second one where the field takes one at most.
+bool hasRefusedSeparator(const QString& text) {
+  const QString separator = QLocale().decimalPoint();
+  qsizetype own = 0;
+  for (const QChar c : text) {
+    if (separator.size() == 1 && c == separator[0]) {
+      ++own;
+    } else if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+      return true;
+    }
+  }
+  const bool oneAtMost = separator == QLatin1String(".") || separator == QLatin1String(",");
+  return oneAtMost && own > 1;
+}
+
 }  // namespace
 
 NumTextField::NumTextField(QWidget* parent) : QLineEdit(parent) {
   setValidator(new InsertionValidator(mCheckingInsertion, this));
+  // A text to be replaced by the next edit is only the one the user saw
+  // when it was set: any change of text or selection ends that.
+  connect(this, &QLineEdit::textChanged, this, [this] { mReplaceOnTyping = false; });
+  connect(this, &QLineEdit::selectionChanged, this, [this] { mReplaceOnTyping = false; });
+}
+
+QString NumTextField::kDecimalSeparator(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("NumTextField", "Decimal separator: %1", "kDecimalSeparator"), lang);
+}
+
+void NumTextField::setLanguageSource(std::function<QString()> source) { languageSource() = std::move(source); }
+
+void NumTextField::ReplaceTextOnTyping() { mReplaceOnTyping = true; }
+
+void NumTextField::ShowSeparatorTip() {
+  const QString language = languageSource() ? languageSource()() : QString();
+  // Below the cursor, where the user looks while typing, clear of the text.
+  QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), kDecimalSeparator(language).arg(DecimalSep()), this);
 }
 
 bool NumTextField::CouldBeTyped(const QString& text) {
@@ -73,9 +118,17 @@ QString NumTextField::AllowedKeys() const {
   return keys;
 }
 
+QString NumTextField::KeptText() const {
+  if (mReplaceOnTyping) return QString();
+  QString kept = text();
+  if (hasSelectedText()) kept.remove(selectionStart(), selectionLength());
+  return kept;
+}
+
 bool NumTextField::isSecondDecimalSeperator(const QString& key) const {
-  // The whole text counts, also a selected separator the key would replace.
-  const QString t = text();
+  // The text as the key leaves it: a selected separator that the key
+  // replaces is no first one.
+  const QString t = KeptText();
   if (DecimalSep() == QLatin1String(".")) {
     return (t.split(QLatin1Char('.')).size() > 1 && key == QLatin1String(".")) || key == QLatin1String(",");
   }
@@ -120,6 +173,18 @@ bool isWindowKey(const QKeyEvent* event) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
+// The separators a user may reach for; a refused one is answered.
+bool isSeparatorKey(const QString& key, const QString& separator) {
+  return key == QLatin1String(".") || key == QLatin1String(",") || key == separator;
+}
+
+// The keys that edit the text rather than move in it: characters,
+// Backspace and Delete.
+bool editsText(const QString& key) {
+  static const QString moves = QString::fromLatin1("\x01\x04\x09\x1c\x1d");
+  return key.size() == 1 && !moves.contains(key);
+}
+
 // Editing commands that are no typed characters.
 bool isEditingShortcut(QKeyEvent* event) {
   return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
@@ -134,16 +199,26 @@ void NumTextField::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  if (event->matches(QKeySequence::Paste)) {
+    PasteFrom(QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
   if (isEditingShortcut(event)) {
-    // Of these, only a paste brings in text the keys did not type.
-    Checking checking(mCheckingInsertion, event->matches(QKeySequence::Paste));
+    mReplaceOnTyping = false;
     QLineEdit::keyPressEvent(event);
     return;
   }
-  if (Event_KeyDown(keyText(event))) {
+  const QString key = keyText(event);
+  if (Event_KeyDown(key)) {
+    // A wrong separator makes a number ten or a thousand times off without
+    // a trace in a narrow field: the user hears of it at once.
+    if (isSeparatorKey(key, DecimalSep())) ShowSeparatorTip();
     event->accept();  // swallowed
     return;
   }
+  // An edit replaces a text that is to be replaced; a move ends that.
+  if (std::exchange(mReplaceOnTyping, false) && editsText(key)) selectAll();
   QLineEdit::keyPressEvent(event);
 }
 
@@ -154,19 +229,72 @@ void NumTextField::keyReleaseEvent(QKeyEvent* event) {
   event->ignore();
 }
 
+void NumTextField::mousePressEvent(QMouseEvent* event) {
+  mReplaceOnTyping = false;
+  QLineEdit::mousePressEvent(event);
+}
+
 void NumTextField::mouseReleaseEvent(QMouseEvent* event) {
-  // A middle click pastes the selection clipboard (X11).
-  if (event->button() == Qt::MiddleButton) {
-    Checking checking(mCheckingInsertion);
-    QLineEdit::mouseReleaseEvent(event);
+  // A middle click pastes the selection clipboard (X11) where the press put
+  // the cursor, replacing nothing.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    if (!isReadOnly()) {
+      deselect();
+      PasteFrom(QClipboard::Selection);
+    }
+    event->accept();
     return;
   }
   QLineEdit::mouseReleaseEvent(event);
 }
 
-void NumTextField::pasteChecked() {
+void NumTextField::focusOutEvent(QFocusEvent* event) {
+  mReplaceOnTyping = false;
+  QLineEdit::focusOutEvent(event);
+}
+
+void NumTextField::PasteFrom(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  // A spreadsheet cell comes with a line end, and at times a tab or blanks,
+  // around its number.
+  const QString pasted = QGuiApplication::clipboard()->text(mode).trimmed();
+  if (pasted.isEmpty()) return;
+  const bool replaceAll = mReplaceOnTyping;
+  QString result = text();
+  if (replaceAll) {
+    result = pasted;
+  } else if (hasSelectedText()) {
+    result.replace(selectionStart(), selectionLength(), pasted);
+  } else {
+    result.insert(cursorPosition(), pasted);
+  }
+  if (!CouldBeTyped(result)) {
+    if (hasRefusedSeparator(result)) ShowSeparatorTip();
+    return;
+  }
+  if (replaceAll) selectAll();
+  EndUndoStep();
   Checking checking(mCheckingInsertion);
-  paste();
+  insert(pasted);
+  EndUndoStep();
+}
+
+void NumTextField::EndUndoStep() {
+  // Qt ends an undo step where the cursor moves (and at its own paste,
+  // which is out of a subclass's reach): a move there and back, keeping the
+  // selection.
+  if (text().isEmpty()) return;
+  const int cursor = cursorPosition();
+  const int start = selectionStart();
+  const int length = selectionLength();
+  setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+  if (start < 0) {
+    setCursorPosition(cursor);
+  } else if (cursor == start) {
+    setSelection(start + length, -length);
+  } else {
+    setSelection(start, length);
+  }
 }
 
 void NumTextField::contextMenuEvent(QContextMenuEvent* event) {

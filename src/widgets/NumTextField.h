@@ -1,24 +1,33 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 
 class QContextMenuEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 
 // Single-line numeric input field. It only filters typed keys: digits, the
-// current locale's decimal separator (at most one in the text) and the editing
+// current locale's decimal separator (at most one in the text as the key
+// leaves it: a selection the key replaces does not count) and the editing
 // keys Home, End, Backspace, Tab, Left, Right and Delete pass; every other key
 // is swallowed. Text that the user puts in past the keys (pasted by shortcut,
 // context menu or middle click, dropped, or committed by an input method) is
 // taken only when the field's text then is one the keys could have typed;
-// otherwise the field keeps its text. Text set by the program is taken as it
-// is.
+// otherwise the field keeps its text. A paste drops the blanks, tabs and line
+// ends around its text first, as a spreadsheet cell brings them. Text set by
+// the program is taken as it is.
+//
+// A separator the field refuses (the other one of "." and ",", or a second
+// one), typed or pasted, is answered at once by a tooltip at the field that
+// names the separator it takes; every other refusal is silent.
 //
 // Return, Enter and Escape are never inserted but are passed on, so a
 // dialog's default and cancel buttons still work. The standard clipboard,
@@ -48,13 +57,29 @@ class NumTextField : public QLineEdit {
   // "." or ",". The empty text counts.
   static bool CouldBeTyped(const QString& text);
 
+  // The next edit replaces the whole text, as if it were selected, while
+  // nothing is shown selected: a typed character or a paste replaces it,
+  // Backspace and Delete remove it. Anything else the user does in the field
+  // first (moving the cursor, selecting, clicking, leaving it), or a change
+  // of the text, ends this.
+  void ReplaceTextOnTyping();
+
+  // The tooltip that answers a refused separator, in `lang`; %1 is the
+  // separator.
+  static QString kDecimalSeparator(const QString& lang);
+  // Where the fields' messages find the program's interface language; until
+  // one is given, they use the system language.
+  static void setLanguageSource(std::function<QString()> source);
+
  Q_SIGNALS:
   void keyReleased(int key);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -66,12 +91,25 @@ class NumTextField : public QLineEdit {
   bool isSecondDecimalSeperator(const QString& key) const;
   QString AllowedKeys() const;
   QString DecimalSep() const;
+  // The text that stays when the next typed key or paste goes in: all of
+  // it but a selection (or a text to be replaced) that the key replaces.
+  QString KeptText() const;
 
-  // Pastes the clipboard as the context menu's Paste does, checked.
-  void pasteChecked();
+  // Shows the tooltip that names the separator the field takes.
+  void ShowSeparatorTip();
+  // The context menu's Paste.
+  void pasteChecked() { PasteFrom(QClipboard::Clipboard); }
+  // Pastes the clipboard or the X11 selection: its text without the blanks
+  // and line ends around it, only when the field's text then is one the
+  // keys could have typed, as an undo step of its own.
+  void PasteFrom(QClipboard::Mode mode);
+  // Ends the undo step that typing makes, as Qt's own paste does.
+  void EndUndoStep();
   bool acceptsDrop(const QDropEvent* event) const;
 
   // True while text comes in past the key filter; the field's validator
   // then refuses a text the keys could not have typed.
   bool mCheckingInsertion = false;
+  // See ReplaceTextOnTyping.
+  bool mReplaceOnTyping = false;
 };

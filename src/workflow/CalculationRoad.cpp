@@ -52,9 +52,18 @@ void OrvalinMain::txtDZ_TextChanged() { ShowNilResult(); }
 void OrvalinMain::ShowNilResult() {
   // The text only: the field keeps the SI value of its last display.
   for (const ResultRow& row : mResultRows) row.field->setText(QStringLiteral("-"));
+  mResultsCurrent = false;
   cmdCalculate->setEnabled(true);
   bDoCalculations = true;
   lblNonValidFlexure->setVisible(false);
+}
+
+// The maximum stress is no input of the calculation, so a change of it
+// leaves the results shown. Their stress is compared with the new limit at
+// once, as a calculation would: no colour says the opposite of the limit
+// beside it.
+void OrvalinMain::txtMaxS_TextChanged() {
+  if (mResultsCurrent) SetMaxStressColor();
 }
 
 // ---- The three ways to calculate ----
@@ -146,7 +155,8 @@ bool OrvalinMain::SpaceBarFilter(QObject* watched, QEvent* event) {
 // text instead of the report. The selection is noted here as Qt's until
 // anything changes it (a drag, a double click, Shift with a move, Ctrl+A,
 // typing over it, leaving the field); a calculation drops a selection still
-// noted as Qt's, and leaves the user's own.
+// noted as Qt's, and leaves the user's own. Typing after the calculation
+// still replaces the whole value, as it would have over the selection.
 void OrvalinMain::NoteSelectionByFocus(QObject* watched, const QFocusEvent* event) {
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field == nullptr) return;
@@ -172,7 +182,11 @@ void OrvalinMain::DropSelectionByFocus() {
   QLineEdit* const field = mSelectionByFocus;
   mSelectionByFocus = nullptr;
   mSelectingByFocus = false;
-  if (field != nullptr && field->hasSelectedText()) field->deselect();
+  if (field == nullptr || !field->hasSelectedText()) return;
+  field->deselect();
+  // Typing there goes on as it would have over the selection: it replaces
+  // the value instead of adding to it.
+  if (auto* input = qobject_cast<NumTextField*>(field)) input->ReplaceTextOnTyping();
 }
 
 // ---- Calculation and display ----
@@ -189,6 +203,7 @@ void OrvalinMain::ShowResults() {
   // Whichever way the calculation came, Ctrl+C after it copies the report,
   // not a text Qt selected by itself.
   DropSelectionByFocus();
+  mResultsCurrent = false;
   Globals::HandledVoid(QStringLiteral("OrvalinMain.ShowResults"), [&](int&) {
     theHinge& hinge = Hinge();
     hinge.GetDimensionsAndMaterial(*this);
@@ -197,6 +212,7 @@ void OrvalinMain::ShowResults() {
     SetResultColors();
     SetMaxRotationColors();
     SetMaxStressColor();
+    mResultsCurrent = true;
     DisableCalculate();
   });
 }

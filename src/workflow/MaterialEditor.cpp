@@ -27,6 +27,10 @@ void OrvalinMain::cmdMaterial_Pressed() {
       progress = 40;
       LoadMaterialsToListbox([&] { return row < 0 ? -1 : mMaterials.RowOfMaterial(name, code); });
     }
+    // However the editor closed, the focus goes where a calculation leaves
+    // it, not back to the Material button: the next space bar calculates
+    // (while Calculate is on) instead of opening the editor again.
+    lstMat->setFocus(Qt::OtherFocusReason);
     bDoCalculations = true;
   });
 }

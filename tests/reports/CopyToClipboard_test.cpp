@@ -207,6 +207,99 @@ TEST_F(ReportTest, CtrlCAfterACalculationFromAFieldTheTabKeyReachedCopiesTheRepo
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
 }
 
+// The space bar's calculation drops the selection the Tab key made, so that
+// Ctrl+C copies the report; typing there afterwards still replaces the
+// value, as it would have before the space bar.
+TEST_F(ReportTest, AfterACalculationFromAFieldTheTabKeyReachedTypingReplacesTheValue) {
+  w->fillMaterials();
+  w->lstMat->setListIndex(0);
+  showActive();
+  const struct {
+    const char* name;
+    QLineEdit* typedIn;
+    Qt::KeyboardModifiers tabModifiers;
+    QLineEdit* reached;
+  } ways[] = {
+      {"TabThenSpace", w->txtD1, Qt::NoModifier, w->txtD2},
+      {"ShiftTabThenSpace", w->txtD2, Qt::ShiftModifier, w->txtD1},
+  };
+  const struct {
+    const char* name;
+    std::function<void(QLineEdit*)> edit;
+    const char* expected;
+  } edits[] = {
+      {"Digit", [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_8); }, "8"},
+      {"Backspace", [](QLineEdit* f) { QTest::keyClick(f, Qt::Key_Backspace); }, ""},
+      {"Paste",
+       [](QLineEdit* f) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("9\n"));
+         QTest::keySequence(f, QKeySequence::Paste);
+       },
+       "9"},
+      {"EndThenDigit",
+       [](QLineEdit* f) {
+         QTest::keyClick(f, Qt::Key_End);
+         QTest::keyClick(f, Qt::Key_8);
+       },
+       "78"},
+  };
+  for (const auto& way : ways) {
+    for (const auto& edit : edits) {
+      SCOPED_TRACE(std::string(way.name) + " " + edit.name);
+      setDimensions({"7", "7", "0.25", "0.5", "30", "20"});
+      way.typedIn->clear();
+      way.typedIn->setFocus(Qt::MouseFocusReason);
+      QTest::keyClicks(way.typedIn, QStringLiteral("7"));
+      ASSERT_TRUE(w->cmdCalculate->isEnabled());
+      QTest::keyClick(way.typedIn, Qt::Key_Tab, way.tabModifiers);
+      ASSERT_EQ(QApplication::focusWidget(), way.reached);
+      ASSERT_TRUE(way.reached->hasSelectedText());
+      QTest::keyClick(way.reached, Qt::Key_Space);
+      ASSERT_FALSE(w->cmdCalculate->isEnabled());
+      ASSERT_EQ(QApplication::focusWidget(), way.reached);
+
+      QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+      QTest::keyClick(way.reached, Qt::Key_C, Qt::ControlModifier);
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), joined(workedExampleLines()));
+
+      edit.edit(way.reached);
+      EXPECT_EQ(way.reached->text(), QString::fromLatin1(edit.expected));
+      EXPECT_TRUE(w->cmdCalculate->isEnabled());
+    }
+  }
+}
+
+// A changed maximum stress recolours at once; the report copies what the
+// window shows, as it would after a calculation of the same inputs (it marks
+// no limit, in either case).
+TEST_F(ReportTest, CtrlCAfterAChangedMaximumStressCopiesWhatACalculationWouldShow) {
+  calculateWorkedExample();  // 90.81 MPa below 193 MPa
+  showActive();
+  ASSERT_EQ(calculation::textColour(w->txtMaxS), calculation::rgb(0x000000));
+  const struct {
+    const char* limit;
+    QColor colour;
+  } changes[] = {{"50", calculation::rgb(0xCC0000)}, {"500", calculation::rgb(0x000000)}};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.limit);
+    w->txtMaxS->setFocus(Qt::MouseFocusReason);
+    w->txtMaxS->selectAll();
+    QTest::keyClicks(w->txtMaxS, QString::fromLatin1(change.limit));
+    EXPECT_EQ(calculation::textColour(w->txtMaxS), change.colour);
+    w->lstMat->setFocus();
+    QTest::keyClick(w->lstMat, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QStringList expected = workedExampleLines();
+    expected[5] = QStringLiteral("Max. Stress =\t") + QString::fromLatin1(change.limit) + QStringLiteral(" MPa");
+    EXPECT_EQ(copied, joined(expected));
+
+    w->ShowResults();
+    EXPECT_EQ(calculation::textColour(w->txtMaxS), change.colour);
+    QTest::keyClick(w->lstMat, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
+  }
+}
+
 TEST_F(ReportTest, AReportThatFailsToBuildIsReportedAndLeavesTheClipboardAsItWas) {
   calculateWorkedExample();
   QGuiApplication::clipboard()->setText(QStringLiteral("the user's own text"));

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <vector>
@@ -28,57 +30,76 @@ namespace {
 
 // ---- The key filter, driven by real key events ----------------------------
 
+using TestSupport::hideToolTip;
+using TestSupport::shownToolTip;
+
 struct KeyCase {
   const char* name;
   const char* locale;
   const char* start;  // text set before typing, cursor at its end
+  int selectFrom;     // selection start, -1: none
+  int selectLength;
   std::vector<Qt::Key> keys;
   const char* expected;
+  const char* tip;  // the tooltip a refused separator brings up, "" none
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyFilterTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyFilterTest, TakesOnlyNumberKeys) {
   const KeyCase& c = GetParam();
   TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
+  hideToolTip();
   NumTextField field;
   field.setText(QString::fromUtf8(c.start));
+  if (c.selectFrom >= 0) field.setSelection(c.selectFrom, c.selectLength);
   for (Qt::Key key : c.keys) QTest::keyClick(&field, key);
   EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
+  EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip));
+  hideToolTip();
 }
 
+const char* const kPointTip = "Decimal separator: .";
+const char* const kCommaTip = "Decimal separator: ,";
+
 const KeyCase kKeyCases[] = {
-    {"DigitsAndPoint", "en_US", "", {Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5}, "12.5"},
-    {"PointIntoEmptyField", "en_US", "", {Qt::Key_Period}, "."},
-    {"SecondPointRefused", "en_US", "1.5", {Qt::Key_Period, Qt::Key_7}, "1.57"},
-    {"CommaRefusedWherePointIsTheSeparator", "en_US", "1", {Qt::Key_Comma}, "1"},
-    {"SignsLettersAndBlankRefused",
+    {"DigitsAndPoint", "en_US", "", -1, 0, {Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5}, "12.5", ""},
+    {"PointIntoEmptyField", "en_US", "", -1, 0, {Qt::Key_Period}, ".", ""},
+    {"SecondPointRefused", "en_US", "1.5", -1, 0, {Qt::Key_Period, Qt::Key_7}, "1.57", kPointTip},
+    {"CommaRefusedWherePointIsTheSeparator", "en_US", "1", -1, 0, {Qt::Key_Comma}, "1", kPointTip},
+    {"CommaInAnEnglishNumber", "en_US", "", -1, 0, {Qt::Key_1, Qt::Key_Comma, Qt::Key_5}, "15", kPointTip},
+    {"SignsLettersAndBlankRefusedSilently",
      "en_US",
      "1",
+     -1,
+     0,
      {Qt::Key_Minus, Qt::Key_Plus, Qt::Key_E, Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_F2},
-     "1"},
-    {"Backspace", "en_US", "12", {Qt::Key_Backspace}, "1"},
-    {"HomeThenDelete", "en_US", "12", {Qt::Key_Home, Qt::Key_Delete}, "2"},
-    {"LeftThenBackspace", "en_US", "12", {Qt::Key_Left, Qt::Key_Backspace}, "2"},
-    {"RightMovesTheCursor", "en_US", "123", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}, "13"},
-    {"EndMovesTheCursor", "en_US", "12", {Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace}, "1"},
-    {"ReturnEnterEscapeNotInserted", "en_US", "1", {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, "1"},
-    {"CommaIsTheSeparatorInGerman", "de_DE", "", {Qt::Key_2, Qt::Key_Comma, Qt::Key_5}, "2,5"},
-    {"SecondCommaRefused", "de_DE", "2,5", {Qt::Key_Comma}, "2,5"},
-    {"PointAlwaysRefusedInGerman", "de_DE", "2", {Qt::Key_Period}, "2"},
-    {"PointRefusedInGermanEvenWithoutComma", "de_DE", "", {Qt::Key_Period, Qt::Key_1}, "1"},
+     "1",
+     ""},
+    {"LettersRefusedSilentlyInGerman", "de_DE", "1", -1, 0, {Qt::Key_A, Qt::Key_Space, Qt::Key_Minus}, "1", ""},
+    {"Backspace", "en_US", "12", -1, 0, {Qt::Key_Backspace}, "1", ""},
+    {"HomeThenDelete", "en_US", "12", -1, 0, {Qt::Key_Home, Qt::Key_Delete}, "2", ""},
+    {"LeftThenBackspace", "en_US", "12", -1, 0, {Qt::Key_Left, Qt::Key_Backspace}, "2", ""},
+    {"RightMovesTheCursor", "en_US", "123", -1, 0, {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete}, "13", ""},
+    {"EndMovesTheCursor", "en_US", "12", -1, 0, {Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace}, "1", ""},
+    {"ReturnEnterEscapeNotInserted", "en_US", "1", -1, 0, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}, "1", ""},
+    {"CommaIsTheSeparatorInGerman", "de_DE", "", -1, 0, {Qt::Key_2, Qt::Key_Comma, Qt::Key_5}, "2,5", ""},
+    {"SecondCommaRefused", "de_DE", "2,5", -1, 0, {Qt::Key_Comma}, "2,5", kCommaTip},
+    {"PointAlwaysRefusedInGerman", "de_DE", "2", -1, 0, {Qt::Key_Period}, "2", kCommaTip},
+    {"PointInAGermanNumber", "de_DE", "", -1, 0, {Qt::Key_0, Qt::Key_Period, Qt::Key_5}, "05", kCommaTip},
+    {"PointInAFrenchNumber", "fr_FR", "", -1, 0, {Qt::Key_0, Qt::Key_Period, Qt::Key_5}, "05", kCommaTip},
+    // A separator typed over a selection is judged by the text it leaves.
+    {"SeparatorReplacesAWholeSelectedNumber", "en_US", "0.25", 0, 4, {Qt::Key_Period, Qt::Key_5}, ".5", ""},
+    {"SeparatorReplacesTheSelectedSeparator", "en_US", "1.5", 1, 1, {Qt::Key_Period}, "1.5", ""},
+    {"SeparatorOverASelectionThatKeepsTheFirst", "en_US", "1.5", 2, 1, {Qt::Key_Period}, "1.5", kPointTip},
+    {"CommaReplacesAWholeSelectedGermanNumber", "de_DE", "0,25", 0, 4, {Qt::Key_Comma, Qt::Key_5}, ",5", ""},
+    {"TheOtherSeparatorOverASelection", "de_DE", "0,25", 0, 4, {Qt::Key_Period}, "0,25", kCommaTip},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyFilterTest, testing::ValuesIn(kKeyCases),
                          [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
-
-TEST(NumTextField, SeparatorRefusedWhileTheFirstOneIsSelected) {
-  NumTextField field;
-  field.setText("1.5");
-  field.selectAll();
-  QTest::keyClick(&field, Qt::Key_Period);
-  EXPECT_EQ(field.text(), "1.5");
-}
 
 TEST(NumTextField, FilterOfKeyTexts) {
   NumTextField field;
@@ -146,6 +167,7 @@ struct PasteCase {
   int selectLength;
   QString pasted;
   const char* expected;
+  const char* tip = "";  // the tooltip a paste (by shortcut or menu) brings up
 };
 
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
@@ -164,15 +186,33 @@ const PasteCase kPasteCases[] = {
     {"ArabicIndicDigits", "en_US", "7", 0, 1, kArabicIndicDigits, "7"},
     {"Blank", "en_US", "7", -1, 0, " ", "7"},
     {"LineBreak", "en_US", "7", -1, 0, "1\n2", "7"},
-    {"SecondSeparator", "en_US", "1.5", -1, 0, ".2", "1.5"},
-    {"CommaWherePointIsTheSeparator", "en_US", "", -1, 0, "2,5", ""},
-    {"GroupedNumber", "en_US", "", -1, 0, "1,000", ""},
+    {"SecondSeparator", "en_US", "1.5", -1, 0, ".2", "1.5", kPointTip},
+    {"CommaWherePointIsTheSeparator", "en_US", "", -1, 0, "2,5", "", kPointTip},
+    {"GroupedNumber", "en_US", "", -1, 0, "1,000", "", kPointTip},
     {"GermanSeparator", "de_DE", "", -1, 0, "2,5", "2,5"},
-    {"PointInGerman", "de_DE", "", -1, 0, "2.5", ""},
+    {"PointInGerman", "de_DE", "", -1, 0, "2.5", "", kCommaTip},
+    {"PointInGermanOverTheWholeText", "de_DE", "7", 0, 1, "0.25", "7", kCommaTip},
+    {"PointInFrench", "fr_FR", "", -1, 0, "0.25", "", kCommaTip},
     // A text the program set that no key could type is kept, and a paste
     // into it is judged by the whole text it would make.
     {"IntoAProgramText", "en_US", "-70", -1, 0, "1", "-70"},
     {"ProgramTextReplacedWhole", "en_US", "-70", 0, 3, "70", "70"},
+};
+
+// A cell copied from a spreadsheet brings a line end, at times a tab or
+// blanks: they go, and what is left is judged as any paste.
+const PasteCase kSpreadsheetCases[] = {
+    {"LineEnd", "en_US", "", -1, 0, "12\n", "12"},
+    {"WindowsLineEnd", "en_US", "", -1, 0, "12\r\n", "12"},
+    {"LeadingTab", "en_US", "", -1, 0, "\t12", "12"},
+    {"TrailingBlank", "en_US", "", -1, 0, "12 ", "12"},
+    {"AllAroundInGerman", "de_DE", "", -1, 0, " \t12,5\r\n", "12,5"},
+    {"OverTheSelection", "en_US", "7", 0, 1, "8.5\n", "8.5"},
+    {"AtTheCursor", "en_US", "1", -1, 0, "5\r\n", "15"},
+    {"BlankInsideStillRefused", "en_US", "7", 0, 1, "1 2\n", "7"},
+    {"NothingButBlanksChangesNothing", "en_US", "7", 0, 1, " \t\r\n", "7"},
+    {"PointFromACellInGerman", "de_DE", "7", 0, 1, "0.25\n", "7", kCommaTip},
+    {"MinusFromACellRefusedSilently", "en_US", "7", 0, 1, "-5\n", "7"},
 };
 
 class PasteTest : public testing::TestWithParam<PasteCase> {
@@ -188,6 +228,7 @@ class PasteTest : public testing::TestWithParam<PasteCase> {
 TEST_P(PasteTest, ByShortcutOnlyWhatTheKeysCouldHaveTyped) {
   const PasteCase& c = GetParam();
   TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
+  hideToolTip();
   NumTextFieldDimension field;
   prepare(field);
   QSignalSpy changes(&field, &QLineEdit::textChanged);
@@ -196,11 +237,14 @@ TEST_P(PasteTest, ByShortcutOnlyWhatTheKeysCouldHaveTyped) {
   EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
   // A refused paste changes nothing, so the window sees no change either.
   EXPECT_EQ(changes.size(), field.text() == QString::fromUtf8(c.start) ? 0 : 1);
+  EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip));
+  hideToolTip();
 }
 
 TEST_P(PasteTest, ByTheContextMenu) {
   const PasteCase& c = GetParam();
   TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
+  hideToolTip();
   NumTextFieldDimension field;
   field.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
@@ -216,11 +260,17 @@ TEST_P(PasteTest, ByTheContextMenu) {
   }
   ASSERT_NE(paste, nullptr);
   paste->trigger();
+  EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip));
   menu->close();
+  hideToolTip();
   EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
 }
 
-TEST_P(PasteTest, ByAnInputMethod) {
+// An input method commits what the user typed in it: it is judged as it
+// comes.
+class InputMethodTest : public PasteTest {};
+
+TEST_P(InputMethodTest, ByAnInputMethod) {
   const PasteCase& c = GetParam();
   TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
   NumTextFieldDimension field;
@@ -233,16 +283,45 @@ TEST_P(PasteTest, ByAnInputMethod) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, PasteTest, testing::ValuesIn(kPasteCases),
                          [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SpreadsheetCells, PasteTest, testing::ValuesIn(kSpreadsheetCases),
+                         [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, InputMethodTest, testing::ValuesIn(kPasteCases),
+                         [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
-// A drop goes in where the mouse is and replaces no selection: the cases
-// without one.
-std::vector<PasteCase> dropCases() {
+// A drop goes in where the mouse is and replaces no selection, and so does
+// a middle click: the cases without one.
+template <size_t n>
+std::vector<PasteCase> withoutSelection(const PasteCase (&table)[n]) {
   std::vector<PasteCase> cases;
-  for (const PasteCase& c : kPasteCases) {
+  for (const PasteCase& c : table) {
     if (c.selectFrom < 0) cases.push_back(c);
   }
   return cases;
 }
+std::vector<PasteCase> dropCases() { return withoutSelection(kPasteCases); }
+
+// A middle click pastes the X11 selection where it puts the cursor: at the
+// end of the text here.
+class MiddleClickTest : public PasteTest {};
+
+TEST_P(MiddleClickTest, PastesTheSelectionAsAPaste) {
+  if (!QApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "no selection clipboard on this platform";
+  const PasteCase& c = GetParam();
+  TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
+  hideToolTip();
+  NumTextFieldDimension field;
+  prepare(field);
+  QApplication::clipboard()->setText(c.pasted, QClipboard::Selection);
+  QTest::mouseClick(&field, Qt::MiddleButton, {}, QPoint(field.width() - 2, field.height() / 2));
+  EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
+  EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip));
+  hideToolTip();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MiddleClickTest, testing::ValuesIn(withoutSelection(kPasteCases)),
+                         [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SpreadsheetCells, MiddleClickTest, testing::ValuesIn(withoutSelection(kSpreadsheetCases)),
+                         [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 class DropTest : public PasteTest {};
 
@@ -280,6 +359,135 @@ TEST(NumTextField, TextSetByTheProgramAndTypedKeysAreNotJudgedAsAPaste) {
   QApplication::clipboard()->setText(digits);
   QTest::keySequence(&field, QKeySequence::Paste);
   EXPECT_EQ(field.text(), digits);
+}
+
+TEST(NumTextField, APasteIsUndoneByItself) {
+  NumTextFieldDimension field;
+  QTest::keyClicks(&field, "1");
+  QApplication::clipboard()->setText("2\n");
+  QTest::keySequence(&field, QKeySequence::Paste);
+  ASSERT_EQ(field.text(), "12");
+  QTest::keySequence(&field, QKeySequence::Undo);
+  EXPECT_EQ(field.text(), "1");
+}
+
+// The tooltip names the separator of the locale the field reads numbers in
+// (the current one), in the program's interface language.
+TEST(NumTextField, TheSeparatorTooltipSpeaksTheInterfaceLanguage) {
+  const struct {
+    const char* language;
+    const char* locale;
+    Qt::Key key;
+    const char* tip;
+  } cases[] = {
+      {"en", "de_DE", Qt::Key_Period, "Decimal separator: ,"},
+      {"de", "de_DE", Qt::Key_Period, "Dezimaltrennzeichen: ,"},
+      {"de", "en_US", Qt::Key_Comma, "Dezimaltrennzeichen: ."},
+      {"nl", "nl_NL", Qt::Key_Period, "Decimaalteken: ,"},
+      {"fr", "fr_FR", Qt::Key_Period, "S\u00e9parateur d\u00e9cimal : ,"},
+      {"es", "es_ES", Qt::Key_Period, "Separador decimal: ,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    TestSupport::ScopedLocale locale(QString::fromLatin1(c.locale));
+    NumTextField::setLanguageSource([&c] { return QString::fromLatin1(c.language); });
+    hideToolTip();
+    NumTextField field;
+    QTest::keyClick(&field, c.key);
+    EXPECT_EQ(field.text(), QString());
+    EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip));
+    hideToolTip();
+  }
+  NumTextField::setLanguageSource({});
+}
+
+// After ReplaceTextOnTyping the next edit replaces the whole text, though
+// nothing shows selected; anything else the user does first ends that.
+TEST(NumTextField, ATextToBeReplacedGoesWithTheNextEditOnly) {
+  const struct {
+    const char* name;
+    std::function<void(NumTextField&)> act;
+    const char* expected;
+  } cases[] = {
+      {"Digit", [](NumTextField& f) { QTest::keyClick(&f, Qt::Key_8); }, "8"},
+      {"Separator", [](NumTextField& f) { QTest::keyClicks(&f, ".5"); }, ".5"},
+      {"Backspace", [](NumTextField& f) { QTest::keyClick(&f, Qt::Key_Backspace); }, ""},
+      {"Delete", [](NumTextField& f) { QTest::keyClick(&f, Qt::Key_Delete); }, ""},
+      {"Paste",
+       [](NumTextField& f) {
+         QApplication::clipboard()->setText("9\n");
+         QTest::keySequence(&f, QKeySequence::Paste);
+       },
+       "9"},
+      {"RefusedPasteKeepsIt",
+       [](NumTextField& f) {
+         QApplication::clipboard()->setText("abc");
+         QTest::keySequence(&f, QKeySequence::Paste);
+         QTest::keyClick(&f, Qt::Key_8);
+       },
+       "8"},
+      {"RefusedKeysKeepIt",
+       [](NumTextField& f) {
+         QTest::keyClick(&f, Qt::Key_A);
+         QTest::keyClick(&f, Qt::Key_Space);
+         QTest::keyClick(&f, Qt::Key_Shift);
+         QTest::keyClick(&f, Qt::Key_8);
+       },
+       "8"},
+      {"EndFirst",
+       [](NumTextField& f) {
+         QTest::keyClick(&f, Qt::Key_End);
+         QTest::keyClick(&f, Qt::Key_8);
+       },
+       "0.58"},
+      {"HomeFirst",
+       [](NumTextField& f) {
+         QTest::keyClick(&f, Qt::Key_Home);
+         QTest::keyClick(&f, Qt::Key_8);
+       },
+       "80.5"},
+      {"ShiftLeftFirst",
+       [](NumTextField& f) {
+         QTest::keyClick(&f, Qt::Key_Left, Qt::ShiftModifier);
+         QTest::keyClick(&f, Qt::Key_8);
+       },
+       "0.8"},
+      {"ClickFirst",
+       [](NumTextField& f) {
+         QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(f.width() - 2, f.height() / 2));
+         QTest::keyClick(&f, Qt::Key_8);
+       },
+       "0.58"},
+      {"LeavingFirst",
+       [](NumTextField& f) {
+         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+         QApplication::sendEvent(&f, &out);
+         QTest::keyClick(&f, Qt::Key_8);
+       },
+       "0.58"},
+      {"TextSetByTheProgramFirst",
+       [](NumTextField& f) {
+         f.setText("3");
+         QTest::keyClick(&f, Qt::Key_8);
+       },
+       "38"},
+      {"OnlyTheFirstEdit",
+       [](NumTextField& f) {
+         QTest::keyClick(&f, Qt::Key_8);
+         QTest::keyClick(&f, Qt::Key_9);
+       },
+       "89"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NumTextField field;
+    field.setText("0.5");
+    field.ReplaceTextOnTyping();
+    EXPECT_FALSE(field.hasSelectedText());
+    c.act(field);
+    EXPECT_EQ(field.text(), QString::fromLatin1(c.expected));
+  }
+  hideToolTip();
 }
 
 // ---- Conversion to SI -----------------------------------------------------

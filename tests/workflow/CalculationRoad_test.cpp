@@ -206,16 +206,100 @@ TEST_F(CalculationTest, APasteNoKeyCouldTypeLeavesTheInputsAndTheResultsShown) {
   EXPECT_TRUE(w->cmdCalculate->isEnabled());
 }
 
-TEST_F(CalculationTest, ChangingTheMaximumStressChangesNothingShown) {
-  setInputs(workedExample());
-  QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
-  QTest::keyClicks(w->txtMaxS, QStringLiteral("0"));  // 3000 MPa
-  EXPECT_EQ(resultTexts(), workedExampleResults());
-  EXPECT_FALSE(w->cmdCalculate->isEnabled());
+// The maximum stress is no input of the calculation: a change of it leaves
+// the results and Calculate as they are, and the stress shown is compared
+// with the new limit at once, as a calculation would. A change back turns
+// the colour back.
+TEST_F(CalculationTest, AChangedMaximumStressIsComparedWithTheStressShownAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void(QLineEdit*, const QString&)> change;
+  } ways[] = {
+      {"Typed",
+       [](QLineEdit* f, const QString& text) {
+         f->selectAll();
+         QTest::keyClicks(f, text);
+       }},
+      {"Pasted",
+       [](QLineEdit* f, const QString& text) {
+         f->selectAll();
+         QApplication::clipboard()->setText(text);
+         QTest::keySequence(f, QKeySequence::Paste);
+       }},
+      {"SetByTheProgram", [](QLineEdit* f, const QString& text) { f->setText(text); }},
+  };
+  // The stress shown is 271.3 MPa.
+  const struct {
+    const char* calculatedWith;
+    bool redBefore;
+    const char* changedTo;
+    bool red;
+  } limits[] = {
+      {"1000", false, "100", true},   {"1", true, "1000", false},   {"1000", false, "271.3", false},
+      {"1000", false, "271.2", true}, {"100", true, "271.2", true}, {"271.2", true, "271.3", false},
+  };
+  for (const auto& way : ways) {
+    for (const auto& limit : limits) {
+      SCOPED_TRACE(std::string(way.name) + " " + limit.calculatedWith + " -> " + limit.changedTo);
+      QStringList inputs = workedExample();
+      inputs[7] = QString::fromLatin1(limit.calculatedWith);
+      setInputs(inputs);
+      QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+      ASSERT_EQ(resultTexts(), workedExampleResults());
+      const QColor calculatedColour = textColour(w->txtMaxS);
+      ASSERT_EQ(calculatedColour, rgb(limit.redBefore ? kLimitRed : 0x000000));
+      w->calculations = 0;
 
-  w->txtMaxS->setText(QStringLiteral("100"));  // below the stress: red only after the next calculation
-  EXPECT_EQ(textColour(w->txtMaxS), rgb(0x000000));
-  QTest::keyClicks(w->txtT, QStringLiteral("0"));
+      way.change(w->txtMaxS, QString::fromLatin1(limit.changedTo));
+      ASSERT_EQ(w->txtMaxS->text(), QString::fromLatin1(limit.changedTo));
+      EXPECT_EQ(textColour(w->txtMaxS), rgb(limit.red ? kLimitRed : 0x000000));
+      EXPECT_EQ(resultTexts(), workedExampleResults());
+      EXPECT_FALSE(w->cmdCalculate->isEnabled());
+      EXPECT_EQ(background(w->ResultStress), rgb(0xFFFFE1));
+      EXPECT_EQ(w->calculations, 0);
+      // A calculation of the same inputs shows the same.
+      const QColor shown = textColour(w->txtMaxS);
+      w->ShowResults();
+      EXPECT_EQ(textColour(w->txtMaxS), shown);
+
+      way.change(w->txtMaxS, QString::fromLatin1(limit.calculatedWith));
+      EXPECT_EQ(textColour(w->txtMaxS), calculatedColour);
+      EXPECT_EQ(resultTexts(), workedExampleResults());
+    }
+  }
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// Results made stale by an input change show no stress to compare with: the
+// limit's colour waits for the next calculation.
+TEST_F(CalculationTest, AChangedMaximumStressBesideStaleResultsWaitsForTheCalculation) {
+  const struct {
+    const char* name;
+    std::function<void()> makeStale;
+  } ways[] = {
+      {"InputTyped", [this] { QTest::keyClicks(w->txtT, QStringLiteral("0")); }},
+      {"ClearInput",
+       [this] {
+         QTest::mouseClick(w->cmdClearAllInput, Qt::LeftButton);
+         setInputs(workedExample());
+       }},
+      {"UnitSwitch", [this] { w->chooseImperial(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    w->chooseMetric();
+    setInputs(workedExample());  // 300 MPa, above the stress
+    QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+    ASSERT_EQ(textColour(w->txtMaxS), rgb(0x000000));
+    way.makeStale();
+    ASSERT_EQ(w->ResultStress->text(), QStringLiteral("-"));
+    w->txtMaxS->setText(QStringLiteral("100"));
+    EXPECT_EQ(textColour(w->txtMaxS), rgb(0x000000));
+    EXPECT_EQ(w->ResultStress->text(), QStringLiteral("-"));
+  }
+  w->chooseMetric();
+  setInputs(workedExample());
+  w->txtMaxS->setText(QStringLiteral("100"));
   QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
   EXPECT_EQ(textColour(w->txtMaxS), rgb(kLimitRed));
 }
@@ -276,6 +360,46 @@ TEST_F(CalculationTest, ASmallerForceAfterOneInThousandsIsShownInNewtons) {
   QTest::keyClick(w->txtD1, Qt::Key_Space);
   EXPECT_EQ(w->lblN->text(), QStringLiteral("N"));
   EXPECT_EQ(w->ResultForce->text(), QStringLiteral("7.249"));
+}
+
+// ---- Typing numbers ----
+
+// The other decimal separator is refused as a key, and a tooltip at the field
+// says at once which one it takes: the separator of the locale the fields
+// read numbers in, named in the interface language. Other refused keys stay
+// silent.
+TEST_F(CalculationTest, AWrongSeparatorIsAnsweredByATooltipInTheInterfaceLanguage) {
+  showActive();
+  const struct {
+    const char* language;  // the menu item
+    const char* locale;
+    const char* typed;
+    const char* shown;
+    const char* tip;
+  } cases[] = {
+      {"SettingsEnglish", "en_US", "1,5", "15", "Decimal separator: ."},
+      {"SettingsGerman", "de_DE", "0.5", "05", "Dezimaltrennzeichen: ,"},
+      {"SettingsFrench", "fr_FR", "0.5", "05", "S\u00e9parateur d\u00e9cimal : ,"},
+      {"SettingsDutch", "nl_NL", "0.5", "05", "Decimaalteken: ,"},
+      {"SettingsSpanish", "es_ES", "0.5", "05", "Separador decimal: ,"},
+      {"SettingsGerman", "en_US", "1,5", "15", "Dezimaltrennzeichen: ."},
+      {"SettingsEnglish", "de_DE", "2,5,", "2,5", "Decimal separator: ,"},
+      {"SettingsGerman", "de_DE", "2,5a-+", "2,5", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.locale + " " + c.typed);
+    w->menuItem(QString::fromLatin1(c.language))->trigger();
+    TestSupport::ScopedLocale locale(QString::fromLatin1(c.locale));
+    for (QLineEdit* field : {static_cast<QLineEdit*>(w->txtD1), static_cast<QLineEdit*>(w->txtMaxS)}) {
+      field->clear();
+      field->setFocus(Qt::MouseFocusReason);
+      TestSupport::hideToolTip();
+      QTest::keyClicks(field, QString::fromLatin1(c.typed));
+      EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << field->objectName().toStdString();
+      EXPECT_EQ(TestSupport::shownToolTip(), QString::fromUtf8(c.tip)) << field->objectName().toStdString();
+    }
+  }
+  TestSupport::hideToolTip();
 }
 
 // ---- Clear Input ----

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QToolButton>
 
 #include "LifecycleFixture.h"
@@ -18,6 +19,7 @@
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
 #include "widgets/NumTextFieldYoungsMod.h"
+#include "widgets/ResultTextFieldStress.h"
 
 namespace lifecycle {
 namespace {
@@ -170,6 +172,68 @@ TEST_F(MaterialButtonTest, TheStoredMaterialIsItsPlaceInTheFileWhateverOrderTheL
   EXPECT_EQ(readIni()["SelectedMaterial"], 2);
   LifeWindow& again = restart();
   EXPECT_EQ(again.lstMat->CellText(again.lstMat->ListIndex(), 0), QStringLiteral("Titanium"));
+}
+
+// However the editor closes, the focus goes where a calculation leaves it:
+// the material list. The space bar then calculates while Calculate is on and
+// does nothing otherwise; it never opens the editor again.
+TEST_F(MaterialButtonTest, SpaceAfterTheEditorClosesCalculatesOrDoesNothing) {
+  writeIni(storedSettings());
+  writeList(kList);
+  LifeWindow& w = open();
+  ASSERT_TRUE(TestSupport::showActive(&w));
+  const struct {
+    const char* name;
+    std::function<void(EditMaterial&)> close;
+  } closings[] = {
+      {"Apply",
+       [](EditMaterial& e) {
+         e.cmdApply->setEnabled(true);
+         e.cmdApply->click();
+       }},
+      {"Cancel", [](EditMaterial& e) { e.cmdCancel->click(); }},
+      {"Escape", [](EditMaterial& e) { QTest::keyClick(e.lstMat, Qt::Key_Escape); }},
+      {"CloseBox", [](EditMaterial& e) { e.close(); }},
+  };
+  int openings = 0;
+  for (const auto& closing : closings) {
+    for (const bool calculateOn : {true, false}) {
+      SCOPED_TRACE(std::string(closing.name) + (calculateOn ? ", Calculate on" : ", Calculate off"));
+      w.txtD1->setText(w.txtD1->text() == QStringLiteral("7") ? QStringLiteral("8") : QStringLiteral("7"));
+      if (!calculateOn) w.cmdCalculate->click();
+      ASSERT_EQ(w.cmdCalculate->isEnabled(), calculateOn);
+      const QString stress = w.ResultStress->text();
+      const int row = w.lstMat->ListIndex();
+
+      // The Material button, reached by the keyboard and pressed by the
+      // space bar.
+      w.cmdMaterial->setFocus(Qt::TabFocusReason);
+      openings = 0;
+      EditMaterial::setDriverForTesting([&](EditMaterial& e) {
+        ++openings;
+        closing.close(e);
+      });
+      QTest::keyClick(w.cmdMaterial, Qt::Key_Space);
+      ASSERT_EQ(openings, 1);
+      EXPECT_EQ(w.focusWidget(), w.lstMat);
+      ASSERT_TRUE(TestSupport::showActive(&w));
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      EXPECT_EQ(focus, w.lstMat);
+
+      QTest::keyClick(focus, Qt::Key_Space);
+      EXPECT_EQ(openings, 1) << "the editor opened again";
+      EXPECT_FALSE(w.cmdCalculate->isEnabled());
+      if (calculateOn) {
+        EXPECT_EQ(stress, QStringLiteral("-"));
+        EXPECT_NE(w.ResultStress->text(), QStringLiteral("-"));
+      } else {
+        EXPECT_EQ(w.ResultStress->text(), stress);
+      }
+      EXPECT_EQ(w.lstMat->ListIndex(), row);
+    }
+  }
+  EXPECT_TRUE(errorReports.empty());
 }
 
 // ---- what a click in the editor loads ----
