@@ -84,7 +84,12 @@ void writeWhole(const QString& path, const QByteArray& bytes, int& progress, int
   // replace Qt only names the file again; the system's reason is in errno.
   const auto refused = [&](int systemError) {
     QString reason = file.error() == QFileDevice::NoError ? QString() : file.errorString();
-    const bool saysNothingNew = reason.isEmpty() || reason == QLatin1String("Unknown error") || reason.contains(path);
+    // Qt says "Unknown error" in the interface language once its catalogue
+    // is installed. (Asked through a variable: the text is Qt's, not one of
+    // ours to list in our catalogues.)
+    const char* const qtUnknownError = "Unknown error";
+    const bool saysNothingNew = reason.isEmpty() || reason == QLatin1String(qtUnknownError) ||
+                                reason == QIODevice::tr(qtUnknownError) || reason.contains(path);
     if (saysNothingNew && systemError != 0) reason = QString::fromLocal8Bit(std::strerror(systemError));
     if (reason.isEmpty()) reason = QStringLiteral("Unknown error");
     return Globals::CautionException(RWfiles::kCouldNotSave(language).arg(QDir::toNativeSeparators(path), reason));
