@@ -322,6 +322,16 @@
         <comment>kDontShowAgain</comment>
         <translation>No volver a mostrar</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <comment>kYes</comment>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>kNo</comment>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>MySettings</name>

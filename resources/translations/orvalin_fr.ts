@@ -322,6 +322,16 @@
         <comment>kDontShowAgain</comment>
         <translation>Ne plus afficher</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <comment>kYes</comment>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>kNo</comment>
+        <translation>Non</translation>
+    </message>
 </context>
 <context>
     <name>MySettings</name>

@@ -322,6 +322,16 @@
         <comment>kDontShowAgain</comment>
         <translation>Niet meer tonen</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <comment>kYes</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>kNo</comment>
+        <translation>Nee</translation>
+    </message>
 </context>
 <context>
     <name>MySettings</name>
