@@ -692,6 +692,16 @@
         <comment>kTooLargeForAHingeFile</comment>
         <translation>Die Datei ist größer als %1, weit mehr, als eine Festkörpergelenk-Datei enthält.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>kMegabytes</comment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <comment>kKilobytes</comment>
+        <translation>%1 kB</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

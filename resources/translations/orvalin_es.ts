@@ -692,6 +692,16 @@
         <comment>kTooLargeForAHingeFile</comment>
         <translation>Ocupa más de %1, mucho más de lo que contiene un archivo de bisagra flexible.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>kMegabytes</comment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <comment>kKilobytes</comment>
+        <translation>%1 kB</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

@@ -692,6 +692,16 @@
         <comment>kTooLargeForAHingeFile</comment>
         <translation>Il dépasse %1, bien plus que ce que contient un fichier de charnière flexible.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>kMegabytes</comment>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <comment>kKilobytes</comment>
+        <translation>%1 ko</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

@@ -692,6 +692,16 @@
         <comment>kTooLargeForAHingeFile</comment>
         <translation>Het is groter dan %1, veel meer dan een buigscharnierbestand bevat.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>kMegabytes</comment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <comment>kKilobytes</comment>
+        <translation>%1 kB</translation>
+    </message>
 </context>
 <context>
     <name>RtfTextWindow</name>

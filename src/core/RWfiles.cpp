@@ -167,6 +167,12 @@ QString RWfiles::kTooLargeForAHingeFile(const QString& lang) {
                                           "kTooLargeForAHingeFile"),
                              lang);
 }
+QString RWfiles::kMegabytes(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "%1 MB", "kMegabytes"), lang);
+}
+QString RWfiles::kKilobytes(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "%1 kB", "kKilobytes"), lang);
+}
 QString RWfiles::kNotReplaced(const QString& lang) {
   return TextCatalogue::text(
       ORVALIN_TEXT("RWfiles",
@@ -311,13 +317,13 @@ std::optional<QFileInfo> RWfiles::SaveDialog(const QString& kind, const QString&
 
 namespace {
 
-// A size limit as the user reads it: whole megabytes where it is some,
-// else kilobytes.
-QString sizeText(qint64 bytes) {
+// A size limit as the user reads it, in the units of the language ("1 MB",
+// "1 Mo"): whole megabytes where it is some, else kilobytes.
+QString sizeText(qint64 bytes, const QString& language) {
   constexpr qint64 kKilo = 1024;
   constexpr qint64 kMega = kKilo * kKilo;
-  if (bytes >= kMega && bytes % kMega == 0) return QString::number(bytes / kMega) + QStringLiteral(" MB");
-  return QString::number((bytes + kKilo - 1) / kKilo) + QStringLiteral(" kB");
+  if (bytes >= kMega && bytes % kMega == 0) return RWfiles::kMegabytes(language).arg(bytes / kMega);
+  return RWfiles::kKilobytes(language).arg((bytes + kKilo - 1) / kKilo);
 }
 
 // The open dialog for hinge files; the chosen path, none when cancelled.
@@ -364,7 +370,7 @@ std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 m
           return std::nullopt;
         }
         if (info.size() > maxBytes) {
-          why = kTooLargeForAHingeFile(language).arg(sizeText(maxBytes));
+          why = kTooLargeForAHingeFile(language).arg(sizeText(maxBytes, language));
           return std::nullopt;
         }
         // A file the user may not read is theirs to mend: the caller's
