@@ -57,10 +57,13 @@ QImage readPictureFile(const QString& path, QString* reason, const QString& lang
     *reason = RWfiles::kNotARegularFile(language);
     return {};
   }
+  if (!info.isReadable()) {
+    *reason = ProjectPictures::kNoPermission(language);
+    return {};
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    *reason = file.error() == QFileDevice::PermissionsError ? ProjectPictures::kNoPermission(language)
-                                                            : file.errorString();
+    *reason = file.errorString();
     return {};
   }
   QImageReader reader(&file);
