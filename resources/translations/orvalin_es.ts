@@ -322,6 +322,16 @@
         <comment>kDontShowAgain</comment>
         <translation>No volver a mostrar</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <comment>kYes</comment>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>kNo</comment>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>MySettings</name>
@@ -626,6 +636,29 @@
     </message>
 </context>
 <context>
+    <name>ProjectPictures</name>
+    <message>
+        <source>A picture file of the program could not be read:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The reason: %2<byte value="xd"/><byte value="xd"/>The program goes on without this picture.</source>
+        <comment>kPictureUnreadable</comment>
+        <translation>No se ha podido leer un archivo de imagen del programa:<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Motivo: %2<byte value="xd"/><byte value="xd"/>El programa continúa sin esta imagen.</translation>
+    </message>
+    <message>
+        <source>It does not exist.</source>
+        <comment>kFileMissing</comment>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>It holds no picture that can be read.</source>
+        <comment>kNotAPicture</comment>
+        <translation>El archivo no contiene ninguna imagen legible.</translation>
+    </message>
+    <message>
+        <source>There is no permission to read it.</source>
+        <comment>kNoPermission</comment>
+        <translation>No hay permiso para leer el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>QuickHelp</name>
     <message>
         <source>   Short procedure:<byte value="xd"/>   -----------------<byte value="xd"/>1) Select a material from the list or enter the material properties<byte value="xd"/>    (Young&apos;s modulus and max. stress).<byte value="xd"/>2) Enter the dimensions of the flexure hinge and (optionally) the<byte value="xd"/>    deflection dZ.<byte value="xd"/>3) Click the &apos;Calculate&apos; button or the space bar to see the results.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Units:<byte value="xd"/>  ------<byte value="xd"/>- 1 in = 25.4 mm<byte value="xd"/>- 1 Lbf = 4.4482216 N<byte value="xd"/>- 1 ksi = 6.894757 MPa<byte value="xd"/><byte value="xd"/><byte value="xd"/>  File menu:<byte value="xd"/>  -----------<byte value="xd"/>- Save Flexure Hinge: Save the dimensions and material of the flexure<byte value="xd"/>   hinge for future use.<byte value="xd"/>- Load Flexure hinge: Load a previously saved flexure hinge.<byte value="xd"/>- Save configuration on exit: All settings and the flexure hinge<byte value="xd"/>   will be saved when exiting Orvalin.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Edit menu:<byte value="xd"/>  -----------<byte value="xd"/>- Copy to clipboard: The flexure hinge and the calculated results<byte value="xd"/>   are copied to the clipboard for subsequent pasting into a document,<byte value="xd"/>   for example.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Settings menu:<byte value="xd"/>  ---------------<byte value="xd"/>- Select Metric (SI) or Imperial units.<byte value="xd"/>- Select your preferred language.<byte value="xd"/>- Select how often you want to check for updates.<byte value="xd"/><byte value="xd"/><byte value="xd"/>  Material List:<byte value="xd"/>  -------------<byte value="xd"/>- Click on the &apos;Material&apos; button to modify and/or expand the default list.<byte value="xd"/>   In the window that opens is a &apos;Tip&apos; button with a brief explanation of<byte value="xd"/>   how it works.</source>
@@ -689,6 +722,16 @@
         <source>It is larger than %1, far more than a flexure hinge file holds.</source>
         <comment>kTooLargeForAHingeFile</comment>
         <translation>Ocupa más de %1, mucho más de lo que contiene un archivo de bisagra flexible.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>kMegabytes</comment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <comment>kKilobytes</comment>
+        <translation>%1 kB</translation>
     </message>
 </context>
 <context>

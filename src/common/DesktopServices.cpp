@@ -23,6 +23,7 @@
 #include "platform/LocalFileOpener.h"
 #include "platform/TextCatalogue.h"
 #include "widgets/DialogBackends.h"
+#include "widgets/ProjectPictures.h"
 
 namespace {
 
@@ -141,6 +142,9 @@ void install() {
   // of the windows.
   Globals::setReportHooks(
       {&mainWindowTitle, [](const QString& body) { Globals::SendMail(body, MyBaseWindow::Language); }});
+  // A picture file that cannot be read is told in the language of the
+  // windows.
+  ProjectPictures::setLanguageSource([] { return MyBaseWindow::Language; });
 }
 
 }  // namespace DesktopServices

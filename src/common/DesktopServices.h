@@ -42,10 +42,11 @@ void toBold(qsizetype position, qsizetype length, QTextEdit* area);
 
 namespace DesktopServices {
 
-// Hands the desktop's parts to the widget-free layers: the real message and
-// file dialogs, the display size for the default window place, and the main
-// window's title and the mail program for error reports. Called once, after
-// the application object exists and before anything is shown.
+// Hands the desktop's parts to the layers below the windows: the real
+// message and file dialogs, the display size for the default window place,
+// the main window's title and the mail program for error reports, and the
+// windows' language to the pictures' cautions. Called once, after the
+// application object exists and before anything is shown.
 void install();
 
 }  // namespace DesktopServices

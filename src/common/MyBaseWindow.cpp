@@ -93,6 +93,8 @@ void MyBaseWindow::RelabelOtherWindows(const MyBaseWindow* chooser) {
 
 void MyBaseWindow::resetSharedStateForTesting() {
   Language.clear();
+  // No window has set a language yet, so Qt speaks its English.
+  TextCatalogue::useToolkitLanguage(QStringLiteral("en"));
   ChangesAreMade = false;
   reportedSkippedLines().clear();
 }

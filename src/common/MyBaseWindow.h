@@ -71,8 +71,8 @@ class MyBaseWindow {
   std::shared_ptr<::RWfiles> RWfiles;
 
   // Puts the values shared by all windows back to their start state
-  // (Language "", no editor changes applied), so a test starts as the
-  // program does.
+  // (Language "", no editor changes applied, no Qt catalogue installed), so
+  // a test starts as the program does.
   static void resetSharedStateForTesting();
 
   // Whether the desktop shows dark mode right now. Qt 6.4 has no colour

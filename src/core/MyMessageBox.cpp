@@ -27,6 +27,14 @@ QString MyMessageBox::kCancel(const QString& language) {
   return TextCatalogue::text(ORVALIN_TEXT("MyMessageBox", "Cancel", "kCancel"), language);
 }
 
+QString MyMessageBox::kYes(const QString& language) {
+  return TextCatalogue::text(ORVALIN_TEXT("MyMessageBox", "Yes", "kYes"), language);
+}
+
+QString MyMessageBox::kNo(const QString& language) {
+  return TextCatalogue::text(ORVALIN_TEXT("MyMessageBox", "No", "kNo"), language);
+}
+
 int MyMessageBox::mIcon(const QString& iconName) {
   if (iconName == QLatin1String("CautionIcon")) return 1;
   if (iconName == QLatin1String("StopIcon")) return 2;

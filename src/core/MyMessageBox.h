@@ -33,6 +33,10 @@ class MyMessageBox {
 
   static QString kDontShowAgain(const QString& language);
   static QString kCancel(const QString& language);
+  // The captions of a question answered yes or no, for the caller to give
+  // (the answer is "Yes" for the first button whatever its caption).
+  static QString kYes(const QString& language);
+  static QString kNo(const QString& language);
 
   bool showAgain() const { return ShowAgain; }
 

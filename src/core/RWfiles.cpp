@@ -84,7 +84,12 @@ void writeWhole(const QString& path, const QByteArray& bytes, int& progress, int
   // replace Qt only names the file again; the system's reason is in errno.
   const auto refused = [&](int systemError) {
     QString reason = file.error() == QFileDevice::NoError ? QString() : file.errorString();
-    const bool saysNothingNew = reason.isEmpty() || reason == QLatin1String("Unknown error") || reason.contains(path);
+    // Qt says "Unknown error" in the interface language once its catalogue
+    // is installed. (Asked through a variable: the text is Qt's, not one of
+    // ours to list in our catalogues.)
+    const char* const qtUnknownError = "Unknown error";
+    const bool saysNothingNew = reason.isEmpty() || reason == QLatin1String(qtUnknownError) ||
+                                reason == QIODevice::tr(qtUnknownError) || reason.contains(path);
     if (saysNothingNew && systemError != 0) reason = QString::fromLocal8Bit(std::strerror(systemError));
     if (reason.isEmpty()) reason = QStringLiteral("Unknown error");
     return Globals::CautionException(RWfiles::kCouldNotSave(language).arg(QDir::toNativeSeparators(path), reason));
@@ -161,6 +166,12 @@ QString RWfiles::kTooLargeForAHingeFile(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "It is larger than %1, far more than a flexure hinge file holds.",
                                           "kTooLargeForAHingeFile"),
                              lang);
+}
+QString RWfiles::kMegabytes(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "%1 MB", "kMegabytes"), lang);
+}
+QString RWfiles::kKilobytes(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "%1 kB", "kKilobytes"), lang);
 }
 QString RWfiles::kNotReplaced(const QString& lang) {
   return TextCatalogue::text(
@@ -306,13 +317,13 @@ std::optional<QFileInfo> RWfiles::SaveDialog(const QString& kind, const QString&
 
 namespace {
 
-// A size limit as the user reads it: whole megabytes where it is some,
-// else kilobytes.
-QString sizeText(qint64 bytes) {
+// A size limit as the user reads it, in the units of the language ("1 MB",
+// "1 Mo"): whole megabytes where it is some, else kilobytes.
+QString sizeText(qint64 bytes, const QString& language) {
   constexpr qint64 kKilo = 1024;
   constexpr qint64 kMega = kKilo * kKilo;
-  if (bytes >= kMega && bytes % kMega == 0) return QString::number(bytes / kMega) + QStringLiteral(" MB");
-  return QString::number((bytes + kKilo - 1) / kKilo) + QStringLiteral(" kB");
+  if (bytes >= kMega && bytes % kMega == 0) return RWfiles::kMegabytes(language).arg(bytes / kMega);
+  return RWfiles::kKilobytes(language).arg((bytes + kKilo - 1) / kKilo);
 }
 
 // The open dialog for hinge files; the chosen path, none when cancelled.
@@ -359,7 +370,7 @@ std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 m
           return std::nullopt;
         }
         if (info.size() > maxBytes) {
-          why = kTooLargeForAHingeFile(language).arg(sizeText(maxBytes));
+          why = kTooLargeForAHingeFile(language).arg(sizeText(maxBytes, language));
           return std::nullopt;
         }
         // A file the user may not read is theirs to mend: the caller's

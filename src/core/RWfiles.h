@@ -105,6 +105,10 @@ class RWfiles {
   // The reason given when a chosen hinge file is larger than the most the
   // open dialog reads: %1 that size ("1 MB").
   static QString kTooLargeForAHingeFile(const QString& lang);
+  // A size in the units of the language: %1 whole megabytes ("1 MB"), or
+  // whole kilobytes ("1 kB").
+  static QString kMegabytes(const QString& lang);
+  static QString kKilobytes(const QString& lang);
   // The caution of a save refused because the file was not read: %1 the file.
   static QString kNotReplaced(const QString& lang);
 

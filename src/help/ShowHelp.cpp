@@ -99,8 +99,9 @@ void ShowHelp::OpenLocal(const QString& path) { Globals::OpenLocalFile(path, Que
 
 void ShowHelp::shCheckSetCHMmessageShown() {
   if (AllPrefs->MessageCHMshown) return;
-  const QString answer = MsgBox->ShowMsg(kCHMViewerLikeKchmviewerInstalled(QuestionLanguage()),
-                                         QStringLiteral("NoteIcon"), QStringLiteral("Yes"), true, QStringLiteral("No"));
+  const QString language = QuestionLanguage();
+  const QString answer = MsgBox->ShowMsg(kCHMViewerLikeKchmviewerInstalled(language), QStringLiteral("NoteIcon"),
+                                         MyMessageBox::kYes(language), true, MyMessageBox::kNo(language));
   MakeSettingsForCHMviewer(answer);
 }
 

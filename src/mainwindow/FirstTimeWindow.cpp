@@ -24,6 +24,7 @@
 #include "core/RWfiles.h"
 #include "mainwindow/MainMenuBar.h"
 #include "platform/SystemEnvironment.h"
+#include "platform/TextCatalogue.h"
 #include "widgets/OrvalinMainCanvas.h"
 #include "widgets/ProjectPictures.h"
 
@@ -297,6 +298,7 @@ void FirstTimeWindow::GetLanguage() {
 void FirstTimeWindow::SetLanguage(const QString& code) {
   const QString language = code;  // the caller may pass the shared Language itself
   Globals::HandledVoid(QStringLiteral("FirstTimeWindow.SetLanguage"), [&](int& progress) {
+    TextCatalogue::useToolkitLanguage(language);
     mCnvLang->setBackdrop(FlagForLanguage(language), ProjectPictures::flagIconForLanguage(language));
     SetLanguagePopupMenu(RowTextForLanguage(language));
     progress = 20;

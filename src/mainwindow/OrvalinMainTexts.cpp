@@ -164,6 +164,8 @@ QString OrvalinMain::kHomepage(const QString& lang) {
 void OrvalinMain::SetLanguage() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.SetLanguage"), [&](int&) {
     const QString code = Language;
+    // Qt's own texts (the file dialogs, the text fields' menu) speak it too.
+    TextCatalogue::useToolkitLanguage(code);
 
     // The flag of the language, read when the Settings menu is next shown.
     MainMenuBar* bar = menuBarOfWindow();

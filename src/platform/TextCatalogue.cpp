@@ -1,6 +1,10 @@
 #include "platform/TextCatalogue.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <map>
 #include <memory>
@@ -24,6 +28,12 @@ bool hasCatalogue(const QString& code) {
          code == QLatin1String("es");
 }
 
+// The code a lookup in `language` reads: the system's for "", any letter
+// case.
+QString resolvedCode(const QString& language) {
+  return (language.isEmpty() ? SystemEnvironment::systemLanguage() : language).toLower();
+}
+
 QTranslator* translatorFor(const QString& language) {
   auto& cache = translators();
   auto it = cache.find(language);
@@ -39,13 +49,41 @@ QTranslator* translatorFor(const QString& language) {
   return result;
 }
 
+// Qt's catalogue installed in the application, and its language.
+struct ToolkitCatalogue {
+  QString language;
+  std::unique_ptr<QTranslator> translator;
+  QString folderForTesting;
+};
+
+ToolkitCatalogue& toolkitCatalogue() {
+  static ToolkitCatalogue installed;
+  return installed;
+}
+
+QString toolkitCatalogueFolder() {
+  const QString& folder = toolkitCatalogue().folderForTesting;
+  return folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+}
+
+// Qt's catalogue of a language, or none when its file is missing or broken.
+// Only the file itself: QTranslator would also take a shorter name
+// ("qtbase.qm") in its place.
+std::unique_ptr<QTranslator> loadToolkitCatalogue(const QString& code) {
+  const QString file = QDir(toolkitCatalogueFolder()).filePath(QStringLiteral("qtbase_%1.qm").arg(code));
+  if (!QFileInfo(file).isFile()) return nullptr;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(file) || translator->isEmpty()) return nullptr;
+  return translator;
+}
+
 }  // namespace
 
 namespace TextCatalogue {
 
 QString translation(const LocalText& constant, const QString& language) {
   // Letter case does not matter, as for the flags.
-  const QString code = (language.isEmpty() ? SystemEnvironment::systemLanguage() : language).toLower();
+  const QString code = resolvedCode(language);
   if (!hasCatalogue(code)) return {};
   QTranslator* translator = translatorFor(code);
   if (!translator) return {};
@@ -67,5 +105,24 @@ QString text(const QString& key, const QString& english, const QString& language
 }
 
 void reset() { translators().clear(); }
+
+void useToolkitLanguage(const QString& language) {
+  if (QCoreApplication::instance() == nullptr) return;
+  const QString code = resolvedCode(language);
+  const QString wanted = hasCatalogue(code) ? code : QString();
+  ToolkitCatalogue& installed = toolkitCatalogue();
+  // Every change of the application's translators relabels every window of
+  // Qt's: nothing to do when the language stays.
+  if (wanted == installed.language) return;
+  std::unique_ptr<QTranslator> next = wanted.isEmpty() ? nullptr : loadToolkitCatalogue(wanted);
+  if (installed.translator) QCoreApplication::removeTranslator(installed.translator.get());
+  installed.translator = std::move(next);
+  installed.language = installed.translator ? wanted : QString();
+  if (installed.translator) QCoreApplication::installTranslator(installed.translator.get());
+}
+
+QString toolkitLanguage() { return toolkitCatalogue().language; }
+
+void setToolkitCatalogueFolderForTesting(const QString& folder) { toolkitCatalogue().folderForTesting = folder; }
 
 }  // namespace TextCatalogue

@@ -32,6 +32,23 @@ QString text(const QString& key, const QString& english, const QString& language
 // Forget loaded catalogues (tests that swap the program folder use this).
 void reset();
 
+// Qt's own texts (the file dialogs and their questions and notes, the text
+// fields' menu, the names of keys in shortcuts) in the given language: Qt's
+// catalogue for it (qtbase_<code>.qm in Qt's translations folder) is
+// installed in the application in place of the one installed before, and Qt
+// relabels its open dialogs. English, a language without a catalogue of
+// ours, or one Qt's catalogue is missing for: none, so Qt shows its English,
+// without a message. "" is the system language, as for text(). Lookups of
+// the program's own texts are not affected: they never go through the
+// application's translators.
+void useToolkitLanguage(const QString& language);
+
+// The language whose Qt catalogue is installed, "" when none is.
+QString toolkitLanguage();
+
+// Where Qt's catalogues are looked for; "" puts Qt's own folder back.
+void setToolkitCatalogueFolderForTesting(const QString& folder);
+
 }  // namespace TextCatalogue
 
 // The one way to write a constant, in a form lupdate reads (the build's

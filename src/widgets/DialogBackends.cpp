@@ -1,7 +1,9 @@
 #include "widgets/DialogBackends.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -87,6 +89,19 @@ void giveLinesTheirRoom(QMessageBox& box) {
   if (widest + 1 + besideLabel <= boxLimit) label->setMinimumWidth(widest + 1);
 }
 
+// The captions of a file dialog's buttons are the program's. When the
+// application's catalogue changes, Qt relabels the dialog, and its button
+// box would put Qt's own captions back on its buttons: that relabelling is
+// kept from the box. The labels, views and menus of the dialog are Qt's and
+// take the new language.
+class KeepButtonCaptions : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::LanguageChange; }
+};
+
 QString suffixOf(const FileType& type) {
   QString suffix = type.Extension;
   if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
@@ -143,6 +158,8 @@ void configure(QFileDialog& dialog, const FileDialogRequest& request) {
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setLabelText(QFileDialog::Accept, request.acceptCaption);
   dialog.setLabelText(QFileDialog::Reject, request.cancelCaption);
+  for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+    buttons->installEventFilter(new KeepButtonCaptions(&dialog));
   QStringList filters;
   for (const FileType& type : request.fileTypes) filters.append(type.nameFilter());
   if (!filters.isEmpty()) {

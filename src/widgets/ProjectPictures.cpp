@@ -1,46 +1,84 @@
 #include "widgets/ProjectPictures.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <map>
 #include <set>
 
-#include "core/Globals.h"
+#include "core/MyMessageBox.h"
+#include "core/RWfiles.h"
 #include "platform/SystemEnvironment.h"
+#include "platform/TextCatalogue.h"
 
 namespace {
 
-std::set<QString>& reportedFiles() {
-  static std::set<QString> names;
-  return names;
+// The picture files told about in this run, by their whole path.
+std::set<QString>& toldFiles() {
+  static std::set<QString> paths;
+  return paths;
 }
 
-bool isFlag(const QString& name) {
-  static const QStringList flags = {QStringLiteral("us.png"),    QStringLiteral("nl.png"), QStringLiteral("nl@2x.png"),
-                                    QStringLiteral("nl@3x.png"), QStringLiteral("de.png"), QStringLiteral("fr.png"),
-                                    QStringLiteral("es.png")};
-  return flags.contains(name);
+std::function<QString()>& languageSource() {
+  static std::function<QString()> source;
+  return source;
 }
+
+QString cautionLanguage() { return languageSource() ? languageSource()() : QString(); }
 
 QStringList& filesReadSoFar() {
   static QStringList names;
   return names;
 }
 
+// A picture left out would look like a fault of the program: say once which
+// file is wanting and why, so a broken installation can be mended. The
+// program goes on without the picture.
+void tellUnreadable(const QString& path, const QString& reason, const QString& language) {
+  if (!toldFiles().insert(path).second) return;
+  MyMessageBox box;
+  box.Language = language;
+  box.ShowMsg(ProjectPictures::kPictureUnreadable(language).arg(QDir::toNativeSeparators(path), reason),
+              QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+}
+
+// Only a regular file is read: a pipe in a picture's place would block the
+// program. A null image when there is none; *reason then says why.
+QImage readPictureFile(const QString& path, QString* reason, const QString& language) {
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) {
+    *reason = ProjectPictures::kFileMissing(language);
+    return {};
+  }
+  if (!info.isFile()) {
+    *reason = RWfiles::kNotARegularFile(language);
+    return {};
+  }
+  if (!info.isReadable()) {
+    *reason = ProjectPictures::kNoPermission(language);
+    return {};
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *reason = file.errorString();
+    return {};
+  }
+  QImageReader reader(&file);
+  QImage image = reader.read();
+  if (image.isNull()) *reason = ProjectPictures::kNotAPicture(language);
+  return image;
+}
+
 QImage readPicture(const QString& name) {
   filesReadSoFar().append(name);
-  QImageReader reader(QDir(SystemEnvironment::programFolder()).filePath(name));
-  QImage image = reader.read();  // a null image when the file is missing or broken
-  // A flag left empty would look like a program fault: say once which file
-  // is wanting, so a broken installation can be mended.
-  if (image.isNull() && isFlag(name) && reportedFiles().insert(name).second) {
-    Globals::HandleException(
-        Globals::IOException(
-            QStringLiteral("%1 could not be read: %2").arg(reader.fileName(), reader.errorString()).toStdString()),
-        QStringLiteral("ProjectPictures.loadFromFiles"), 0);
-  }
+  const QString path = QDir(SystemEnvironment::programFolder()).filePath(name);
+  const QString language = cautionLanguage();
+  QString reason;
+  QImage image = readPictureFile(path, &reason, language);
+  if (image.isNull()) tellUnreadable(path, reason, language);
   return image;
 }
 
@@ -136,6 +174,28 @@ QIcon flagIconForLanguage(const QString& code) {
   return iconOf(&us);
 }
 
+QString kPictureUnreadable(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("ProjectPictures",
+                   "A picture file of the program could not be read:\r%1\r\rThe reason: %2\r\rThe program goes on "
+                   "without this picture.",
+                   "kPictureUnreadable"),
+      lang);
+}
+QString kFileMissing(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("ProjectPictures", "It does not exist.", "kFileMissing"), lang);
+}
+QString kNotAPicture(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("ProjectPictures", "It holds no picture that can be read.", "kNotAPicture"),
+                             lang);
+}
+QString kNoPermission(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("ProjectPictures", "There is no permission to read it.", "kNoPermission"),
+                             lang);
+}
+
+void setLanguageSource(std::function<QString()> source) { languageSource() = std::move(source); }
+
 QPixmap flagForLanguage(const QString& code) {
   const QString c = code.toLower();
   if (c == QLatin1String("nl")) return nl();
@@ -165,7 +225,7 @@ QStringList filesRead() { return filesReadSoFar(); }
 
 void resetForTesting() {
   caches() = Caches();
-  reportedFiles().clear();
+  toldFiles().clear();
   filesReadSoFar().clear();
 }
 

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The pictures the program shows, read from the picture files installed
 // beside the program (SystemEnvironment::programFolder()).
@@ -21,8 +22,10 @@
 // all three, so a menu item or canvas on a screen of another scale draws its
 // own resolution.
 //
-// A flag file that is missing or cannot be decoded is reported once through
-// the error handler; later requests try it again without a new report.
+// A picture file that is missing or cannot be read is told once a run, in a
+// caution that names its whole path and the reason (it does not exist, is
+// not a regular file, holds no picture, may not be read); later requests try
+// it again without a new caution.
 //
 // UI thread only.
 namespace ProjectPictures {
@@ -61,12 +64,24 @@ QIcon flagIconForLanguage(const QString& code);
 // no picture; a missing higher resolution is only left out.
 QPixmap loadFromFiles(const QStringList& names, qreal devicePixelRatio);
 
+// The language of the cautions about picture files: the window layer gives
+// the interface language (without a source: the system language).
+void setLanguageSource(std::function<QString()> source);
+
+// The caution: %1 the file's whole path, %2 the reason, one of the three
+// below or the system's.
+QString kPictureUnreadable(const QString& lang);
+QString kFileMissing(const QString& lang);
+QString kNotAPicture(const QString& lang);
+QString kNoPermission(const QString& lang);
+
 // The picture files read so far, in the order they were read (a file read
 // twice is named twice), since the start or the last resetForTesting().
 QStringList filesRead();
 
-// Forgets every loaded picture, so the next requests read the files again
-// (tests that point the program folder elsewhere use this).
+// Forgets every loaded picture and every file told about, so the next
+// requests read the files again (tests that point the program folder
+// elsewhere use this).
 void resetForTesting();
 
 }  // namespace ProjectPictures

@@ -552,4 +552,30 @@ TEST_F(RWfilesTest, AnItemTheOpenDialogCannotReadComesWithItsPathAndReason) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The size a refused file exceeds reads in the units of the language.
+TEST_F(RWfilesTest, TheSizeLimitReadsInTheUnitsOfTheLanguage) {
+  writeBytes(path(QStringLiteral("large.json")), QByteArray(3 << 20, ' '));
+  chosen = path(QStringLiteral("large.json"));
+  const struct {
+    const char* language;
+    qint64 maxBytes;
+    const char* size;
+  } cases[] = {
+      {"en", 1 << 20, "1 MB"}, {"en", 2048, "2 kB"}, {"fr", 1 << 20, "1 Mo"}, {"fr", 2048, "2 ko"},
+      {"fr", 2 << 20, "2 Mo"}, {"de", 1 << 20, "1 MB"}, {"nl", 2048, "2 kB"}, {"es", 1 << 20, "1 MB"},
+      {"fr", 1500, "2 ko"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.maxBytes));
+    const QString lang = QString::fromLatin1(c.language);
+    bool unreadable = false;
+    QString reason;
+    EXPECT_FALSE(files.OpenDialogText(lang, c.maxBytes, &unreadable, nullptr, &reason).has_value());
+    EXPECT_TRUE(unreadable);
+    EXPECT_EQ(reason, RWfiles::kTooLargeForAHingeFile(lang).arg(QString::fromLatin1(c.size)));
+  }
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(boxes.empty());
+}
+
 }  // namespace

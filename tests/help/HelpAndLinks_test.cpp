@@ -75,6 +75,32 @@ TEST_F(HelpWindowTest, AFreshHomeAsksTheViewerQuestionOnceThenOpensTheEnglishPag
   EXPECT_EQ(saved.value("CHMviewerPresent", true), false);
 }
 
+// The question and its two buttons speak the language of the help; the
+// first button still means that a viewer is installed.
+TEST_F(HelpWindowTest, TheViewerQuestionsButtonsSpeakTheLanguage) {
+  const struct {
+    const char* language;
+    const char* yes;
+    const char* no;
+  } cases[] = {{"en", "Yes", "No"},  {"nl", "Ja", "Nee"}, {"de", "Ja", "Nein"},
+               {"fr", "Oui", "Non"}, {"es", "S\u00ed", "No"}, {"it", "Yes", "No"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const QString lang = QString::fromLatin1(c.language);
+    writeSettings([&](MySettings::Document& doc) { doc["Language"] = c.language; });
+    restart();
+    requests.clear();
+    answers.push_back(MessageDialogAnswer::ActionButton);
+    trigger("hlpFullHelp");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].message, ShowHelp::kCHMViewerLikeKchmviewerInstalled(lang));
+    EXPECT_EQ(requests[0].actionCaption, QString::fromUtf8(c.yes));
+    EXPECT_EQ(requests[0].secondCaption, QString::fromUtf8(c.no));
+    EXPECT_TRUE(window->prefs()->CHMviewerPresent);
+    EXPECT_TRUE(isChecked("SettingsCHMViewerInstalled"));
+  }
+}
+
 TEST_F(HelpWindowTest, DutchGivesTheDutchHelpEveryOtherLanguageTheEnglish) {
   for (const char* code : {"en", "de", "fr", "es", "", "pt"})
     EXPECT_EQ(ShowHelp::HelpFolderName(QString::fromLatin1(code)), QStringLiteral("EN")) << code;

@@ -7,9 +7,12 @@
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
+#include "common/DesktopServices.h"
 #include "core/MessageDialogBackend.h"
+#include "core/RWfiles.h"
 #include "platform/SystemEnvironment.h"
 #include "platform/SystemLog.h"
+#include "platform/TextCatalogue.h"
 #include "widgets/ProjectPictures.h"
 
 namespace {
@@ -35,7 +38,7 @@ const PictureFile kInstalled[] = {
 
 // Points the program folder at a folder of the test's own and starts with
 // empty caches; puts the build dir and empty caches back afterwards. Error
-// reports are recorded.
+// reports and messages are recorded.
 class ProjectPicturesInFolder : public testing::Test {
  protected:
   void SetUp() override {
@@ -44,14 +47,20 @@ class ProjectPicturesInFolder : public testing::Test {
     ProjectPictures::resetForTesting();
     SystemLog::setSinkForTesting(
         [this](int, const char*, const QByteArray& text) { reports_.push_back(QString::fromUtf8(text)); });
-    MessageDialogBackend::setForTesting([](const MessageDialogRequest&) { return MessageDialogAnswer::Dismissed; });
+    MessageDialogBackend::setForTesting([this](const MessageDialogRequest& request) {
+      messages_.push_back(request);
+      return MessageDialogAnswer::Dismissed;
+    });
   }
   void TearDown() override {
     SystemEnvironment::setProgramFolderForTesting(TestSupport::buildDir());
     ProjectPictures::resetForTesting();
     SystemLog::setSinkForTesting({});
     MessageDialogBackend::setForTesting({});
+    DesktopServices::install();  // the windows' language for the cautions again
+    TextCatalogue::reset();
   }
+  QString pathOf(const QString& name) const { return QDir::toNativeSeparators(dir_.filePath(name)); }
   void install(const QString& name) {
     ASSERT_TRUE(QFile::copy(QDir(TestSupport::buildDir()).filePath(name), dir_.filePath(name))) << name.toStdString();
   }
@@ -64,6 +73,7 @@ class ProjectPicturesInFolder : public testing::Test {
 
   QTemporaryDir dir_;
   std::vector<QString> reports_;
+  std::vector<MessageDialogRequest> messages_;
 };
 
 QImage rgba(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
@@ -202,26 +212,85 @@ TEST_F(ProjectPicturesInFolder, DutchFlagTakesTheResolutionThatSuitsTheScreen) {
   EXPECT_TRUE(ProjectPictures::nl().isNull());
 }
 
-// A flag that is missing or broken is reported once, whatever number of
-// requests try it again; the other pictures stay silent.
-TEST_F(ProjectPicturesInFolder, MissingOrBrokenFlagIsReportedOnce) {
+// A picture file that cannot be read is told once a run, in a caution in the
+// windows' language that names the whole path of the file and why; the
+// program goes on without the picture, and no program fault is reported.
+TEST_F(ProjectPicturesInFolder, AnUnreadablePictureIsToldOnceWithItsPathAndWhy) {
+  ProjectPictures::setLanguageSource([] { return QStringLiteral("de"); });
+  const QString de = QStringLiteral("de");
+  // The program's catalogues beside it, as installed.
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("translations")));
+  install("translations/orvalin_de.qm");
+  TextCatalogue::reset();
   write("de.png", "not a picture at all");
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("fr.png")));
+  ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("nowhere.png")), dir_.filePath(QStringLiteral("es.png"))));
+  write("Variabelen-Transp.gif", QByteArray("GIF89a\x1d\x01", 8));
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(ProjectPictures::us().isNull());
     EXPECT_TRUE(ProjectPictures::de().isNull());
+    EXPECT_TRUE(ProjectPictures::fr().isNull());
+    EXPECT_TRUE(ProjectPictures::es().isNull());
     EXPECT_TRUE(ProjectPictures::flagIconForLanguage("en").isNull());
+    EXPECT_TRUE(ProjectPictures::flagIconForLanguage("de").isNull());
     EXPECT_TRUE(ProjectPictures::Web16x16().isNull());
     EXPECT_TRUE(ProjectPictures::VariabelenTransp().isNull());
   }
-  ASSERT_EQ(reports_.size(), 2u);
-  EXPECT_TRUE(reports_[0].contains(QStringLiteral("'ProjectPictures.loadFromFiles' was caught.")));
+  const struct {
+    const char* file;
+    QString reason;
+  } told[] = {
+      {"us.png", ProjectPictures::kFileMissing(de)},
+      {"de.png", ProjectPictures::kNotAPicture(de)},
+      {"fr.png", RWfiles::kNotARegularFile(de)},
+      {"es.png", RWfiles::kNotARegularFile(de)},  // a link that leads nowhere
+      {"Web16x16.png", ProjectPictures::kFileMissing(de)},
+      {"Variabelen-Transp.gif", ProjectPictures::kNotAPicture(de)},
+  };
+  ASSERT_EQ(messages_.size(), std::size(told));
+  for (size_t i = 0; i < std::size(told); ++i) {
+    SCOPED_TRACE(told[i].file);
+    const MessageDialogRequest& caution = messages_[i];
+    EXPECT_EQ(caution.message,
+              ProjectPictures::kPictureUnreadable(de).arg(pathOf(QString::fromLatin1(told[i].file)), told[i].reason));
+    EXPECT_TRUE(caution.message.contains(dir_.path() + QLatin1Char('/') + QString::fromLatin1(told[i].file)));
+    EXPECT_EQ(caution.iconKind, 1);  // caution
+    EXPECT_EQ(caution.actionCaption, QStringLiteral("OK"));
+    EXPECT_FALSE(caution.secondVisible);
+  }
+  EXPECT_NE(ProjectPictures::kPictureUnreadable(de), ProjectPictures::kPictureUnreadable(QStringLiteral("en")));
+  EXPECT_TRUE(reports_.empty());
 
-  // A finer Dutch flag that is wanting is reported too, once.
+  // A finer Dutch flag that is wanting is told too, once; the flag shows in
+  // the resolutions there are.
   install("nl.png");
   install("nl@3x.png");
   EXPECT_FALSE(ProjectPictures::nl().isNull());
   EXPECT_FALSE(ProjectPictures::iconOf(&ProjectPictures::nl).isNull());
-  EXPECT_EQ(reports_.size(), 3u);
+  EXPECT_FALSE(ProjectPictures::loadFromFiles({"nl.png", "nl@2x.png"}, 2.0).isNull());
+  ASSERT_EQ(messages_.size(), std::size(told) + 1);
+  EXPECT_EQ(messages_.back().message,
+            ProjectPictures::kPictureUnreadable(de).arg(pathOf(QStringLiteral("nl@2x.png")),
+                                                        ProjectPictures::kFileMissing(de)));
+
+  // Mended, the picture loads at the next request, and nothing more is said.
+  remove("de.png");
+  install("de.png");
+  EXPECT_FALSE(ProjectPictures::de().isNull());
+  EXPECT_EQ(messages_.size(), std::size(told) + 1);
+}
+
+// A picture the program may not read is told with that reason. (Root reads
+// every file, so there the case cannot arise.)
+TEST_F(ProjectPicturesInFolder, APictureWithoutPermissionToReadIsToldSo) {
+  install("de.png");
+  ASSERT_TRUE(QFile::setPermissions(dir_.filePath(QStringLiteral("de.png")), QFileDevice::WriteOwner));
+  if (QFile(dir_.filePath(QStringLiteral("de.png"))).open(QIODevice::ReadOnly))
+    GTEST_SKIP() << "this user reads files without read permission";
+  EXPECT_TRUE(ProjectPictures::de().isNull());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].message, ProjectPictures::kPictureUnreadable(QString()).arg(
+                                      pathOf(QStringLiteral("de.png")), ProjectPictures::kNoPermission(QString())));
 }
 
 // The Dutch flag's icon holds all three resolutions, so every screen draws
@@ -238,4 +307,5 @@ TEST_F(ProjectPicturesInFolder, DutchFlagIconHoldsEveryResolution) {
   EXPECT_EQ(ProjectPictures::flagIconForLanguage("nl").cacheKey(), nl.cacheKey());
   EXPECT_EQ(ProjectPictures::flagIconForLanguage("de").availableSizes(), (QList<QSize>{{16, 16}}));
   EXPECT_TRUE(reports_.empty());
+  EXPECT_TRUE(messages_.empty());
 }

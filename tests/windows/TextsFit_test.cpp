@@ -24,9 +24,11 @@
 #include "core/MessageDialogBackend.h"
 #include "core/MyMessageBox.h"
 #include "editor/EditMaterial.h"
+#include "help/ShowHelp.h"
 #include "mainwindow/FirstTimeWindow.h"
 #include "reports/QuickHelp.h"
 #include "reports/RtfTextWindow.h"
+#include "widgets/ProjectPictures.h"
 #include "workflow/LifecycleFixture.h"
 
 namespace lifecycle {
@@ -168,6 +170,37 @@ const struct {
              MyMessageBox box;
              box.ShowMsg(MySettings::kSettingsFileKept(lang).arg(
                              fault, QStringLiteral("/home/user/.config/Orvalin/Orvalin.ini.bad")),
+                         QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+           },
+           check);
+     }},
+    // The question of Full Help, with its two buttons in the language.
+    {"viewer question",
+     [](TextsFitTest& test, LifeWindow&, const Check& check) {
+       const QString lang = MyBaseWindow::Language;
+       test.withMessageBox(
+           [&] {
+             MyMessageBox box;
+             box.ShowMsg(ShowHelp::kCHMViewerLikeKchmviewerInstalled(lang), QStringLiteral("NoteIcon"),
+                         MyMessageBox::kYes(lang), true, MyMessageBox::kNo(lang));
+           },
+           check);
+     }},
+    // A picture file that cannot be read, with the longest reason, its path
+    // as an installation gives one.
+    {"unreadable picture",
+     [](TextsFitTest& test, LifeWindow&, const Check& check) {
+       const QString lang = MyBaseWindow::Language;
+       QString reason;
+       for (const QString& r : {ProjectPictures::kFileMissing(lang), ProjectPictures::kNotAPicture(lang),
+                                ProjectPictures::kNoPermission(lang), RWfiles::kNotARegularFile(lang)}) {
+         if (r.size() > reason.size()) reason = r;
+       }
+       test.withMessageBox(
+           [&] {
+             MyMessageBox box;
+             box.ShowMsg(ProjectPictures::kPictureUnreadable(lang).arg(
+                             QStringLiteral("/opt/orvalin-2.2.0/Variabelen-Transp.gif"), reason),
                          QStringLiteral("CautionIcon"), QStringLiteral("OK"));
            },
            check);

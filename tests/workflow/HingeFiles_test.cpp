@@ -355,7 +355,7 @@ TEST_F(HingeFilesTest, AnItemThatCannotBeReadIsNamedWithTheReason) {
       {path("folder.json"), RWfiles::kNotARegularFile(fr)},
       {path("pipe.json"), RWfiles::kNotARegularFile(fr)},
       {QStringLiteral("/dev/zero"), RWfiles::kNotARegularFile(fr)},
-      {path("large.json"), RWfiles::kTooLargeForAHingeFile(fr).arg(QStringLiteral("1 MB"))},
+      {path("large.json"), RWfiles::kTooLargeForAHingeFile(fr).arg(QStringLiteral("1 Mo"))},
       {lockedIsReadable ? QString() : path("locked.json"), QStringLiteral("Permission denied")},
   };
   for (const auto& c : cases) {
