@@ -11,7 +11,8 @@ class QResizeEvent;
 class QTextEdit;
 
 // The quick-help window: a short guide to a calculation, the unit
-// conversions, the menus and the material list. Modeless and single: asking
+// conversions, the File and Settings menus, the report's keys and the
+// material list. Modeless and single: asking
 // for it again while it is open brings the same window back. Its text and
 // title are read in the current language when it opens, and again when the
 // language is switched while it is open.

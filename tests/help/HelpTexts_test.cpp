@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMenuBar>
 #include <QTextDocument>
 
+#include "MenuTexts.h"
 #include "common/DesktopServices.h"
 #include "editor/EditMaterial.h"
 #include "help/ShowHelp.h"
 #include "help/UpdateCheck.h"
 #include "mainwindow/OrvalinMain.h"
+#include "workflow/LifecycleFixture.h"
 
 namespace {
 
@@ -43,30 +46,39 @@ TEST(HelpTextsTest, EveryTextHasItsFourTranslationsWithTheirPlaceholder) {
             QStringLiteral("Er is een nieuwe versie beschikbaar. Naar de downloadpagina gaan?"));
 }
 
+class HelpPages : public lifecycle::LifecycleTest {};
+
 // The help pages call every button, menu item, quantity and warning by the
-// name the program shows in that language, use none of the words the program
-// has left behind, and say what Clear Input empties, what a document named
-// .odt becomes and what happens to a hinge file of the other unit system.
-TEST(HelpPages, NameWhatTheProgramShowsAsItShowsIt) {
+// name the program shows in that language, name only menus and items the
+// menu bar shows, and the report's keys that have none, give the imperial
+// units beside the fields, use none of the words the program has left
+// behind, and say what Clear Input empties, what a document named .odt
+// becomes and what happens to a hinge file of the other unit system.
+TEST_F(HelpPages, NameWhatTheProgramShowsAsItShowsIt) {
   const struct {
     const char* lang;
     const char* folder;
+    const char* languageItem;
     QStringList unused;
     const char* converted;  // what a hinge file of the other unit system is
+    const char* mil;        // the mil in millimetres, as the page writes numbers
   } pages[] = {
-      {"en", "EN", {}, "converted"},
-      {"nl", "NL", {"elasticiteitsmodulus", "doorbuiging", "Engelse eenheden", "-icoon"}, "omgerekend"},
+      {"en", "EN", "SettingsEnglish", {"Edit menu", "Metric (SI)"}, "converted", "1 mil = 0.0254 mm"},
+      {"nl",
+       "NL",
+       "SettingsDutch",
+       {"elasticiteitsmodulus", "doorbuiging", "Engelse eenheden", "-icoon", "menu Bewerken", "Bewerken-menu"},
+       "omgerekend",
+       "1 mil = 0,0254 mm"},
   };
-  // What a control shows, without the mnemonic marker and the " ..." of an
-  // item that opens a dialog; a text's line break reads as a blank.
-  const auto shown = [](QString text) {
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    if (text.endsWith(QStringLiteral(" ..."))) text.chop(4);
-    return text;
-  };
+  const auto shown = [](const QString& text) { return TestSupport::shownText(text); };
+  writeIni(storedSettings());
+  lifecycle::LifeWindow& w = open();
+  auto* bar = w.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
   for (const auto& page : pages) {
     const QString lang = QString::fromLatin1(page.lang);
+    w.menuItem(QString::fromLatin1(page.languageItem))->trigger();
     QFile file(QStringLiteral(ORVALIN_SOURCE_DIR "/resources/help/%1/index.html").arg(page.folder));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.folder;
     QTextDocument document;
@@ -106,6 +118,12 @@ TEST(HelpPages, NameWhatTheProgramShowsAsItShowsIt) {
     for (const QString& word : page.unused) {
       EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive)) << page.folder << ": " << word.toStdString();
     }
+    const QStringList unshown = TestSupport::unshownMenuPaths(text, *bar);
+    EXPECT_TRUE(unshown.isEmpty()) << page.folder << ": " << unshown.join(QStringLiteral(" | ")).toStdString();
+    // Copy and document have no menu that is shown: the page gives their keys.
+    EXPECT_TRUE(text.contains(QStringLiteral("Ctrl+C"))) << page.folder;
+    EXPECT_TRUE(text.contains(QStringLiteral("Ctrl+D"))) << page.folder;
+    EXPECT_TRUE(text.contains(QString::fromUtf8(page.mil))) << page.folder;
     // Clear Input empties the Young's modulus and the maximum stress too and
     // leaves no material selected.
     const qsizetype clear = text.indexOf(shown(OrvalinMain::kClearInput(lang)));

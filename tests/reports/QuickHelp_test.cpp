@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <ostream>
+#include <vector>
 
+#include "MenuTexts.h"
 #include "ReportFixture.h"
 #include "editor/EditMaterial.h"
 
@@ -11,6 +16,29 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace reports {
 namespace {
+
+// A part of the quick help: its heading (the line above a line of hyphens)
+// and the lines below the underline, without their leading blanks.
+struct Part {
+  QString heading;
+  QStringList lines;
+};
+
+QList<Part> parts(const QString& text) {
+  const QStringList lines = text.split(QLatin1Char('\r'));
+  QList<Part> found;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString line = lines[i].trimmed();
+    const bool underlined = i + 1 < lines.size() && lines[i + 1].trimmed().startsWith(QStringLiteral("--"));
+    if (underlined && line.endsWith(QLatin1Char(':'))) {
+      found << Part{line, {}};
+      ++i;
+    } else if (!found.isEmpty() && !line.isEmpty()) {
+      found.last().lines << line;
+    }
+  }
+  return found;
+}
 
 class QuickHelpTest : public ReportTest {
  protected:
@@ -79,52 +107,113 @@ TEST_F(QuickHelpTest, TextAndTitleAreReadInTheLanguageOfTheOpeningAndKeptWhileOp
   EXPECT_EQ(QuickHelp::instance()->windowTitle(), MyBaseWindow::kQuickHelp(QStringLiteral("fr")));
 }
 
-TEST(QuickHelpText, EveryLanguageHasItsOwnTextWithTheRightPressureUnitAndNoServiceCredit) {
+TEST(QuickHelpText, EveryLanguageHasItsOwnTextWithoutAServiceCredit) {
   const QString english = QuickHelp::kQuickHelpTxt(QStringLiteral("en"));
   for (const char* code : {"en", "nl", "de", "fr", "es"}) {
     const QString text = QuickHelp::kQuickHelpTxt(QString::fromLatin1(code));
-    const bool inEnglish = QString::fromLatin1(code) == QLatin1String("en");
-    if (!inEnglish) {
+    if (QString::fromLatin1(code) != QLatin1String("en")) {
       EXPECT_NE(text, english) << code;
     }
-    const QStringList lines = text.split(QLatin1Char('\r'));
-    EXPECT_EQ(lines.size(), 44) << code;
-    // The decimal separator of the language, as the fields beside show it.
-    const QStringList units = {QStringLiteral("- 1 ksi = 6.894757 MPa"), QStringLiteral("- 1 in = 25.4 mm"),
-                               QStringLiteral("- 1 Lbf = 4.4482216 N")};
-    for (QString unit : units) {
-      if (!inEnglish) unit.replace(QLatin1Char('.'), QLatin1Char(','));
-      EXPECT_TRUE(lines.contains(unit)) << code << ": " << unit.toStdString();
-    }
-    EXPECT_FALSE(text.contains(QStringLiteral("psi"))) << code;
+    EXPECT_EQ(text.split(QLatin1Char('\r')).size(), 47) << code;
     EXPECT_FALSE(text.contains(QStringLiteral("\n"))) << code;
     EXPECT_FALSE(text.contains(QStringLiteral("transl"), Qt::CaseInsensitive)) << code;
     EXPECT_TRUE(text.contains(QStringLiteral("Orvalin"))) << code;
   }
 }
 
-// A translated quick help names menus, menu items, buttons and quantities as
-// the windows show them, so the user finds what it speaks of. (The English
-// text is fixed as it stands.)
+// The quick help sends the user to the menus, items, keys and units the
+// program shows, in each language in the words its menu bar shows.
+TEST_F(QuickHelpTest, SpeaksOfTheMenusKeysAndUnitsThatTheProgramShows) {
+  const struct {
+    const char* code;
+    const char* languageItem;
+    const char* control;  // the Ctrl key as the language's keyboards name it
+    char decimal;         // the separator of the numbers beside the texts
+  } languages[] = {{"en", "SettingsEnglish", "Ctrl", '.'},
+                   {"nl", "SettingsDutch", "Ctrl", ','},
+                   {"de", "SettingsGerman", "Strg", ','},
+                   {"fr", "SettingsFrench", "Ctrl", ','},
+                   {"es", "SettingsSpanish", "Ctrl", ','}};
+  // The items the quick help explains, under the heading of their menu.
+  const struct {
+    const char* menu;
+    std::vector<const char*> items;
+  } explained[] = {{"FileMenu", {"FileSaveConfig", "FileLoadConfig"}},
+                   {"SettingsMenu", {"SettingsSaveAtExit", "SettingsMetric", "SettingsImperial"}}};
+  const auto shown = [this](const char* item) { return TestSupport::shownText(w->menuItem(item)->text()); };
+  auto* bar = w->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  // The report's two keys have no menu that is shown.
+  ASSERT_EQ(w->menuItem("MyEditCopy")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+  ASSERT_EQ(w->menuItem("MakeDocument")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+  ASSERT_FALSE(w->menuItem("EditMenu")->isVisible());
+  ASSERT_TRUE(w->chooseImperial());
+
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.code);
+    trigger(language.languageItem);
+    const QString text = QuickHelp::kQuickHelpTxt(QString::fromLatin1(language.code));
+    const QList<Part> all = parts(text);
+    const QList<TestSupport::ShownMenu> menus = TestSupport::shownMenus(*bar);
+
+    // A heading that names a menu names one the bar shows; an item that part
+    // explains ("- Item: what it does") is one of that menu's own items.
+    for (const Part& part : all) {
+      for (const TestSupport::ShownMenu& menu : menus) {
+        if (!menu.topLevel || !part.heading.contains(menu.title, Qt::CaseInsensitive)) continue;
+        EXPECT_TRUE(menu.visible) << part.heading.toStdString();
+        for (const QString& line : part.lines) {
+          const qsizetype colon = line.indexOf(QLatin1Char(':'));
+          if (!line.startsWith(QStringLiteral("- ")) || colon < 0) continue;
+          const QString item = line.mid(2, colon - 2).trimmed();
+          EXPECT_TRUE(menu.entries.contains(item)) << menu.title.toStdString() << ": " << item.toStdString();
+        }
+      }
+    }
+    for (const auto& e : explained) {
+      const Part* part = nullptr;
+      for (const Part& p : all) {
+        if (p.heading.contains(shown(e.menu))) part = &p;
+      }
+      ASSERT_NE(part, nullptr) << shown(e.menu).toStdString();
+      const QString words = part->lines.join(QLatin1Char(' '));
+      for (const char* item : e.items) EXPECT_TRUE(words.contains(shown(item))) << shown(item).toStdString();
+    }
+
+    const QString control = QString::fromLatin1(language.control);
+    EXPECT_TRUE(text.contains(control + QStringLiteral("+C"))) << language.control;
+    EXPECT_TRUE(text.contains(control + QStringLiteral("+D"))) << language.control;
+
+    // Each imperial unit beside the fields, in the metric unit of the same
+    // kind.
+    const QStringList units = {
+        QStringLiteral("- 1 %1 = 0.0254 mm").arg(w->lblMM[0]->text()),
+        QStringLiteral("- 1 %1 = 4.4482216 N").arg(w->lblN->text()),
+        QStringLiteral("- 1 %1 = 6.894757 MPa").arg(w->lblGpa->text()),
+        QStringLiteral("- 1 %1 = 0.006894757 MPa").arg(w->lblMpa[0]->text()),
+    };
+    const QStringList lines = text.split(QLatin1Char('\r'));
+    for (QString unit : units) {
+      unit.replace(QLatin1Char('.'), QLatin1Char(language.decimal));
+      EXPECT_TRUE(lines.contains(unit)) << unit.toStdString();
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("1 in "))) << "the fields are in mil";
+  }
+  EXPECT_TRUE(errorReports.isEmpty());
+}
+
+// A translated quick help names buttons and quantities as the windows show
+// them, so the user finds what it speaks of.
 TEST(QuickHelpText, TranslationsNameTheControlsAndQuantitiesAsTheWindowsDo) {
-  // What a control shows, without the mnemonic marker and the " ..." of an
-  // item that opens a dialog.
-  const auto shown = [](QString text) {
-    text.remove(QLatin1Char('&'));
-    if (text.endsWith(QStringLiteral(" ..."))) text.chop(4);
-    return text;
-  };
   for (const char* code : {"nl", "de", "fr", "es"}) {
     const QString lang = QString::fromLatin1(code);
     const QString text = QuickHelp::kQuickHelpTxt(lang);
     const QStringList named = {
         OrvalinMain::kFile(lang),
-        MyBaseWindow::kEdit(lang),
         OrvalinMain::kSettings(lang),
-        shown(OrvalinMain::kSaveConfig(lang)),
-        shown(OrvalinMain::kLoadConfig(lang)),
-        shown(MyBaseWindow::kSaveConfigAtExit(lang)),
-        shown(OrvalinMain::kCopyToClipboard(lang)),
+        TestSupport::shownText(OrvalinMain::kSaveConfig(lang)),
+        TestSupport::shownText(OrvalinMain::kLoadConfig(lang)),
+        TestSupport::shownText(MyBaseWindow::kSaveConfigAtExit(lang)),
         QStringLiteral("'") + OrvalinMain::kCalculate(lang) + QStringLiteral("'"),
         QStringLiteral("'") + MyBaseWindow::kMaterial(lang) + QStringLiteral("'"),
         QStringLiteral("'") + EditMaterial::kTip(lang) + QStringLiteral("'"),
@@ -138,7 +227,7 @@ TEST(QuickHelpText, TranslationsNameTheControlsAndQuantitiesAsTheWindowsDo) {
     }
     // The heading of the material list part names the list as the editor's
     // title does.
-    QString listHeading = text.split(QLatin1Char('\r')).value(39).trimmed();
+    QString listHeading = parts(text).last().heading;
     listHeading.chop(1);  // the colon
     EXPECT_TRUE(EditMaterial::kEditMatList(lang).contains(listHeading.trimmed(), Qt::CaseInsensitive))
         << code << ": " << listHeading.toStdString();
@@ -205,7 +294,7 @@ TEST(QuickHelpText, ItemsKeepTogetherHeadingsAndUnderlinesKeepTheirLines) {
        {"   Short procedure:", "   -----------------",
         "1) Select a material from the list or enter the material properties (Young's modulus and max. stress).",
         "  Units:", "- 1 ksi = 6.894757 MPa",
-        "- Copy to clipboard: The flexure hinge and the calculated results are copied to the clipboard for "
+        "- Ctrl+C: The flexure hinge and the calculated results are copied to the clipboard for "
         "subsequent pasting into a document, for example."})
     EXPECT_TRUE(english.contains(QString::fromUtf8(line))) << line;
 
