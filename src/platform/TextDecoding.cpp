@@ -40,8 +40,8 @@ struct LineEncodings {
 // text it is: only the file's own first mark, taken off before, is a
 // byte-order mark. One that stands at a line start (a second mark, or the
 // start of a name) is part of the text and stays in it on a write-back.
-constexpr QStringConverter::Flags kKeepEveryFeff =
-    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+constexpr QStringConverter::Flags kKeepEveryFeff = QStringConverter::Flag::Stateless |
+                                                   QStringConverter::Flag::ConvertInitialBom;
 
 QString decodeLine(QByteArrayView line, LineEncodings& seen) {
   QStringDecoder utf8(QStringDecoder::Utf8, kKeepEveryFeff);
@@ -152,7 +152,8 @@ std::optional<QByteArray> encodeFile(const QString& text, Encoding encoding, Enc
       case Encoding::Utf16LE:
       case Encoding::Utf16BE: {
         const bool little = form == Encoding::Utf16LE;
-        QStringEncoder utf16(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE, QStringEncoder::Flag::Stateless);
+        QStringEncoder utf16(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                             QStringEncoder::Flag::Stateless);
         bytes = QByteArray(little ? "\xFF\xFE" : "\xFE\xFF") + QByteArray(utf16.encode(text));
         break;
       }

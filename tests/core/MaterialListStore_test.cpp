@@ -32,7 +32,7 @@ QString withFeff(const char16_t* text) { return QStringView(text).toString(); }
 struct ListFile {
   const char* name;
   QByteArray file;
-  QStringList lines;        // the store's lines after the fill, the header first
+  QStringList lines;         // the store's lines after the fill, the header first
   std::vector<int> skipped;  // the file's numbers of the lines that cannot be read
   QByteArray writtenBack;    // the file afterwards; empty: left as it was
 };
@@ -63,11 +63,17 @@ const ListFile kListFiles[] = {
      {},
      "H\nStahl,S235,210,235,30460,34083\nCu,C,1,2,145,290"},
     // psi given, ksi empty: the other way round.
-    {"PsiGivenKsiEmpty", "H\nStahl,S235,210,235,,34100", {"H", "Stahl,S235,210,235,30457,34100"}, {},
+    {"PsiGivenKsiEmpty",
+     "H\nStahl,S235,210,235,,34100",
+     {"H", "Stahl,S235,210,235,30457,34100"},
+     {},
      "H\nStahl,S235,210,235,30457,34100"},
     // A field after the sixth that holds something stays where it was.
-    {"NoteAfterThePadding", "H\nStahl,S235,210,235,,,Lieferant A,,",
-     {"H", "Stahl,S235,210,235,30457,34083,Lieferant A"}, {}, "H\nStahl,S235,210,235,30457,34083,Lieferant A"},
+    {"NoteAfterThePadding",
+     "H\nStahl,S235,210,235,,,Lieferant A,,",
+     {"H", "Stahl,S235,210,235,30457,34083,Lieferant A"},
+     {},
+     "H\nStahl,S235,210,235,30457,34083,Lieferant A"},
     // An empty cell among the first four is no value: that line is skipped,
     // and the list, not read whole, keeps its bytes.
     {"EmptyAmongTheFirstFour",
@@ -94,31 +100,47 @@ const ListFile kListFiles[] = {
      {},
      "H\r\nM\xC3\xBCller,X,70,200,10152,29007\r\nGr\xC3\xBC,Y,80,300,11603,43511\r\nA\xC3\xA9,Z,1,2,145,290"},
     // Windows-1252 alone, ended by CR: written back in it.
-    {"Windows1252EndedByCr", "H\rGr\xFC\xDF" "e \x96 X,Y,80,300\r",
-     {"H", QStringLiteral("Grüße – X,Y,80,300,11603,43511")}, {},
-     "H\rGr\xFC\xDF" "e \x96 X,Y,80,300,11603,43511"},
+    {"Windows1252EndedByCr",
+     "H\rGr\xFC\xDF"
+     "e \x96 X,Y,80,300\r",
+     {"H", QStringLiteral("Grüße – X,Y,80,300,11603,43511")},
+     {},
+     "H\rGr\xFC\xDF"
+     "e \x96 X,Y,80,300,11603,43511"},
 
     // ---- U+FEFF inside the list ----
     // Only the file's own first mark is a byte-order mark; any other U+FEFF
     // is part of the text (of a name here) and stays in the file.
-    {"FeffAfterLf", "H\n\xEF\xBB\xBFStahl,S235,210,235",
-     {"H", withFeff(u"\uFEFFStahl,S235,210,235,30457,34083")}, {},
+    {"FeffAfterLf",
+     "H\n\xEF\xBB\xBFStahl,S235,210,235",
+     {"H", withFeff(u"\uFEFFStahl,S235,210,235,30457,34083")},
+     {},
      "H\n\xEF\xBB\xBFStahl,S235,210,235,30457,34083"},
-    {"FeffAfterCr", "H\r\xEF\xBB\xBFStahl,S235,210,235\r",
-     {"H", withFeff(u"\uFEFFStahl,S235,210,235,30457,34083")}, {},
+    {"FeffAfterCr",
+     "H\r\xEF\xBB\xBFStahl,S235,210,235\r",
+     {"H", withFeff(u"\uFEFFStahl,S235,210,235,30457,34083")},
+     {},
      "H\r\xEF\xBB\xBFStahl,S235,210,235,30457,34083"},
-    {"FeffAfterTheFilesMarkAndCrLf", "\xEF\xBB\xBFH\r\n\xEF\xBB\xBFStahl,S235,210,235\r\n",
-     {"H", withFeff(u"\uFEFFStahl,S235,210,235,30457,34083")}, {},
+    {"FeffAfterTheFilesMarkAndCrLf",
+     "\xEF\xBB\xBFH\r\n\xEF\xBB\xBFStahl,S235,210,235\r\n",
+     {"H", withFeff(u"\uFEFFStahl,S235,210,235,30457,34083")},
+     {},
      "\xEF\xBB\xBFH\r\n\xEF\xBB\xBFStahl,S235,210,235,30457,34083"},
-    {"SecondUtf8Mark", "\xEF\xBB\xBF\xEF\xBB\xBFName,Code\nStahl,S235,210,235",
-     {withFeff(u"\uFEFFName,Code"), "Stahl,S235,210,235,30457,34083"}, {},
+    {"SecondUtf8Mark",
+     "\xEF\xBB\xBF\xEF\xBB\xBFName,Code\nStahl,S235,210,235",
+     {withFeff(u"\uFEFFName,Code"), "Stahl,S235,210,235,30457,34083"},
+     {},
      "\xEF\xBB\xBF\xEF\xBB\xBFName,Code\nStahl,S235,210,235,30457,34083"},
-    {"SecondUtf16Mark", "\xFF\xFE" + utf16(withFeff(u"\uFEFFH\n\uFEFFStahl,S235,210,235"), true),
-     {withFeff(u"\uFEFFH"), withFeff(u"\uFEFFStahl,S235,210,235,30457,34083")}, {},
+    {"SecondUtf16Mark",
+     "\xFF\xFE" + utf16(withFeff(u"\uFEFFH\n\uFEFFStahl,S235,210,235"), true),
+     {withFeff(u"\uFEFFH"), withFeff(u"\uFEFFStahl,S235,210,235,30457,34083")},
+     {},
      "\xFF\xFE" + utf16(withFeff(u"\uFEFFH\n\uFEFFStahl,S235,210,235,30457,34083"), true)},
     // Beside a Windows-1252 line: UTF-8 holds both.
-    {"FeffBesideWindows1252", "H\r\nGr\xFC,Y,80,300\r\n\xEF\xBB\xBFStahl,S235,210,235,30457,34083\r\n",
-     {"H", QStringLiteral("Grü,Y,80,300,11603,43511"), withFeff(u"\uFEFFStahl,S235,210,235,30457,34083")}, {},
+    {"FeffBesideWindows1252",
+     "H\r\nGr\xFC,Y,80,300\r\n\xEF\xBB\xBFStahl,S235,210,235,30457,34083\r\n",
+     {"H", QStringLiteral("Grü,Y,80,300,11603,43511"), withFeff(u"\uFEFFStahl,S235,210,235,30457,34083")},
+     {},
      "H\r\nGr\xC3\xBC,Y,80,300,11603,43511\r\n\xEF\xBB\xBFStahl,S235,210,235,30457,34083"},
 };
 

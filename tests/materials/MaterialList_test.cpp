@@ -258,9 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadableCase{"Padded,C,210,235,,,", true}, ReadableCase{"PaddedKsi,C,210,235,30460,,,", true},
                     ReadableCase{"PaddedPsi,C,210,235,,34100,,", true},
                     ReadableCase{"PaddedHuge,C,1e17,1e30,,,", false},  // ksi and psi would not fit
-                    ReadableCase{"PaddedNegative,C,-5,235,,,", false},
-                    ReadableCase{"PaddedNoModulus,C,,235,,,", false}, ReadableCase{"PaddedNoStress,C,210,,,,", false},
-                    ReadableCase{",,,,,,", false}, ReadableCase{"U+FEFF\xEF\xBB\xBF,C,1,2,3,4", true}));
+                    ReadableCase{"PaddedNegative,C,-5,235,,,", false}, ReadableCase{"PaddedNoModulus,C,,235,,,", false},
+                    ReadableCase{"PaddedNoStress,C,210,,,,", false}, ReadableCase{",,,,,,", false},
+                    ReadableCase{"U+FEFF\xEF\xBB\xBF,C,1,2,3,4", true}));
 
 // A value field is read only when it is a number and nothing else: what a
 // spreadsheet or a hand edit leaves around it (quotes, a unit, a second

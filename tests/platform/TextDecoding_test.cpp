@@ -9,6 +9,9 @@
 
 namespace {
 
+// QString::fromUtf16 would take a leading U+FEFF for a byte-order mark.
+QString text16(const char16_t* text) { return QStringView(text).toString(); }
+
 QByteArray utf16(const QString& text, bool littleEndian) {
   QStringEncoder encoder(littleEndian ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
   return encoder.encode(text);
@@ -60,31 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
                     // A UTF-8 sequence cut at the line end is no UTF-8: that line is Latin-1.
                     DecodingCase{"CutSequence", "a\xC3\nb\xC3\xBC", QStringLiteral("a\u00C3\nbü")},
                     DecodingCase{"Utf8MarkDropped", "\xEF\xBB\xBFH\nM\xC3\xBC", QStringLiteral("H\nMü")},
-                    // Lines ended by CR alone, as an old Macintosh spreadsheet ends them, or
-                    // by a mix of line ends: each line is judged on its own all the same.
-                    DecodingCase{"MixedLinesEndedByCr",
-                                 "H\rM\xC3\xBCller \xE2\x82\xAC UTF8,X\rGr\xFC\xDF"
-                                 "e Latin1,Y\r",
-                                 QStringLiteral("H\rMüller € UTF8,X\rGrüße Latin1,Y\r")},
-                    DecodingCase{"MixedLinesWithMixedEnds",
-                                 "M\xC3\xBC\rGr\xFC\r\nM\xC3\xBC\nGr\xFC\rM\xC3\xBC\r\n\x96",
-                                 QStringLiteral("Mü\rGrü\r\nMü\nGrü\rMü\r\n–")},
-                    DecodingCase{"CutSequenceBeforeCr", "a\xC3\rb\xC3\xBC", QStringLiteral("a\u00C3\rbü")},
-                    // Only the file's own first mark is a byte-order mark; every other
-                    // U+FEFF is text, also where a line starts.
-                    DecodingCase{"SecondUtf8Mark", "\xEF\xBB\xBF\xEF\xBB\xBFH\nx",
-                                 QStringView(u"\uFEFFH\nx").toString()},
-                    DecodingCase{"FeffAfterLf", "H\n\xEF\xBB\xBFStahl\n\xEF\xBB\xBF",
-                                 QStringView(u"H\n\uFEFFStahl\n\uFEFF").toString()},
-                    DecodingCase{"FeffAfterCrAndCrLf", "H\r\xEF\xBB\xBF" "A\r\n\xEF\xBB\xBF" "B",
-                                 QStringView(u"H\r\uFEFFA\r\n\uFEFFB").toString()},
-                    DecodingCase{"FeffAfterMarkAndLf", "\xEF\xBB\xBFH\n\xEF\xBB\xBF" "A",
-                                 QStringView(u"H\n\uFEFFA").toString()},
-                    DecodingCase{"FeffInsideAName", "H\nA\xEF\xBB\xBF" "B", QStringView(u"H\nA\uFEFFB").toString()},
-                    DecodingCase{"FeffBesideWindows1252", "H\r\nGr\xFC\r\n\xEF\xBB\xBFM",
-                                 QStringView(u"H\r\nGrü\r\n\uFEFFM").toString()},
-                    DecodingCase{"SecondUtf16Mark", "\xFF\xFE" + utf16(QStringView(u"\uFEFFH\n\uFEFFA").toString(), true),
-                                 QStringView(u"\uFEFFH\n\uFEFFA").toString()},
                     DecodingCase{"Utf16LittleEndian", "\xFF\xFE" + utf16(kMixed, true), kMixed},
                     DecodingCase{"Utf16BigEndian", "\xFE\xFF" + utf16(kMixed, false), kMixed},
                     // Not valid UTF-16 after all (an odd byte, a lone surrogate): read as
@@ -103,6 +81,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  QString::fromLatin1("\xFF\xFE\x00\xD8"
                                                      "a\0",
                                                      6)}),
+    [](const testing::TestParamInfo<DecodingCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEndsAndMarks, TextDecodingTest,
+    testing::Values(
+        // Lines ended by CR alone, as an old Macintosh spreadsheet ends them, or
+        // by a mix of line ends: each line is judged on its own all the same.
+        DecodingCase{"MixedLinesEndedByCr",
+                     "H\rM\xC3\xBCller \xE2\x82\xAC UTF8,X\rGr\xFC\xDF"
+                     "e Latin1,Y\r",
+                     QStringLiteral("H\rMüller € UTF8,X\rGrüße Latin1,Y\r")},
+        DecodingCase{"MixedLinesWithMixedEnds", "M\xC3\xBC\rGr\xFC\r\nM\xC3\xBC\nGr\xFC\rM\xC3\xBC\r\n\x96",
+                     QStringLiteral("Mü\rGrü\r\nMü\nGrü\rMü\r\n–")},
+        DecodingCase{"CutSequenceBeforeCr", "a\xC3\rb\xC3\xBC", QStringLiteral("a\u00C3\rbü")},
+        // Only the file's own first mark is a byte-order mark; every other
+        // U+FEFF is text, also where a line starts.
+        DecodingCase{"SecondUtf8Mark", "\xEF\xBB\xBF\xEF\xBB\xBFH\nx", text16(u"\uFEFFH\nx")},
+        DecodingCase{"FeffAfterLf", "H\n\xEF\xBB\xBFStahl\n\xEF\xBB\xBF", text16(u"H\n\uFEFFStahl\n\uFEFF")},
+        DecodingCase{"FeffAfterCrAndCrLf", "H\r\xEF\xBB\xBFZn\r\n\xEF\xBB\xBFNi", text16(u"H\r\uFEFFZn\r\n\uFEFFNi")},
+        DecodingCase{"FeffAfterMarkAndLf", "\xEF\xBB\xBFH\n\xEF\xBB\xBFZn", text16(u"H\n\uFEFFZn")},
+        DecodingCase{"FeffInsideAName", "H\nZ\xEF\xBB\xBFn", text16(u"H\nZ\uFEFFn")},
+        DecodingCase{"FeffBesideWindows1252", "H\r\nGr\xFC\r\n\xEF\xBB\xBFM", text16(u"H\r\nGrü\r\n\uFEFFM")},
+        DecodingCase{"SecondUtf16Mark", "\xFF\xFE" + utf16(text16(u"\uFEFFH\n\uFEFFA"), true),
+                     text16(u"\uFEFFH\n\uFEFFA")}),
     [](const testing::TestParamInfo<DecodingCase>& info) { return std::string(info.param.name); });
 
 using TextDecoding::Encoding;
@@ -137,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"Windows1252EndedByCr", "H\rAl \x96 X\rplain\rGr\xFC\r", Encoding::Windows1252},
                     EncodingCase{"MixedEndedByCr", "M\xC3\xBC\rGr\xFC\r", Encoding::Utf8},
                     EncodingCase{"SecondUtf8Mark", "\xEF\xBB\xBF\xEF\xBB\xBFH", Encoding::Utf8WithMark},
-                    EncodingCase{"FeffAfterLf", "H\n\xEF\xBB\xBF" "A", Encoding::Utf8},
+                    EncodingCase{"FeffAfterLf", "H\n\xEF\xBB\xBFZn", Encoding::Utf8},
                     EncodingCase{"Utf16LittleEndian", "\xFF\xFE" + utf16(kMixed, true), Encoding::Utf16LE},
                     EncodingCase{"Utf16BigEndian", "\xFE\xFF" + utf16(kMixed, false), Encoding::Utf16BE},
                     // Not valid UTF-16 after all: the mark reads as Windows-1252 letters.
@@ -196,18 +198,18 @@ INSTANTIATE_TEST_SUITE_P(
                     // A U+FEFF of the text's own at its start: plain UTF-8 would read back
                     // without it (its bytes taken for the file's mark), so the fallback is
                     // UTF-8 with the mark before it.
-                    EncodeCase{"Utf8TextStartingWithFeff", QStringView(u"\uFEFFH\n\uFEFFA").toString(), Encoding::Utf8,
+                    EncodeCase{"Utf8TextStartingWithFeff", text16(u"\uFEFFH\n\uFEFFA"), Encoding::Utf8,
                                "\xEF\xBB\xBF\xEF\xBB\xBFH\n\xEF\xBB\xBF"
                                "A",
                                Encoding::Utf8WithMark},
-                    EncodeCase{"Windows1252TextStartingWithFeff", QStringView(u"\uFEFFGrü").toString(),
-                               Encoding::Windows1252, "\xEF\xBB\xBF\xEF\xBB\xBFGr\xC3\xBC", Encoding::Utf8WithMark},
-                    EncodeCase{"Utf8MarkAndSecondMark", QStringView(u"\uFEFFH").toString(), Encoding::Utf8WithMark,
+                    EncodeCase{"Windows1252TextStartingWithFeff", text16(u"\uFEFFGrü"), Encoding::Windows1252,
+                               "\xEF\xBB\xBF\xEF\xBB\xBFGr\xC3\xBC", Encoding::Utf8WithMark},
+                    EncodeCase{"Utf8MarkAndSecondMark", text16(u"\uFEFFH"), Encoding::Utf8WithMark,
                                "\xEF\xBB\xBF\xEF\xBB\xBFH", Encoding::Utf8WithMark},
-                    EncodeCase{"Utf16SecondMark", QStringView(u"\uFEFFH\r\uFEFFA").toString(), Encoding::Utf16LE,
-                               "\xFF\xFE" + utf16(QStringView(u"\uFEFFH\r\uFEFFA").toString(), true), Encoding::Utf16LE},
+                    EncodeCase{"Utf16SecondMark", text16(u"\uFEFFH\r\uFEFFA"), Encoding::Utf16LE,
+                               "\xFF\xFE" + utf16(text16(u"\uFEFFH\r\uFEFFA"), true), Encoding::Utf16LE},
                     // A U+FEFF further on reads back from plain UTF-8.
-                    EncodeCase{"Utf8FeffAtALineStart", QStringView(u"H\r\uFEFFA").toString(), Encoding::Utf8,
+                    EncodeCase{"Utf8FeffAtALineStart", text16(u"H\r\uFEFFA"), Encoding::Utf8,
                                "H\r\xEF\xBB\xBF"
                                "A",
                                Encoding::Utf8}),
@@ -237,11 +239,11 @@ TEST(TextDecoding, FilesAreWrittenBackByteForByte) {
     QByteArray file;
     Encoding encoding;
   } cases[] = {
-      {"Windows1252EndedByCr", "H\rAl \x96 X,X\rGr\xFC\xDF" "e,Y\r", Encoding::Windows1252},
+      {"Windows1252EndedByCr", "H\rAl \x96 X,X\rGr\xFC\xDF,Y\r", Encoding::Windows1252},
       {"MixedEndedByCr", "H\rM\xC3\xBCller,X\r", Encoding::Utf8},
-      {"FeffAtLineStarts", "H\n\xEF\xBB\xBF" "A\r\xEF\xBB\xBF" "B\r\n\xEF\xBB\xBF" "C", Encoding::Utf8},
-      {"SecondMarkAndFeffAfterLf", "\xEF\xBB\xBF\xEF\xBB\xBFH\n\xEF\xBB\xBF" "A", Encoding::Utf8WithMark},
-      {"Utf16SecondMark", "\xFE\xFF" + utf16(QStringView(u"\uFEFFH\n\uFEFFA").toString(), false), Encoding::Utf16BE},
+      {"FeffAtLineStarts", "H\n\xEF\xBB\xBFZn\r\xEF\xBB\xBFNi\r\n\xEF\xBB\xBFPb", Encoding::Utf8},
+      {"SecondMarkAndFeffAfterLf", "\xEF\xBB\xBF\xEF\xBB\xBFH\n\xEF\xBB\xBFZn", Encoding::Utf8WithMark},
+      {"Utf16SecondMark", "\xFE\xFF" + utf16(text16(u"\uFEFFH\n\uFEFFA"), false), Encoding::Utf16BE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
