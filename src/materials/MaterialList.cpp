@@ -61,8 +61,11 @@ QString Cleanup(const QString& text, bool* changed, QList<int>* lineNumbers) {
 
 namespace {
 
+// A line with nothing to see: white space, and U+FEFF, which a file may
+// hold as a second byte-order mark on a line of its own. Such a line is an
+// empty one to the user, never one to be told about as unreadable.
 bool isBlank(QStringView line) {
-  return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
+  return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace() || c == QChar(0xFEFF); });
 }
 
 // The line ends of a text, counted by kind.

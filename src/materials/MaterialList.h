@@ -29,8 +29,9 @@ QString DefaultListNL();
 QString DefaultListFor(const QString& language);
 
 // Line ends become line feeds (CRLF and a lone CR included), empty lines and
-// lines of blanks go, leading ones too, and no line end stays after the last
-// line. *changed tells whether the text differs from the input;
+// lines of blanks (white space and U+FEFF alone) go, leading ones too, and
+// no line end stays after the last line. *changed tells whether the text
+// differs from the input;
 // *lineNumbers gets, for each line kept, its 1-based number in the input
 // (each CRLF, CR or LF ending one line).
 QString Cleanup(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr);
@@ -38,8 +39,8 @@ QString Cleanup(const QString& text, bool* changed = nullptr, QList<int>* lineNu
 // the line end most lines of the input end with (LineEndOf).
 QStringList CleanLines(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr,
                        QString* lineEnd = nullptr);
-// Whether the text holds no line Cleanup keeps: white space and line ends
-// only, or nothing.
+// Whether the text holds no line Cleanup keeps: white space, U+FEFF and
+// line ends only, or nothing.
 bool IsBlank(const QString& text);
 
 // The line end most lines of a text end with: "\r\n", "\n" or a lone

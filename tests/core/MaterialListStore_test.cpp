@@ -136,6 +136,12 @@ const ListFile kListFiles[] = {
      {withFeff(u"\uFEFFH"), withFeff(u"\uFEFFStahl,S235,210,235,30457,34083")},
      {},
      "\xFF\xFE" + utf16(withFeff(u"\uFEFFH\n\uFEFFStahl,S235,210,235,30457,34083"), true)},
+    // A U+FEFF alone on its line (a second mark, say) is an empty line.
+    {"FeffAlone",
+     "\xEF\xBB\xBF\xEF\xBB\xBF\nH\n\xEF\xBB\xBF\nStahl,S235,210,235",
+     {"H", "Stahl,S235,210,235,30457,34083"},
+     {},
+     "\xEF\xBB\xBFH\nStahl,S235,210,235,30457,34083"},
     // Beside a Windows-1252 line: UTF-8 holds both.
     {"FeffBesideWindows1252",
      "H\r\nGr\xFC,Y,80,300\r\n\xEF\xBB\xBFStahl,S235,210,235,30457,34083\r\n",

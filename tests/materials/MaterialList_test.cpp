@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CleanupCase{"blanks_only", " \t ", "", true, {}},
                     CleanupCase{"blank_last_line", "H\na,b\n  ", "H\na,b", true, {1, 2}},
                     CleanupCase{"one_line", "H", "H", false, {1}},
+                    // A U+FEFF alone (a second byte-order mark) is nothing to see; one
+                    // before a name is part of it.
+                    CleanupCase{"feff_alone", "H\n\uFEFF\na,b\n \uFEFF\t", "H\na,b", true, {1, 3}},
+                    CleanupCase{"feff_before_a_name", "H\n\uFEFFa,b", "H\n\uFEFFa,b", false, {1, 2}},
                     CleanupCase{"line_end_kept_inside_blanks", "H\n a,b ", "H\n a,b ", false, {1, 2}}),
     [](const testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
 

@@ -188,6 +188,7 @@ const PlantedList kPlantedLists[] = {
     // Blank lines alone hold no list: the built-in one, nothing written.
     {"OnlyLineEnds", "\n\n\r\n", builtInRows(), "", ""},
     {"Utf8MarkAndLineEnd", "\xEF\xBB\xBF\r\n", builtInRows(), "", ""},
+    {"TwoUtf8MarksAndLineEnd", "\xEF\xBB\xBF\xEF\xBB\xBF\r\n", builtInRows(), "", ""},
     {"Utf16MarkAndLineEnd", QByteArray("\xFF\xFE\r\0\n\0", 6), builtInRows(), "", ""},
     {"BlankLines", " \r\n\t\r\n  ", builtInRows(), "", ""},
     // No material list at all.
