@@ -262,7 +262,14 @@ bool RWfiles::SaveNamedFile(const QString& text, const QString& fileName, const 
           }
         }
         TextDecoding::Encoding written = TextDecoding::Encoding::Utf8;
-        writeWhole(path, TextDecoding::encodeFile(text, encoding, &written), progress, 30, language);
+        const std::optional<QByteArray> bytes = TextDecoding::encodeFile(text, encoding, &written);
+        // Only a text no file read gives (an unpaired surrogate) has no
+        // form that reads back as itself; the old file stays.
+        if (!bytes) {
+          throw Globals::IOException(
+              QStringLiteral("%1 would not read back as the text written; it was not written").arg(path).toStdString());
+        }
+        writeWhole(path, *bytes, progress, 30, language);
         namedFileEncodings().insert(path, written);
         return true;
       },

@@ -77,7 +77,9 @@ class RWfiles {
   // kept in a spreadsheet in Windows-1252, or in UTF-8 with its byte-order
   // mark, or in UTF-16, stays readable there. UTF-8 when the file was not
   // read or its encoding cannot hold the text. The text's line ends are
-  // written as it holds them.
+  // written as it holds them. Every named write is read back before it is
+  // made (TextDecoding::encodeFile): a text that no form reads back as
+  // itself is not written, and the old file stays.
   virtual bool SaveFileInItsEncoding(const QString& text, const QString& fileName, const QString& language);
 
   // Writes a chosen file atomically. Without a file nothing is written and

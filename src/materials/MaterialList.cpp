@@ -61,8 +61,11 @@ QString Cleanup(const QString& text, bool* changed, QList<int>* lineNumbers) {
 
 namespace {
 
+// A line with nothing to see: white space, and U+FEFF, which a file may
+// hold as a second byte-order mark on a line of its own. Such a line is an
+// empty one to the user, never one to be told about as unreadable.
 bool isBlank(QStringView line) {
-  return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
+  return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace() || c == QChar(0xFEFF); });
 }
 
 // The line ends of a text, counted by kind.
@@ -174,20 +177,35 @@ std::optional<QString> ImperialValue(const QString& metricField) {
 
 namespace {
 
-// The ksi and psi texts a line of four or five fields gets, or none when a
-// value is missing, not finite or too large.
+// Whether imperial field f (4: ksi, 5: psi) is missing: the line ends
+// before it, or it is empty, as a spreadsheet leaves a cell nobody filled.
+bool IsMissing(const QStringList& fields, qsizetype f) { return f >= fields.size() || fields[f].isEmpty(); }
+
+// The fields a line keeps: empty fields after the sixth are none of its
+// own but the padding a spreadsheet writes out to its widest row.
+qsizetype KeptFieldCount(const QStringList& fields) {
+  qsizetype n = fields.size();
+  while (n > kFullFields && fields[n - 1].isEmpty()) --n;
+  return n;
+}
+
+// The completed fields of a line with both metric values and a missing ksi
+// or psi value: each missing one computed from its metric value (ksi from
+// the GPa field, psi from the MPa field), a given one kept, and the padding
+// after the sixth field dropped. None when nothing is missing, or when a
+// value is no number, not finite or too large.
 std::optional<QStringList> CompletionOf(const QStringList& fields) {
-  if (fields.size() != 4 && fields.size() != 5) return std::nullopt;
-  QStringList added;
-  if (fields.size() == 4) {
-    const std::optional<QString> ksi = ImperialValue(fields[2]);
-    if (!ksi) return std::nullopt;
-    added.append(*ksi);
+  if (fields.size() < kMinimumFields) return std::nullopt;
+  if (!IsMissing(fields, 4) && !IsMissing(fields, 5)) return std::nullopt;
+  QStringList completed = fields.mid(0, KeptFieldCount(fields));
+  while (completed.size() < kFullFields) completed.append(QString());
+  for (const qsizetype f : {4, 5}) {
+    if (!completed[f].isEmpty()) continue;
+    const std::optional<QString> value = ImperialValue(fields[f - 2]);
+    if (!value) return std::nullopt;
+    completed[f] = *value;
   }
-  const std::optional<QString> psi = ImperialValue(fields[3]);
-  if (!psi) return std::nullopt;
-  added.append(*psi);
-  return added;
+  return completed;
 }
 
 // C0 controls but the tab, DEL, and the C1 controls (0x80 to 0x9F), which
@@ -237,21 +255,23 @@ bool IsReadableLine(const QString& line, const QStringList& fields) {
   if (!IsTextLine(line)) return false;
   if (fields.size() < kMinimumFields) return false;
   for (qsizetype f = 2; f < std::min<qsizetype>(fields.size(), kFullFields); ++f) {
+    // An empty ksi or psi field is missing, and completed like an absent
+    // one; an empty metric value is no value.
+    if (f >= 4 && fields[f].isEmpty()) continue;
     // A negative modulus or stress is no material: calculated with, it gives
     // results without meaning (the editor never writes one).
     if (!IsNumberField(fields[f])) return false;
     const double value = ReadNumber(fields[f]);
     if (!std::isfinite(value) || value < 0) return false;
   }
-  return fields.size() >= kFullFields || CompletionOf(fields).has_value();
+  return (!IsMissing(fields, 4) && !IsMissing(fields, 5)) || CompletionOf(fields).has_value();
 }
 
 bool CompleteFields(QStringList& fields) {
-  if (fields.size() != 4 && fields.size() != 5) return false;
-  if (!IsReadableLine(fields.join(QLatin1Char(',')))) return false;
-  const std::optional<QStringList> added = CompletionOf(fields);
-  if (!added) return false;
-  fields.append(*added);
+  if (!IsReadableLine(fields.join(QLatin1Char(',')), fields)) return false;
+  std::optional<QStringList> completed = CompletionOf(fields);
+  if (!completed) return false;
+  fields = std::move(*completed);
   return true;
 }
 

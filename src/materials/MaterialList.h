@@ -29,8 +29,9 @@ QString DefaultListNL();
 QString DefaultListFor(const QString& language);
 
 // Line ends become line feeds (CRLF and a lone CR included), empty lines and
-// lines of blanks go, leading ones too, and no line end stays after the last
-// line. *changed tells whether the text differs from the input;
+// lines of blanks (white space and U+FEFF alone) go, leading ones too, and
+// no line end stays after the last line. *changed tells whether the text
+// differs from the input;
 // *lineNumbers gets, for each line kept, its 1-based number in the input
 // (each CRLF, CR or LF ending one line).
 QString Cleanup(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr);
@@ -38,8 +39,8 @@ QString Cleanup(const QString& text, bool* changed = nullptr, QList<int>* lineNu
 // the line end most lines of the input end with (LineEndOf).
 QStringList CleanLines(const QString& text, bool* changed = nullptr, QList<int>* lineNumbers = nullptr,
                        QString* lineEnd = nullptr);
-// Whether the text holds no line Cleanup keeps: white space and line ends
-// only, or nothing.
+// Whether the text holds no line Cleanup keeps: white space, U+FEFF and
+// line ends only, or nothing.
 bool IsBlank(const QString& text);
 
 // The line end most lines of a text end with: "\r\n", "\n" or a lone
@@ -63,9 +64,9 @@ QString OwnCopy(const QString& field);
 // character other than a tab (a line of a binary or UTF-16 file read as
 // bytes, or one with a byte that Windows-1252 leaves undefined), every value
 // field it has (third to sixth) a finite number of 0 or more that
-// IsNumberField takes, and the
-// imperial values its completion would add whole numbers that fit a 64-bit
-// integer. A line that is not readable is skipped, never completed.
+// IsNumberField takes (an empty ksi or psi field is missing, not wrong), and
+// the imperial values its completion would add whole numbers that fit a
+// 64-bit integer. A line that is not readable is skipped, never completed.
 bool IsReadableLine(const QString& line);
 // The same judgement for a line already split into its fields.
 bool IsReadableLine(const QString& line, const QStringList& fields);
@@ -85,11 +86,15 @@ bool IsNumberField(const QString& field);
 // could change the file.
 bool IsTextLine(const QString& line);
 
-// Completes the imperial values of a data line read as fields: a line of four
-// fields gets ksi and psi, a line of five (ksi present) gets psi; both are
-// whole numbers computed from the metric values. Every other line, and a line
-// whose values cannot be computed, is left alone. Returns whether fields
-// changed.
+// Completes the imperial values of a readable data line read as fields:
+// each missing one, absent or empty, becomes the whole number computed from
+// its metric value (ksi from the GPa field, psi from the MPa field), and a
+// given one stays. So a line of four fields gets ksi and psi, a line of
+// five (ksi present) gets psi, and a row a spreadsheet padded with empty
+// cells ("Steel,S235,210,235,,,") gets both and loses the empty cells after
+// the sixth field; other fields after the sixth stay. A line with both
+// values, and a line that is not readable, is left alone. Returns whether
+// fields changed.
 bool CompleteFields(QStringList& fields);
 
 // The whole-number imperial text of a metric value: the value read as a

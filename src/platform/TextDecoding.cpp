@@ -36,8 +36,15 @@ struct LineEncodings {
   bool windows1252 = false;      // a line that is no UTF-8
 };
 
+// Decoders that take a U+FEFF at the start of what they decode as the
+// text it is: only the file's own first mark, taken off before, is a
+// byte-order mark. One that stands at a line start (a second mark, or the
+// start of a name) is part of the text and stays in it on a write-back.
+constexpr QStringConverter::Flags kKeepEveryFeff = QStringConverter::Flag::Stateless |
+                                                   QStringConverter::Flag::ConvertInitialBom;
+
 QString decodeLine(QByteArrayView line, LineEncodings& seen) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QStringDecoder utf8(QStringDecoder::Utf8, kKeepEveryFeff);
   QString text = utf8.decode(line);
   if (utf8.hasError()) {
     seen.windows1252 = true;
@@ -49,15 +56,20 @@ QString decodeLine(QByteArrayView line, LineEncodings& seen) {
   return text;
 }
 
-// A line feed byte never occurs inside a UTF-8 sequence, so splitting the
-// bytes at it before decoding cuts no character in two.
+// Each line ends at a line feed or a carriage return, so a list with
+// CRLF, LF, CR alone or a mix of them is judged line by line alike. Neither
+// byte occurs inside a UTF-8 sequence, so splitting the bytes at them before
+// decoding cuts no character in two.
 QString decodeLineByLine(QByteArrayView bytes, LineEncodings& seen) {
   QString text;
   text.reserve(bytes.size());
   qsizetype start = 0;
-  while (start < bytes.size()) {
-    qsizetype end = bytes.indexOf('\n', start);
-    end = end < 0 ? bytes.size() : end + 1;
+  const qsizetype n = bytes.size();
+  while (start < n) {
+    qsizetype end = start;
+    while (end < n && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+    if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n') ++end;
+    if (end < n) ++end;
     text += decodeLine(bytes.sliced(start, end - start), seen);
     start = end;
   }
@@ -96,7 +108,7 @@ QString decodeFile(const QByteArray& bytes, Encoding* encoding) {
   const bool utf16le = view.startsWith("\xFF\xFE");
   const bool utf16be = view.startsWith("\xFE\xFF");
   if (utf16le || utf16be) {
-    QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, kKeepEveryFeff);
     const QByteArrayView body = view.sliced(2);
     QString text = utf16.decode(body);
     // Qt's decoder lets an odd byte at the end and a lone surrogate pass;
@@ -118,34 +130,41 @@ QString decodeFile(const QByteArray& bytes, Encoding* encoding) {
   return text;
 }
 
-QByteArray encodeFile(const QString& text, Encoding encoding, Encoding* used) {
-  std::optional<QByteArray> bytes;
-  switch (encoding) {
-    case Encoding::Utf8:
-      break;
-    case Encoding::Utf8WithMark:
-      bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-      break;
-    case Encoding::Windows1252:
-      bytes = toWindows1252(text);
-      break;
-    case Encoding::Utf16LE:
-    case Encoding::Utf16BE: {
-      const bool little = encoding == Encoding::Utf16LE;
-      QStringEncoder utf16(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE, QStringEncoder::Flag::Stateless);
-      bytes = QByteArray(little ? "\xFF\xFE" : "\xFE\xFF") + QByteArray(utf16.encode(text));
-      break;
+std::optional<QByteArray> encodeFile(const QString& text, Encoding encoding, Encoding* used) {
+  // The asked encoding first, then UTF-8, then UTF-8 with its mark: a text
+  // that starts with a U+FEFF of its own (a second mark the file had) would
+  // read back without it from plain UTF-8, whose first three bytes would
+  // then be taken for the file's mark. Read line by line, a Windows-1252
+  // line may also happen to be valid UTF-8 and read as other letters. Each
+  // form is read back, and the first that gives the same text is written.
+  for (const Encoding form : {encoding, Encoding::Utf8, Encoding::Utf8WithMark}) {
+    std::optional<QByteArray> bytes;
+    switch (form) {
+      case Encoding::Utf8:
+        bytes = text.toUtf8();
+        break;
+      case Encoding::Utf8WithMark:
+        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        break;
+      case Encoding::Windows1252:
+        bytes = toWindows1252(text);
+        break;
+      case Encoding::Utf16LE:
+      case Encoding::Utf16BE: {
+        const bool little = form == Encoding::Utf16LE;
+        QStringEncoder utf16(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                             QStringEncoder::Flag::Stateless);
+        bytes = QByteArray(little ? "\xFF\xFE" : "\xFE\xFF") + QByteArray(utf16.encode(text));
+        break;
+      }
+    }
+    Encoding readAs = Encoding::Utf8;
+    if (bytes && decodeFile(*bytes, &readAs) == text && readAs == form) {
+      if (used) *used = form;
+      return bytes;
     }
   }
-  // Read line by line, a Windows-1252 line may happen to be valid UTF-8 and
-  // read as other letters; any such surprise falls back to UTF-8.
-  Encoding readAs = Encoding::Utf8;
-  if (bytes && decodeFile(*bytes, &readAs) == text && readAs == encoding) {
-    if (used) *used = encoding;
-    return *bytes;
-  }
-  if (used) *used = Encoding::Utf8;
-  return text.toUtf8();
+  return std::nullopt;
 }
 
 }  // namespace TextDecoding

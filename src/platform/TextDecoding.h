@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // Turns the bytes of a text file into text without losing any of them.
 //
@@ -13,10 +14,13 @@
 // letters above). The five bytes Windows-1252 leaves undefined (0x81, 0x8D,
 // 0x8F, 0x90, 0x9D) become the control characters of the same number, so
 // every byte still maps to one character and a reader that refuses control
-// characters refuses such a line. A UTF-8 byte-order mark is
-// dropped; a file that starts with a UTF-16 byte-order mark (little or big
-// endian) is read as UTF-16 when it is valid UTF-16, and line by line as above
-// when it is not. Line ends are kept as they are.
+// characters refuses such a line. Lines end at a line feed, a carriage
+// return or both (CRLF). The file's own UTF-8 byte-order mark is dropped; a
+// file that starts with a UTF-16 byte-order mark (little or big endian) is
+// read as UTF-16 when it is valid UTF-16, and line by line as above when it
+// is not. Only that first mark is a byte-order mark: every other U+FEFF (a
+// second mark, one at a line start) is kept as text. Line ends are kept as
+// they are.
 namespace TextDecoding {
 
 // The encoding a file was read in, so that a program that writes the file
@@ -37,8 +41,11 @@ QString decodeFile(const QByteArray& bytes, Encoding* encoding = nullptr);
 // encoding has one; line ends are written as the text holds them. When
 // the encoding cannot hold every character of the text, or the bytes would
 // not read back (decodeFile) as the same text, the text is written as UTF-8
-// instead: a file is never written in a form that loses a letter. *used
-// (when given) gets the encoding written.
-QByteArray encodeFile(const QString& text, Encoding encoding, Encoding* used = nullptr);
+// instead, with the UTF-8 mark when plain UTF-8 would not read back either
+// (a text that starts with a U+FEFF of its own). None when no form reads
+// back as the text (an unpaired surrogate, which no file read gives): a file
+// is never written in a form that loses a letter. *used (when given) gets
+// the encoding written.
+std::optional<QByteArray> encodeFile(const QString& text, Encoding encoding, Encoding* used = nullptr);
 
 }  // namespace TextDecoding

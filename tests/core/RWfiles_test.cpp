@@ -139,6 +139,27 @@ TEST_F(RWfilesTest, AWriteInItsEncodingKeepsWhatTheFileWasReadIn) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// Every named write reads back as the text it was given: a text that
+// starts with a U+FEFF of its own gets the UTF-8 mark before it, so that
+// its own is not taken for the file's mark, and a text no form reads back
+// as (an unpaired surrogate) is not written at all.
+TEST_F(RWfilesTest, ANamedWriteReadsBackAsTheTextItWasGiven) {
+  const QString name = QStringLiteral("MatList.csv");
+  const QString marked = QChar(0xFEFF) + QStringLiteral("H\n") + QChar(0xFEFF) + QStringLiteral("Stahl,S235");
+  const QByteArray markedBytes = "\xEF\xBB\xBF\xEF\xBB\xBFH\n\xEF\xBB\xBFStahl,S235";
+  ASSERT_TRUE(files.SaveFile(marked, name, QString()));
+  EXPECT_EQ(readBytes(path(name)), markedBytes);
+  EXPECT_EQ(files.ReadFile(name, QString()), marked);
+  ASSERT_TRUE(files.SaveFileInItsEncoding(marked, name, QString()));
+  EXPECT_EQ(readBytes(path(name)), markedBytes);
+  EXPECT_TRUE(reports.empty());
+
+  EXPECT_FALSE(files.SaveFile(QStringLiteral("H\nA") + QChar(0xD800), name, QString()));
+  EXPECT_FALSE(files.SaveFileInItsEncoding(QStringLiteral("H\nA") + QChar(0xD800), name, QString()));
+  EXPECT_EQ(readBytes(path(name)), markedBytes);
+  EXPECT_EQ(reports.size(), 2u);
+}
+
 TEST_F(RWfilesTest, ShorterTextReplacesTheWholeFile) {
   ASSERT_TRUE(files.SaveFile(QStringLiteral("a long first text"), QStringLiteral("Orvalin.ini"), QString()));
   ASSERT_TRUE(files.SaveFile(QStringLiteral("short"), QStringLiteral("Orvalin.ini"), QString()));

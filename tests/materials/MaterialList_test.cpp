@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -83,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CleanupCase{"blanks_only", " \t ", "", true, {}},
                     CleanupCase{"blank_last_line", "H\na,b\n  ", "H\na,b", true, {1, 2}},
                     CleanupCase{"one_line", "H", "H", false, {1}},
+                    // A U+FEFF alone (a second byte-order mark) is nothing to see; one
+                    // before a name is part of it.
+                    CleanupCase{"feff_alone", "H\n\uFEFF\na,b\n \uFEFF\t", "H\na,b", true, {1, 3}},
+                    CleanupCase{"feff_before_a_name", "H\n\uFEFFa,b", "H\n\uFEFFa,b", false, {1, 2}},
                     CleanupCase{"line_end_kept_inside_blanks", "H\n a,b ", "H\n a,b ", false, {1, 2}}),
     [](const testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
 
@@ -147,7 +152,30 @@ INSTANTIATE_TEST_SUITE_P(
                     CompletionCase{"Steel,S235,210,235,30460", "Steel,S235,210,235,30460,34083", true},
                     CompletionCase{"Short,X,210", "Short,X,210", false},
                     CompletionCase{"Full,X,210,235,1,2", "Full,X,210,235,1,2", false},
-                    CompletionCase{"Long,X,210,235,1,2,extra", "Long,X,210,235,1,2,extra", false}));
+                    CompletionCase{"Long,X,210,235,1,2,extra", "Long,X,210,235,1,2,extra", false},
+                    // A row a spreadsheet padded with empty cells out to its widest row:
+                    // the empty ksi and psi are missing, and so are the empty cells after
+                    // the sixth, so the line is completed as a four-field line.
+                    CompletionCase{"Stahl,S235,210,235,,,", "Stahl,S235,210,235,30457,34083", true},
+                    CompletionCase{"Stahl,S235,210,235,,", "Stahl,S235,210,235,30457,34083", true},
+                    CompletionCase{"Stahl,S235,210,235,", "Stahl,S235,210,235,30457,34083", true},
+                    CompletionCase{"Stahl,S235,210,235,,,,,,,,", "Stahl,S235,210,235,30457,34083", true},
+                    // A given value is kept, the missing one computed from its metric value.
+                    CompletionCase{"Stahl,S235,210,235,30460,", "Stahl,S235,210,235,30460,34083", true},
+                    CompletionCase{"Stahl,S235,210,235,30460,,,", "Stahl,S235,210,235,30460,34083", true},
+                    CompletionCase{"Stahl,S235,210,235,,34100", "Stahl,S235,210,235,30457,34100", true},
+                    // Fields after the sixth that hold something stay, as on every line.
+                    CompletionCase{"Note,X,210,235,,,from supplier,,", "Note,X,210,235,30457,34083,from supplier",
+                                   true},
+                    CompletionCase{"Note,X,210,235,,,,a", "Note,X,210,235,30457,34083,,a", true},
+                    // A complete line is left as it is, padding and all.
+                    CompletionCase{"Full,X,210,235,1,2,,", "Full,X,210,235,1,2,,", false},
+                    // An empty field among the first four is no missing value: no line.
+                    CompletionCase{"Stahl,S235,,235,,,", "Stahl,S235,,235,,,", false},
+                    CompletionCase{"Stahl,S235,210,,,,", "Stahl,S235,210,,,,", false},
+                    CompletionCase{",,,,,,", ",,,,,,", false},
+                    // Blanks are not an empty cell: a value that is no number.
+                    CompletionCase{"Blank,X,210,235, ,", "Blank,X,210,235, ,", false}));
 
 struct NumberCase {
   const char* text;
@@ -229,7 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadableCase{"C1\xC2\x8F,C,1,2,3,4", false}, ReadableCase{"C1\xC2\x90,C,1,2,3,4", false},
                     ReadableCase{"C1\xC2\x9D,C,1,2,3,4", false}, ReadableCase{"C1\xC2\x80,C,1,2,3,4", false},
                     ReadableCase{"C1\xC2\x9F,C,1,2,3,4", false},
-                    ReadableCase{"Nbsp\xC2\xA0\xE2\x80\x93\xE2\x82\xAC,C,1,2,3,4", true}));
+                    ReadableCase{"Nbsp\xC2\xA0\xE2\x80\x93\xE2\x82\xAC,C,1,2,3,4", true},
+                    // Empty ksi and psi cells are missing values, completed like absent ones.
+                    ReadableCase{"Padded,C,210,235,,,", true}, ReadableCase{"PaddedKsi,C,210,235,30460,,,", true},
+                    ReadableCase{"PaddedPsi,C,210,235,,34100,,", true},
+                    ReadableCase{"PaddedHuge,C,1e17,1e30,,,", false},  // ksi and psi would not fit
+                    ReadableCase{"PaddedNegative,C,-5,235,,,", false}, ReadableCase{"PaddedNoModulus,C,,235,,,", false},
+                    ReadableCase{"PaddedNoStress,C,210,,,,", false}, ReadableCase{",,,,,,", false},
+                    ReadableCase{"U+FEFF\xEF\xBB\xBF,C,1,2,3,4", true}));
 
 // A value field is read only when it is a number and nothing else: what a
 // spreadsheet or a hand edit leaves around it (quotes, a unit, a second
@@ -238,6 +273,9 @@ struct ValueFieldCase {
   const char* name;
   const char* field;
   bool readable;
+  // As ksi or psi, when that differs: an empty cell there is a missing
+  // value, which the completion computes.
+  std::optional<bool> readableAsImperial = std::nullopt;
 };
 
 class MaterialListValueField : public testing::TestWithParam<ValueFieldCase> {};
@@ -247,10 +285,14 @@ TEST_P(MaterialListValueField, IsReadOnlyWhenItIsWhollyANumber) {
   const QString field = QString::fromUtf8(c.field);
   // The same field as Young's modulus in GPa, as maximum stress in MPa, and
   // as each imperial value.
-  const QStringList lines = {"M,C," + field + ",235", "M,C,210," + field, "M,C,210,235," + field,
-                             "M,C,210,235,30457," + field};
-  for (const QString& line : lines) {
+  const QStringList metricLines = {"M,C," + field + ",235", "M,C,210," + field};
+  const QStringList imperialLines = {"M,C,210,235," + field, "M,C,210,235,30457," + field,
+                                     "M,C,210,235," + field + ",34083"};
+  for (const QString& line : metricLines) {
     EXPECT_EQ(IsReadableLine(line), c.readable) << line.toStdString();
+  }
+  for (const QString& line : imperialLines) {
+    EXPECT_EQ(IsReadableLine(line), c.readableAsImperial.value_or(c.readable)) << line.toStdString();
   }
 }
 
@@ -269,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueFieldCase{"quoted", "\"68.9\"", false}, ValueFieldCase{"unit", "68.9 GPa", false},
                     ValueFieldCase{"unit_attached", "210GPa", false}, ValueFieldCase{"percent", "70%", false},
                     ValueFieldCase{"word", "abc", false}, ValueFieldCase{"letters_first", "x12", false},
-                    ValueFieldCase{"letters_after", "12abc", false}, ValueFieldCase{"empty", "", false},
+                    ValueFieldCase{"letters_after", "12abc", false}, ValueFieldCase{"empty", "", false, true},
                     ValueFieldCase{"blank", "  ", false}, ValueFieldCase{"dangling_exponent", "2e", false},
                     ValueFieldCase{"exponent_without_digits", "3e+", false},
                     ValueFieldCase{"exponent_alone", "e5", false}, ValueFieldCase{"two_points", "1.2.3", false},

@@ -3,10 +3,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringEncoder>
+#include <optional>
 
 #include "platform/TextDecoding.h"
 
 namespace {
+
+// QString::fromUtf16 would take a leading U+FEFF for a byte-order mark.
+QString text16(const char16_t* text) { return QStringView(text).toString(); }
 
 QByteArray utf16(const QString& text, bool littleEndian) {
   QStringEncoder encoder(littleEndian ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
@@ -79,6 +83,30 @@ INSTANTIATE_TEST_SUITE_P(
                                                      6)}),
     [](const testing::TestParamInfo<DecodingCase>& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    LineEndsAndMarks, TextDecodingTest,
+    testing::Values(
+        // Lines ended by CR alone, as an old Macintosh spreadsheet ends them, or
+        // by a mix of line ends: each line is judged on its own all the same.
+        DecodingCase{"MixedLinesEndedByCr",
+                     "H\rM\xC3\xBCller \xE2\x82\xAC UTF8,X\rGr\xFC\xDF"
+                     "e Latin1,Y\r",
+                     QStringLiteral("H\rMüller € UTF8,X\rGrüße Latin1,Y\r")},
+        DecodingCase{"MixedLinesWithMixedEnds", "M\xC3\xBC\rGr\xFC\r\nM\xC3\xBC\nGr\xFC\rM\xC3\xBC\r\n\x96",
+                     QStringLiteral("Mü\rGrü\r\nMü\nGrü\rMü\r\n–")},
+        DecodingCase{"CutSequenceBeforeCr", "a\xC3\rb\xC3\xBC", QStringLiteral("a\u00C3\rbü")},
+        // Only the file's own first mark is a byte-order mark; every other
+        // U+FEFF is text, also where a line starts.
+        DecodingCase{"SecondUtf8Mark", "\xEF\xBB\xBF\xEF\xBB\xBFH\nx", text16(u"\uFEFFH\nx")},
+        DecodingCase{"FeffAfterLf", "H\n\xEF\xBB\xBFStahl\n\xEF\xBB\xBF", text16(u"H\n\uFEFFStahl\n\uFEFF")},
+        DecodingCase{"FeffAfterCrAndCrLf", "H\r\xEF\xBB\xBFZn\r\n\xEF\xBB\xBFNi", text16(u"H\r\uFEFFZn\r\n\uFEFFNi")},
+        DecodingCase{"FeffAfterMarkAndLf", "\xEF\xBB\xBFH\n\xEF\xBB\xBFZn", text16(u"H\n\uFEFFZn")},
+        DecodingCase{"FeffInsideAName", "H\nZ\xEF\xBB\xBFn", text16(u"H\nZ\uFEFFn")},
+        DecodingCase{"FeffBesideWindows1252", "H\r\nGr\xFC\r\n\xEF\xBB\xBFM", text16(u"H\r\nGrü\r\n\uFEFFM")},
+        DecodingCase{"SecondUtf16Mark", "\xFF\xFE" + utf16(text16(u"\uFEFFH\n\uFEFFA"), true),
+                     text16(u"\uFEFFH\n\uFEFFA")}),
+    [](const testing::TestParamInfo<DecodingCase>& info) { return std::string(info.param.name); });
+
 using TextDecoding::Encoding;
 
 struct EncodingCase {
@@ -107,6 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"Mixed", "M\xC3\xBC\nGr\xFC\n", Encoding::Utf8},
                     EncodingCase{"Utf8Mark", "\xEF\xBB\xBFH\nM\xC3\xBC", Encoding::Utf8WithMark},
                     EncodingCase{"Utf8MarkAscii", "\xEF\xBB\xBFH", Encoding::Utf8WithMark},
+                    // The same judgement whatever ends the lines.
+                    EncodingCase{"Windows1252EndedByCr", "H\rAl \x96 X\rplain\rGr\xFC\r", Encoding::Windows1252},
+                    EncodingCase{"MixedEndedByCr", "M\xC3\xBC\rGr\xFC\r", Encoding::Utf8},
+                    EncodingCase{"SecondUtf8Mark", "\xEF\xBB\xBF\xEF\xBB\xBFH", Encoding::Utf8WithMark},
+                    EncodingCase{"FeffAfterLf", "H\n\xEF\xBB\xBFZn", Encoding::Utf8},
                     EncodingCase{"Utf16LittleEndian", "\xFF\xFE" + utf16(kMixed, true), Encoding::Utf16LE},
                     EncodingCase{"Utf16BigEndian", "\xFE\xFF" + utf16(kMixed, false), Encoding::Utf16BE},
                     // Not valid UTF-16 after all: the mark reads as Windows-1252 letters.
@@ -130,7 +163,9 @@ class TextEncoding : public testing::TestWithParam<EncodeCase> {};
 TEST_P(TextEncoding, KeepsTheEncodingOnlyWhenItHoldsTheText) {
   const EncodeCase& c = GetParam();
   Encoding used = c.used == Encoding::Utf8 ? Encoding::Utf16BE : Encoding::Utf8;
-  const QByteArray bytes = TextDecoding::encodeFile(c.text, c.asked, &used);
+  const std::optional<QByteArray> written = TextDecoding::encodeFile(c.text, c.asked, &used);
+  ASSERT_TRUE(written.has_value());
+  const QByteArray& bytes = *written;
   EXPECT_EQ(bytes, c.expected);
   EXPECT_EQ(used, c.used);
   // Whatever was written reads back as the same text.
@@ -159,7 +194,25 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"Utf16LittleEndian", QStringLiteral("H\r\nMü"), Encoding::Utf16LE,
                                "\xFF\xFE" + utf16(QStringLiteral("H\r\nMü"), true), Encoding::Utf16LE},
                     EncodeCase{"Utf16BigEndian", QStringLiteral("H\nMü \U0001F600"), Encoding::Utf16BE,
-                               "\xFE\xFF" + utf16(QStringLiteral("H\nMü \U0001F600"), false), Encoding::Utf16BE}),
+                               "\xFE\xFF" + utf16(QStringLiteral("H\nMü \U0001F600"), false), Encoding::Utf16BE},
+                    // A U+FEFF of the text's own at its start: plain UTF-8 would read back
+                    // without it (its bytes taken for the file's mark), so the fallback is
+                    // UTF-8 with the mark before it.
+                    EncodeCase{"Utf8TextStartingWithFeff", text16(u"\uFEFFH\n\uFEFFA"), Encoding::Utf8,
+                               "\xEF\xBB\xBF\xEF\xBB\xBFH\n\xEF\xBB\xBF"
+                               "A",
+                               Encoding::Utf8WithMark},
+                    EncodeCase{"Windows1252TextStartingWithFeff", text16(u"\uFEFFGrü"), Encoding::Windows1252,
+                               "\xEF\xBB\xBF\xEF\xBB\xBFGr\xC3\xBC", Encoding::Utf8WithMark},
+                    EncodeCase{"Utf8MarkAndSecondMark", text16(u"\uFEFFH"), Encoding::Utf8WithMark,
+                               "\xEF\xBB\xBF\xEF\xBB\xBFH", Encoding::Utf8WithMark},
+                    EncodeCase{"Utf16SecondMark", text16(u"\uFEFFH\r\uFEFFA"), Encoding::Utf16LE,
+                               "\xFF\xFE" + utf16(text16(u"\uFEFFH\r\uFEFFA"), true), Encoding::Utf16LE},
+                    // A U+FEFF further on reads back from plain UTF-8.
+                    EncodeCase{"Utf8FeffAtALineStart", text16(u"H\r\uFEFFA"), Encoding::Utf8,
+                               "H\r\xEF\xBB\xBF"
+                               "A",
+                               Encoding::Utf8}),
     [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.name); });
 
 TEST(TextDecoding, AWindows1252FileIsWrittenBackByteForByte) {
@@ -176,6 +229,39 @@ TEST(TextDecoding, AWindows1252FileIsWrittenBackByteForByte) {
   Encoding used = Encoding::Utf8;
   EXPECT_EQ(TextDecoding::encodeFile(text, encoding, &used), file);
   EXPECT_EQ(used, Encoding::Windows1252);
+}
+
+// A file read and written back in the encoding it was read in gives its
+// own bytes again, whatever ends its lines and wherever a U+FEFF stands.
+TEST(TextDecoding, FilesAreWrittenBackByteForByte) {
+  const struct {
+    const char* name;
+    QByteArray file;
+    Encoding encoding;
+  } cases[] = {
+      {"Windows1252EndedByCr", "H\rAl \x96 X,X\rGr\xFC\xDF,Y\r", Encoding::Windows1252},
+      {"MixedEndedByCr", "H\rM\xC3\xBCller,X\r", Encoding::Utf8},
+      {"FeffAtLineStarts", "H\n\xEF\xBB\xBFZn\r\xEF\xBB\xBFNi\r\n\xEF\xBB\xBFPb", Encoding::Utf8},
+      {"SecondMarkAndFeffAfterLf", "\xEF\xBB\xBF\xEF\xBB\xBFH\n\xEF\xBB\xBFZn", Encoding::Utf8WithMark},
+      {"Utf16SecondMark", "\xFE\xFF" + utf16(text16(u"\uFEFFH\n\uFEFFA"), false), Encoding::Utf16BE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Encoding encoding = Encoding::Utf16LE;
+    const QString text = TextDecoding::decodeFile(c.file, &encoding);
+    EXPECT_EQ(encoding, c.encoding);
+    Encoding used = Encoding::Utf16LE;
+    EXPECT_EQ(TextDecoding::encodeFile(text, encoding, &used), std::optional<QByteArray>(c.file));
+    EXPECT_EQ(used, c.encoding);
+  }
+}
+
+TEST(TextDecoding, ATextNoFormReadsBackAsIsNotEncoded) {
+  // An unpaired surrogate: no file read gives one, and UTF-8 cannot hold it.
+  const QString text = QStringLiteral("H\nA") + QChar(0xD800);
+  for (const Encoding asked : {Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Windows1252, Encoding::Utf16LE}) {
+    EXPECT_EQ(TextDecoding::encodeFile(text, asked), std::nullopt);
+  }
 }
 
 TEST(TextDecoding, EveryByteSurvivesARoundTrip) {

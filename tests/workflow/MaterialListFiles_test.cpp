@@ -95,6 +95,17 @@ const PlantedList kPlantedLists[] = {
      {QStringLiteral("Al – X\tX\t70\t200")},
      "",
      "\xEF\xBB\xBFName,Code\r\nAl \xE2\x80\x93 X,X,70,200,10152,29007"},
+    // A spreadsheet writes every row out to its widest one with empty cells
+    // (Windows-1252, CRLF): the empty ksi and psi are computed, a given one
+    // is kept, the empty cells after the sixth go and a note after them
+    // stays; the list is written back in its own encoding and line ends.
+    {"SpreadsheetPaddedRows",
+     "Name,Code,E [GPa],S [MPa],E [ksi],S [psi],Note\r\nStahl,S235,210,235,,,\r\nAl \x96 X,X,70,193,10200,,\r\n"
+     "Cu,C,1,2,,,lot 7\r\n",
+     {QStringLiteral("Stahl\tS235\t210\t235"), QStringLiteral("Al – X\tX\t70\t193"), QStringLiteral("Cu\tC\t1\t2")},
+     "",
+     "Name,Code,E [GPa],S [MPa],E [ksi],S [psi],Note\r\nStahl,S235,210,235,30457,34083\r\nAl \x96 X,X,70,193,10200,27992"
+     "\r\nCu,C,1,2,145,290,lot 7"},
     // A negative modulus is no material: the line is skipped and reported,
     // and the file stays as it is.
     {"NegativeValue",
@@ -177,6 +188,7 @@ const PlantedList kPlantedLists[] = {
     // Blank lines alone hold no list: the built-in one, nothing written.
     {"OnlyLineEnds", "\n\n\r\n", builtInRows(), "", ""},
     {"Utf8MarkAndLineEnd", "\xEF\xBB\xBF\r\n", builtInRows(), "", ""},
+    {"TwoUtf8MarksAndLineEnd", "\xEF\xBB\xBF\xEF\xBB\xBF\r\n", builtInRows(), "", ""},
     {"Utf16MarkAndLineEnd", QByteArray("\xFF\xFE\r\0\n\0", 6), builtInRows(), "", ""},
     {"BlankLines", " \r\n\t\r\n  ", builtInRows(), "", ""},
     // No material list at all.

@@ -208,18 +208,22 @@ class Random {
     return bytes;
   }
 
-  // Bytes of a material list: lines of any field count and content, in one
-  // of the encodings users' files come in, sometimes damaged.
+  // Bytes of a material list: lines of any field count and content, some
+  // padded with empty cells as a spreadsheet writes them, some starting with
+  // a U+FEFF, in one of the encodings users' files come in or each line in
+  // its own, sometimes damaged.
   QByteArray materialListBytes() {
     QStringList lines{QStringLiteral("Name,Code,E,S,Eksi,Spsi")};
     for (int i = below(12); i > 0; --i) {
       QStringList fields;
       fields << pick<QString>({QStringLiteral("Steel"), QStringLiteral("Grüße"), QStringLiteral(""),
                                QStringLiteral(" "), QStringLiteral("€ \u00e9"), QStringLiteral("a\tb")});
+      if (chance(5)) fields.back().prepend(QChar(0xFEFF));
       fields << pick<QString>({QStringLiteral("S235"), QStringLiteral(""), QStringLiteral("HV=68")});
       for (int f = below(7); f > 0; --f) {
         fields << (chance(60) ? QString::number(anyDouble(), 'g', 1 + below(17)) : numberText());
       }
+      for (int f = chance(20) ? below(5) : 0; f > 0; --f) fields << QString();
       lines << fields.join(QLatin1Char(','));
       if (chance(10)) lines << QString();
     }
@@ -227,7 +231,7 @@ class Random {
     QString text = lines.join(ending);
     if (chance(30)) text += ending;
     QByteArray bytes;
-    switch (below(4)) {
+    switch (below(5)) {
       case 0:
         bytes = text.toLatin1();
         break;
@@ -236,6 +240,12 @@ class Random {
         bytes = QByteArray("\xFF\xFE") + QByteArray(encoder.encode(text));
         break;
       }
+      case 2:
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+          if (i > 0) bytes += ending.toLatin1();
+          bytes += chance(50) ? lines[i].toLatin1() : lines[i].toUtf8();
+        }
+        break;
       default:
         bytes = text.toUtf8();
     }
