@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <numeric>
 #include <utility>
@@ -193,11 +195,17 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
 // own (a low surrogate right after a high one as the whole code point) and
 // compares the folded values one by one; a text that begins the other comes
 // first. The values kept here are those very values, compared in the same
-// way, so every pair compares as it did: the same order, ties and all.
+// way, so every pair compares as it did: the same order, ties and all. They
+// are kept big-endian, so comparing them is comparing their bytes, which
+// memcmp does many at a time.
 class MyDesktopListBox::ColumnComparison {
  public:
   ColumnComparison(const MyDesktopListBox& box, int column)
       : mBox(box), mColumn(column), mFolded(size_t(box.RowCount())) {}
+
+  // A sort compares every row: from now on, the first pair the hook leaves
+  // to the box has every text folded, not only its own two.
+  void foldAllAtOnce() { mFoldAll = true; }
 
   // -1, 0 or 1 for rows a and b, as compareRows gives it.
   int operator()(int a, int b) {
@@ -218,17 +226,38 @@ class MyDesktopListBox::ColumnComparison {
   int compareTexts(int a, int b) {
     Span& x = mFolded[size_t(a)];
     Span& y = mFolded[size_t(b)];
-    // Each text is folded when it is first compared: a look along rows out
-    // of order stops at the first pair out of place.
-    if (x.begin < 0) fold(a, x);
-    if (y.begin < 0) fold(b, y);
-    const char32_t* p = mUnits.data() + x.begin;
-    const char32_t* q = mUnits.data() + y.begin;
-    const qsizetype common = std::min(x.length, y.length);
-    for (qsizetype i = 0; i < common; ++i) {
-      if (p[i] != q[i]) return p[i] < q[i] ? -1 : 1;
+    if (x.begin < 0 || y.begin < 0) {
+      // A look along rows out of order stops at the first pair out of
+      // place: it folds the texts it compares, one by one.
+      if (mFoldAll) {
+        foldAll();
+      } else {
+        if (x.begin < 0) fold(a, x);
+        if (y.begin < 0) fold(b, y);
+      }
+    }
+    const size_t common = size_t(std::min(x.length, y.length));
+    if (common > 0) {
+      const int order = std::memcmp(mUnits.data() + x.begin, mUnits.data() + y.begin, common * sizeof(char32_t));
+      if (order != 0) return order;
     }
     return x.length < y.length ? -1 : (x.length > y.length ? 1 : 0);
+  }
+
+  // In row order, with the cells and the characters of the rows further on
+  // asked for before they are needed: each text lies two pointers away from
+  // its row, and without that the fold would wait for memory at every row.
+  Q_NEVER_INLINE void foldAll() {
+    const std::vector<Model::Row>& rows = mBox.mModel->rows;
+    constexpr size_t kCellsAhead = 32;
+    constexpr size_t kCharactersAhead = 16;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      if (row + kCellsAhead < rows.size()) __builtin_prefetch(rows[row + kCellsAhead].texts.constData() + mColumn);
+      if (row + kCharactersAhead < rows.size()) {
+        __builtin_prefetch(rows[row + kCharactersAhead].texts.at(mColumn).constData());
+      }
+      if (mFolded[row].begin < 0) fold(int(row), mFolded[row]);
+    }
   }
 
   Q_NEVER_INLINE void fold(int row, Span& span) {
@@ -241,12 +270,12 @@ class MyDesktopListBox::ColumnComparison {
       const char16_t unit = c.unicode();
       if (unit < 0x80) {
         // ASCII folds only its capitals, as QChar does.
-        mUnits.push_back(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+        mUnits.push_back(qToBigEndian(char32_t(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit)));
       } else {
         const char32_t point = QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(last)
                                    ? QChar::surrogateToUcs4(last, unit)
                                    : char32_t(unit);
-        mUnits.push_back(QChar::toCaseFolded(point));
+        mUnits.push_back(qToBigEndian(QChar::toCaseFolded(point)));
       }
       last = unit;
     }
@@ -255,7 +284,8 @@ class MyDesktopListBox::ColumnComparison {
   const MyDesktopListBox& mBox;
   const int mColumn;
   std::vector<Span> mFolded;     // by row number
-  std::vector<char32_t> mUnits;  // the folded texts, one after another
+  std::vector<char32_t> mUnits;  // the folded texts, one after another, big-endian
+  bool mFoldAll = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -599,7 +629,10 @@ void MyDesktopListBox::Sort() {
   const Qt::SortOrder order = ColumnSortDirection(column);
   // One comparison for the look and the sort: each text is folded once.
   ColumnComparison compare(*this, column);
-  if (!inOrderOn(compare, order)) mModel->sortRows(order, compare);
+  if (!inOrderOn(compare, order)) {
+    compare.foldAllAtOnce();
+    mModel->sortRows(order, compare);
+  }
   mOrderColumn = column;
   mOrderDirection = order;
 }
