@@ -1,7 +1,18 @@
+// One calculation as the main window runs it, with the display of its ten
+// results.
+//
+// Run (from the build dir, after building the target calculation_bench):
+//   bench/calculation_bench
+//   bench/calculation_bench --session 10000   # that many calculations, untimed, for a profiler:
+//     valgrind --tool=callgrind --toggle-collect='*calculateAndShowAll*' bench/calculation_bench --session 10000
+//   (the instructions collected, divided by the number, are those of one calculation)
+
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <cstdlib>
 
 #include "model/HingeInputSource.h"
 #include "model/ResultDisplay.h"
@@ -23,33 +34,49 @@ class FixedInputs : public HingeInputSource {
 };
 
 // One calculation as the main window runs it: copy the inputs, then compute
-// and format all ten results with the result fields' own display code.
+// and format all ten results with the result fields' own display code. Not
+// inlined, so a profiler can count it alone.
+[[gnu::noinline]] void calculateAndShowAll(theHinge& hinge, const HingeInputSource& inputs, const QLocale& locale) {
+  using ResultDisplay::Kind;
+  hinge.GetDimensionsAndMaterial(inputs);
+  const ResultDisplay::Display shown[] = {
+      ResultDisplay::Format(Kind::Stiffness, hinge.Cx(), QStringLiteral("N/m"), true, locale),
+      ResultDisplay::Format(Kind::Stiffness, hinge.Cy(), QStringLiteral("N/m"), true, locale),
+      ResultDisplay::Format(Kind::Stiffness, hinge.Cz(), QStringLiteral("N/m"), true, locale),
+      ResultDisplay::Format(Kind::Stiffness, hinge.Cs(), QStringLiteral("N/m"), true, locale),
+      ResultDisplay::Format(Kind::Stiffness, hinge.Cxx(), QStringLiteral("Nm/rad"), true, locale),
+      ResultDisplay::Format(Kind::Stiffness, hinge.Cyy(), QStringLiteral("Nm/rad"), true, locale),
+      ResultDisplay::Format(Kind::Stiffness, hinge.Czz(), QStringLiteral("Nm/rad"), true, locale),
+      ResultDisplay::Format(Kind::Force, hinge.Force(), QStringLiteral("N"), true, locale),
+      ResultDisplay::Format(Kind::Stress, hinge.Stress(), QStringLiteral("MPa"), true, locale),
+      ResultDisplay::Format(Kind::Rotation, hinge.Angle(), QStringLiteral("mrad"), true, locale),
+  };
+  benchmark::DoNotOptimize(shown);
+  benchmark::DoNotOptimize(hinge.HD1D2());
+  benchmark::DoNotOptimize(hinge.dZL());
+}
+
 void BM_CalculateAndFormatAllResults(benchmark::State& state) {
   const FixedInputs inputs;
   const QLocale locale(QStringLiteral("en_US"));
   theHinge hinge;
-  using ResultDisplay::Kind;
-  for (auto _ : state) {
-    hinge.GetDimensionsAndMaterial(inputs);
-    const ResultDisplay::Display shown[] = {
-        ResultDisplay::Format(Kind::Stiffness, hinge.Cx(), QStringLiteral("N/m"), true, locale),
-        ResultDisplay::Format(Kind::Stiffness, hinge.Cy(), QStringLiteral("N/m"), true, locale),
-        ResultDisplay::Format(Kind::Stiffness, hinge.Cz(), QStringLiteral("N/m"), true, locale),
-        ResultDisplay::Format(Kind::Stiffness, hinge.Cs(), QStringLiteral("N/m"), true, locale),
-        ResultDisplay::Format(Kind::Stiffness, hinge.Cxx(), QStringLiteral("Nm/rad"), true, locale),
-        ResultDisplay::Format(Kind::Stiffness, hinge.Cyy(), QStringLiteral("Nm/rad"), true, locale),
-        ResultDisplay::Format(Kind::Stiffness, hinge.Czz(), QStringLiteral("Nm/rad"), true, locale),
-        ResultDisplay::Format(Kind::Force, hinge.Force(), QStringLiteral("N"), true, locale),
-        ResultDisplay::Format(Kind::Stress, hinge.Stress(), QStringLiteral("MPa"), true, locale),
-        ResultDisplay::Format(Kind::Rotation, hinge.Angle(), QStringLiteral("mrad"), true, locale),
-    };
-    benchmark::DoNotOptimize(shown);
-    benchmark::DoNotOptimize(hinge.HD1D2());
-    benchmark::DoNotOptimize(hinge.dZL());
-  }
+  for (auto _ : state) calculateAndShowAll(hinge, inputs, locale);
 }
 BENCHMARK(BM_CalculateAndFormatAllResults);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 3 && QByteArray(argv[1]) == "--session") {
+    const FixedInputs inputs;
+    const QLocale locale(QStringLiteral("en_US"));
+    theHinge hinge;
+    for (long n = std::strtol(argv[2], nullptr, 10); n > 0; --n) calculateAndShowAll(hinge, inputs, locale);
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

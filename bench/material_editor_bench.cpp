@@ -4,18 +4,26 @@
 //   - opening the material editor from the main window, up to its filled list;
 //   - the first Add of an editor opening, its second one, and Adds in a row;
 //   - Change of a material in the middle of the list;
-//   - Apply in the editor, up to the main window's refilled list.
+//   - Apply in the editor, up to the main window's refilled list;
+// and, with 10,000 and with 100,000 materials:
+//   - a click on the main window's Name heading, a list in file order sorted
+//     by name, up to the list shown again;
+//   - the first Add of an editor opening on a list in random name order.
 //
 // Run (from the build dir, after building the target material_editor_bench):
 //   bench/material_editor_bench     # offscreen unless QT_QPA_PLATFORM says otherwise
 //   bench/material_editor_bench --session   # one session, untimed, for a profiler:
 //     valgrind --tool=callgrind bench/material_editor_bench --session
+//   bench/material_editor_bench --step heading-sort 100000          # one step, untimed,
+//   bench/material_editor_bench --step first-add-unordered 10000    # for a profiler that
+//     counts it alone:
+//     valgrind --tool=callgrind --toggle-collect='*measuredStep*' bench/material_editor_bench --step ...
 //
 // The list file is written as the editor's Apply writes it: in name order.
-// BM_EditorFirstAddUnordered opens a list put together by hand, in random
-// name order, which its first Add has to sort. The settings and the list live
-// in a temporary settings folder (XDG_CONFIG_HOME); the user's own files are
-// never touched.
+// The heading sort and BM_EditorFirstAddUnordered use a list put together by
+// hand, in random name order, which the click or the first Add has to sort.
+// The settings and the list live in a temporary settings folder
+// (XDG_CONFIG_HOME); the user's own files are never touched.
 
 #include <benchmark/benchmark.h>
 
@@ -24,11 +32,16 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "common/MyBaseWindow.h"
@@ -45,6 +58,7 @@
 namespace {
 
 constexpr int kMaterials = 10000;
+constexpr int kManyMaterials = 100000;
 // Timed steps that each need a window opened first (untimed) run this many
 // times; left to the library, a step of half a millisecond would open the
 // editor a thousand times.
@@ -57,12 +71,12 @@ QTemporaryDir& configFolder() {
 
 QString settingsFolder() { return configFolder().path() + QStringLiteral("/Orvalin"); }
 
-// A header and kMaterials lines, in name order (as Apply writes them) or in
+// A header and `count` lines, in name order (as Apply writes them) or in
 // random order.
-QByteArray listText(bool nameOrder) {
-  auto make = [](bool ordered) {
-    std::vector<int> order(kMaterials);
-    for (int i = 0; i < kMaterials; ++i) order[size_t(i)] = i;
+QByteArray listText(bool nameOrder, int count) {
+  auto make = [count](bool ordered) {
+    std::vector<int> order(size_t(count), 0);
+    for (int i = 0; i < count; ++i) order[size_t(i)] = i;
     std::mt19937 random(18);
     std::shuffle(order.begin(), order.end(), random);
     const auto name = [](int i) { return QStringLiteral("Material %1").arg(i); };
@@ -80,14 +94,15 @@ QByteArray listText(bool nameOrder) {
     }
     return lines;
   };
-  static const QByteArray ordered = make(true);
-  static const QByteArray unordered = make(false);
-  return nameOrder ? ordered : unordered;
+  static std::map<std::pair<bool, int>, QByteArray> made;
+  QByteArray& text = made[{nameOrder, count}];
+  if (text.isEmpty()) text = make(nameOrder);
+  return text;
 }
 
-void writeList(bool nameOrder = true) {
+void writeList(bool nameOrder = true, int count = kMaterials) {
   QFile file(QDir(settingsFolder()).filePath(MyBaseWindow::MatListFileName()));
-  const QByteArray text = listText(nameOrder);
+  const QByteArray text = listText(nameOrder, count);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) std::abort();
 }
 
@@ -112,13 +127,16 @@ void freshProcessState() {
 }
 
 // The main window as the program starts it, on the list file.
-OrvalinMain* startMainWindow() {
+OrvalinMain* startMainWindow(bool nameOrder = true, int count = kMaterials) {
   freshProcessState();
-  writeList();
+  writeList(nameOrder, count);
   OrvalinMain* window = StartUp::OpenMainWindow();
-  if (window == nullptr || window->lstMat->RowCount() != kMaterials) std::abort();
+  if (window == nullptr || window->lstMat->RowCount() != count) std::abort();
   return window;
 }
+
+// A step a profiler counts alone (--toggle-collect='*measuredStep*').
+[[gnu::noinline]] void measuredStep(const std::function<void()>& step) { step(); }
 
 void fillFields(EditMaterial& e, int n) {
   e.txtName->setText(QStringLiteral("Bench material %1").arg(n));
@@ -131,9 +149,9 @@ void fillFields(EditMaterial& e, int n) {
 
 // Opens the editor from the main window's Material button and hands it to
 // `work`; the editor closes when `work` returns (unless it applied).
-void withEditor(OrvalinMain& window, const std::function<void(EditMaterial&)>& work) {
+void withEditor(OrvalinMain& window, const std::function<void(EditMaterial&)>& work, int count = kMaterials) {
   EditMaterial::setDriverForTesting([&](EditMaterial& editor) {
-    if (editor.lstMat->RowCount() < kMaterials) std::abort();
+    if (editor.lstMat->RowCount() < count) std::abort();
     work(editor);
   });
   window.cmdMaterial->click();
@@ -171,21 +189,25 @@ void BM_EditorOpening(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorOpening)->Unit(benchmark::kMillisecond)->Iterations(kOpenings);
 
-// Times Add number `timed` (1 = the first) of a fresh editor opening.
-void timedAdd(benchmark::State& state, bool nameOrder, int timed) {
-  OrvalinMain* window = startMainWindow();
+// Times Add number `timed` (1 = the first) of a fresh editor opening on a
+// list of `count` materials.
+void timedAdd(benchmark::State& state, bool nameOrder, int timed, int count = kMaterials) {
+  OrvalinMain* window = startMainWindow(true, count);
   for (auto _ : state) {
     state.PauseTiming();
-    writeList(nameOrder);
-    withEditor(*window, [&](EditMaterial& editor) {
-      for (int n = 1; n <= timed; ++n) {
-        fillFields(editor, n);
-        if (n == timed) state.ResumeTiming();
-        editor.cmdAdd->click();
-      }
-      state.PauseTiming();
-      if (editor.lstMat->RowCount() != kMaterials + timed) state.SkipWithError("a material was not added");
-    });
+    writeList(nameOrder, count);
+    withEditor(
+        *window,
+        [&](EditMaterial& editor) {
+          for (int n = 1; n <= timed; ++n) {
+            fillFields(editor, n);
+            if (n == timed) state.ResumeTiming();
+            editor.cmdAdd->click();
+          }
+          state.PauseTiming();
+          if (editor.lstMat->RowCount() != count + timed) state.SkipWithError("a material was not added");
+        },
+        count);
     state.ResumeTiming();
   }
   delete window;
@@ -199,8 +221,68 @@ BENCHMARK(BM_EditorFirstAdd)->Unit(benchmark::kMicrosecond)->Iterations(kOpening
 void BM_EditorSecondAdd(benchmark::State& state) { timedAdd(state, true, 2); }
 BENCHMARK(BM_EditorSecondAdd)->Unit(benchmark::kMicrosecond)->Iterations(kOpenings);
 
-void BM_EditorFirstAddUnordered(benchmark::State& state) { timedAdd(state, false, 1); }
-BENCHMARK(BM_EditorFirstAddUnordered)->Unit(benchmark::kMicrosecond)->Iterations(kOpenings);
+void BM_EditorFirstAddUnordered(benchmark::State& state) { timedAdd(state, false, 1, int(state.range(0))); }
+BENCHMARK(BM_EditorFirstAddUnordered)->Unit(benchmark::kMicrosecond)->Arg(kMaterials)->Iterations(kOpenings);
+BENCHMARK(BM_EditorFirstAddUnordered)->Unit(benchmark::kMicrosecond)->Arg(kManyMaterials)->Iterations(kOpenings / 3);
+
+// The rows of a list box as they stand, to be put back as they were.
+std::vector<MyDesktopListBox::NewRow> rowsOf(const MyDesktopListBox& box) {
+  std::vector<MyDesktopListBox::NewRow> rows;
+  rows.reserve(size_t(box.RowCount()));
+  for (int r = 0; r < box.RowCount(); ++r) {
+    MyDesktopListBox::NewRow row;
+    for (int column = 0; column < box.ColumnCount(); ++column) {
+      row.cells.append(box.CellText(r, column));
+      row.numbers.push_back(box.CellNumber(r, column));
+    }
+    row.tag = box.RowTag(r);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The main window's list as the start-up filled it: file order, sorted by
+// no heading.
+void putBack(MyDesktopListBox& box, const std::vector<MyDesktopListBox::NewRow>& rows) {
+  box.setSortingColumn(-1);
+  box.setColumnSortDirection(0, Qt::AscendingOrder);
+  box.RemoveAllRows();
+  box.AddRows(rows);
+  QApplication::processEvents();
+}
+
+// A click on the Name heading of the main window's list, and the list shown
+// again.
+void clickNameHeading(MyDesktopListBox& box) {
+  Q_EMIT box.header()->sectionClicked(0);
+  QApplication::processEvents();
+}
+
+bool sortedByName(const MyDesktopListBox& box) {
+  for (int r = 1; r < box.RowCount(); ++r) {
+    if (QString::compare(box.CellText(r - 1, 0), box.CellText(r, 0), Qt::CaseInsensitive) > 0) return false;
+  }
+  return box.SortingColumn() == 0;
+}
+
+void BM_HeadingSortByName(benchmark::State& state) {
+  const int count = int(state.range(0));
+  OrvalinMain* window = startMainWindow(false, count);
+  MyDesktopListBox& box = *window->lstMat;
+  const std::vector<MyDesktopListBox::NewRow> fileOrder = rowsOf(box);
+  for (auto _ : state) {
+    state.PauseTiming();
+    putBack(box, fileOrder);
+    state.ResumeTiming();
+    clickNameHeading(box);
+    state.PauseTiming();
+    if (!sortedByName(box)) state.SkipWithError("the list was not sorted by name");
+    state.ResumeTiming();
+  }
+  delete window;
+}
+BENCHMARK(BM_HeadingSortByName)->Unit(benchmark::kMillisecond)->Arg(kMaterials)->Iterations(kOpenings);
+BENCHMARK(BM_HeadingSortByName)->Unit(benchmark::kMillisecond)->Arg(kManyMaterials)->Iterations(kOpenings / 3);
 
 // Adds one after another in one opening.
 void BM_EditorLaterAdd(benchmark::State& state) {
@@ -270,6 +352,38 @@ int runSession() {
   return refilled ? 0 : 2;
 }
 
+// One step on a list of `count` materials in random name order, the step
+// alone inside measuredStep: "heading-sort" (a click on the main window's
+// Name heading) or "first-add-unordered" (the first Add of an editor
+// opening).
+int runStep(const QByteArray& step, int count) {
+  if (count < 1) return 1;
+  if (step == "heading-sort") {
+    OrvalinMain* window = startMainWindow(false, count);
+    QApplication::processEvents();
+    measuredStep([&] { clickNameHeading(*window->lstMat); });
+    const bool sorted = sortedByName(*window->lstMat);
+    delete window;
+    return sorted ? 0 : 2;
+  }
+  if (step == "first-add-unordered") {
+    OrvalinMain* window = startMainWindow(true, count);
+    writeList(false, count);
+    bool added = false;
+    withEditor(
+        *window,
+        [&](EditMaterial& editor) {
+          fillFields(editor, 1);
+          measuredStep([&] { editor.cmdAdd->click(); });
+          added = editor.lstMat->RowCount() == count + 1;
+        },
+        count);
+    delete window;
+    return added ? 0 : 2;
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -282,6 +396,7 @@ int main(int argc, char** argv) {
   // Every question is answered "Yes", every note "OK".
   MessageDialogBackend::setForTesting([](const MessageDialogRequest&) { return MessageDialogAnswer::ActionButton; });
   if (argc == 2 && QByteArray(argv[1]) == "--session") return runSession();
+  if (argc == 4 && QByteArray(argv[1]) == "--step") return runStep(argv[2], std::atoi(argv[3]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -9,31 +9,53 @@ namespace ResultDisplay {
 
 namespace {
 
-// Patterns by exponent; every kind covers -2 to 3 alike, and some go further.
-const char* tablePattern(Kind kind, qint64 exponent) {
+// A pattern of the tables, with its text, taken apart once: every display
+// of every calculation uses one of these few.
+struct KeptPattern {
+  explicit KeptPattern(const char* pattern) : text(QString::fromLatin1(pattern)), parts(text) {}
+  QString text;
+  NumberFormat::Pattern parts;
+};
+
+struct KeptPatterns {
+  KeptPattern six{"0.000000;-0.000000;\\-"};
+  KeptPattern five{"0.00000;-0.00000;\\-"};
+  KeptPattern four{"0.0000;-0.0000;\\-"};
+  KeptPattern three{"#.000;-#.000;\\-"};
+  KeptPattern two{"#.00;-#.00;\\-"};
+  KeptPattern one{"#.0;-#.0;\\-"};
+  KeptPattern whole{"#;-#;\\-"};
+  KeptPattern scientific{kDefaultPattern};
+};
+
+// The pattern of a kind for an exponent: every kind covers -2 to 3 alike,
+// some go further, and the default pattern stands for every exponent a
+// kind's table does not hold.
+const KeptPattern& patternFor(Kind kind, qint64 exponent) {
+  static const KeptPatterns p;
   switch (exponent) {
     case -4:
-      return kind == Kind::Force ? "0.000000;-0.000000;\\-" : nullptr;
+      return kind == Kind::Force ? p.six : p.scientific;
     case -3:
-      return kind == Kind::Stiffness ? nullptr : "0.000000;-0.000000;\\-";
+      return kind == Kind::Stiffness ? p.scientific : p.six;
     case -2:
-      return kind == Kind::Stiffness ? "0.0000;-0.0000;\\-" : "0.00000;-0.00000;\\-";
+      return kind == Kind::Stiffness ? p.four : p.five;
     case -1:
-      return "0.0000;-0.0000;\\-";
+      return p.four;
     case 0:
-      return "#.000;-#.000;\\-";
+      return p.three;
     case 1:
-      return "#.00;-#.00;\\-";
+      return p.two;
     case 2:
-      return "#.0;-#.0;\\-";
+      return p.one;
     case 3:
-      return "#;-#;\\-";
+      return p.whole;
     case 4:
-      return kind == Kind::Stiffness ? nullptr : "#;-#;\\-";
+      return kind == Kind::Stiffness ? p.scientific : p.whole;
     case 5:
-      return kind == Kind::Force ? "#;-#;\\-" : nullptr;
+      return kind == Kind::Force ? p.whole : p.scientific;
     default:
-      return nullptr;
+      return p.scientific;
   }
 }
 
@@ -65,10 +87,7 @@ double UnitConversionFactor(Kind kind, const QString& unit) {
 
 double ExponentOf(double x) { return std::floor(std::log(x) / std::log(10.0)); }
 
-QString PatternFor(Kind kind, qint64 exponent) {
-  const char* pattern = tablePattern(kind, exponent);
-  return QString::fromLatin1(pattern ? pattern : kDefaultPattern);
-}
+QString PatternFor(Kind kind, qint64 exponent) { return patternFor(kind, exponent).text; }
 
 Display Format(Kind kind, double siValue, const QString& unit, bool isUnitSystemSI, const QLocale& locale) {
   Display d;
@@ -85,8 +104,9 @@ Display Format(Kind kind, double siValue, const QString& unit, bool isUnitSystem
       d.unitLabel = isUnitSystemSI ? QStringLiteral("N") : QStringLiteral("Lbf");
     }
   }
-  d.pattern = PatternFor(kind, d.exponent);
-  d.text = NumberFormat::format(v, d.pattern, locale);
+  const KeptPattern& pattern = patternFor(kind, d.exponent);
+  d.pattern = pattern.text;
+  d.text = pattern.parts.format(v, locale);
   return d;
 }
 

@@ -219,17 +219,15 @@ QString formatSection(double magnitude, const Section& s, const QString& separat
 
 namespace NumberFormat {
 
-// The sections of a pattern taken apart once, and the locale's separator.
-struct Formatter::Sections {
-  QString separator;
+// The sections of a pattern taken apart once.
+struct Pattern::Sections {
   Section positive;
   std::optional<Section> negative;
   std::optional<Section> zero;
 };
 
-Formatter::Formatter(const QString& pattern, const QLocale& locale) {
+Pattern::Pattern(const QString& pattern) {
   auto sections = std::make_shared<Sections>();
-  sections->separator = locale.decimalPoint();
   sections->positive = parseSection(sectionAt(pattern, 0));
   const QStringView negative = sectionAt(pattern, 1);
   if (!negative.isEmpty()) sections->negative = parseSection(negative);
@@ -238,21 +236,28 @@ Formatter::Formatter(const QString& pattern, const QLocale& locale) {
   mSections = std::move(sections);
 }
 
-QString Formatter::operator()(double value) const {
+QString Pattern::format(double value, const QLocale& locale) const { return formatWith(value, locale.decimalPoint()); }
+
+QString Pattern::formatWith(double value, const QString& separator) const {
   if (std::isnan(value)) return QStringLiteral("NaN");
   if (std::isinf(value)) return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
   const Sections& s = *mSections;
   if (value == 0) {
-    if (s.zero) return formatSection(0, *s.zero, s.separator);
+    if (s.zero) return formatSection(0, *s.zero, separator);
   } else if (value < 0) {
-    if (s.negative) return formatSection(-value, *s.negative, s.separator);
-    return QLatin1Char('-') + formatSection(-value, s.positive, s.separator);
+    if (s.negative) return formatSection(-value, *s.negative, separator);
+    return QLatin1Char('-') + formatSection(-value, s.positive, separator);
   }
-  return formatSection(std::fabs(value), s.positive, s.separator);
+  return formatSection(std::fabs(value), s.positive, separator);
 }
 
+Formatter::Formatter(const QString& pattern, const QLocale& locale)
+    : mPattern(pattern), mSeparator(locale.decimalPoint()) {}
+
+QString Formatter::operator()(double value) const { return mPattern.formatWith(value, mSeparator); }
+
 QString format(double value, const QString& pattern, const QLocale& locale) {
-  return Formatter(pattern, locale)(value);
+  return Pattern(pattern).format(value, locale);
 }
 
 double parse(const QString& text, bool* ok, const QLocale& locale) {

@@ -32,7 +32,25 @@
 // Digits are always ASCII; only the decimal separator comes from the locale.
 namespace NumberFormat {
 
+// Takes the pattern apart at each call: a pattern used again and again is
+// better kept as a Pattern.
 QString format(double value, const QString& pattern, const QLocale& locale = QLocale());
+
+// A pattern taken apart once, for any number of values in any locale (the
+// result fields format every result of every calculation with a handful of
+// patterns). Copies share the parts.
+class Pattern {
+ public:
+  explicit Pattern(const QString& pattern);
+  // The same text as format(value, pattern, locale).
+  QString format(double value, const QLocale& locale = QLocale()) const;
+
+ private:
+  friend class Formatter;
+  QString formatWith(double value, const QString& separator) const;
+  struct Sections;
+  std::shared_ptr<const Sections> mSections;
+};
 
 // format() with one pattern and locale for many values: the pattern is taken
 // apart once (a list of thousands of numbers is formatted at every fill).
@@ -42,8 +60,8 @@ class Formatter {
   QString operator()(double value) const;
 
  private:
-  struct Sections;
-  std::shared_ptr<const Sections> mSections;
+  Pattern mPattern;
+  QString mSeparator;
 };
 
 // Reads a text written in the locale: its decimal separator, an optional sign

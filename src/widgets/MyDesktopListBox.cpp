@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <numeric>
 #include <utility>
@@ -144,9 +146,11 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
     Q_EMIT dataChanged(at, at);
   }
 
-  // Stable sort of the rows; the comparison sees the rows as they stand
-  // before the sort, and persistent indexes (the selection) follow their rows.
-  void sortRows(Qt::SortOrder order, const std::function<int(int, int)>& compare) {
+  // Stable sort of the rows; the comparison (-1, 0 or 1 for two row numbers)
+  // sees the rows as they stand before the sort, and persistent indexes (the
+  // selection) follow their rows.
+  template <typename Compare>
+  void sortRows(Qt::SortOrder order, Compare& compare) {
     const int n = int(rows.size());
     if (n < 2) return;
     std::vector<int> sequence(static_cast<size_t>(n));
@@ -179,6 +183,109 @@ class MyDesktopListBox::Model : public QAbstractTableModel {
   QStringList headings;
   QList<Qt::Alignment> alignments;
   QList<Qt::SortOrder> directions;
+};
+
+// ---------------------------------------------------------------------------
+// The comparison of rows on one column for the many comparisons of one sort
+// or one look along the rows: compareRows, with each text that the hook
+// leaves to the box folded once instead of at every comparison. A sort of
+// 100,000 names compares each of them some 30 times.
+//
+// QString::compare(a, b, Qt::CaseInsensitive) folds each UTF-16 unit on its
+// own (a low surrogate right after a high one as the whole code point) and
+// compares the folded values one by one; a text that begins the other comes
+// first. The values kept here are those very values, compared in the same
+// way, so every pair compares as it did: the same order, ties and all. They
+// are kept big-endian, so comparing them is comparing their bytes, which
+// memcmp does many at a time.
+class MyDesktopListBox::ColumnComparison {
+ public:
+  ColumnComparison(const MyDesktopListBox& box, int column)
+      : mBox(box), mColumn(column), mFolded(size_t(box.RowCount())) {}
+
+  // A sort compares every row: from now on, the first pair the hook leaves
+  // to the box has every text folded, not only its own two.
+  void foldAllAtOnce() { mFoldAll = true; }
+
+  // -1, 0 or 1 for rows a and b, as compareRows gives it.
+  int operator()(int a, int b) {
+    int result = 0;
+    // The hook is asked for every pair, as before: it may decline one pair
+    // and order another.
+    if (!mBox.mCompareRows || !mBox.mCompareRows(a, b, mColumn, result)) result = compareTexts(a, b);
+    return result < 0 ? -1 : (result > 0 ? 1 : 0);
+  }
+
+ private:
+  // Where a row's folded text stands in mUnits; begin -1 until it is folded.
+  struct Span {
+    qsizetype begin = -1;
+    qsizetype length = 0;
+  };
+
+  int compareTexts(int a, int b) {
+    Span& x = mFolded[size_t(a)];
+    Span& y = mFolded[size_t(b)];
+    if (x.begin < 0 || y.begin < 0) {
+      // A look along rows out of order stops at the first pair out of
+      // place: it folds the texts it compares, one by one.
+      if (mFoldAll) {
+        foldAll();
+      } else {
+        if (x.begin < 0) fold(a, x);
+        if (y.begin < 0) fold(b, y);
+      }
+    }
+    const size_t common = size_t(std::min(x.length, y.length));
+    if (common > 0) {
+      const int order = std::memcmp(mUnits.data() + x.begin, mUnits.data() + y.begin, common * sizeof(char32_t));
+      if (order != 0) return order;
+    }
+    return x.length < y.length ? -1 : (x.length > y.length ? 1 : 0);
+  }
+
+  // In row order, with the cells and the characters of the rows further on
+  // asked for before they are needed: each text lies two pointers away from
+  // its row, and without that the fold would wait for memory at every row.
+  Q_NEVER_INLINE void foldAll() {
+    const std::vector<Model::Row>& rows = mBox.mModel->rows;
+    constexpr size_t kCellsAhead = 32;
+    constexpr size_t kCharactersAhead = 16;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      if (row + kCellsAhead < rows.size()) __builtin_prefetch(rows[row + kCellsAhead].texts.constData() + mColumn);
+      if (row + kCharactersAhead < rows.size()) {
+        __builtin_prefetch(rows[row + kCharactersAhead].texts.at(mColumn).constData());
+      }
+      if (mFolded[row].begin < 0) fold(int(row), mFolded[row]);
+    }
+  }
+
+  Q_NEVER_INLINE void fold(int row, Span& span) {
+    const QString& text = mBox.mModel->text(row, mColumn);
+    if (mUnits.empty()) mUnits.reserve(mFolded.size() * 16);
+    span.begin = qsizetype(mUnits.size());
+    span.length = text.size();
+    char16_t last = 0;
+    for (const QChar c : text) {
+      const char16_t unit = c.unicode();
+      if (unit < 0x80) {
+        // ASCII folds only its capitals, as QChar does.
+        mUnits.push_back(qToBigEndian(char32_t(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit)));
+      } else {
+        const char32_t point = QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(last)
+                                   ? QChar::surrogateToUcs4(last, unit)
+                                   : char32_t(unit);
+        mUnits.push_back(qToBigEndian(QChar::toCaseFolded(point)));
+      }
+      last = unit;
+    }
+  }
+
+  const MyDesktopListBox& mBox;
+  const int mColumn;
+  std::vector<Span> mFolded;     // by row number
+  std::vector<char32_t> mUnits;  // the folded texts, one after another, big-endian
+  bool mFoldAll = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -489,10 +596,10 @@ int MyDesktopListBox::compareRows(int a, int b, int column) const {
 
 void MyDesktopListBox::forgetOrder() { mOrderColumn = -1; }
 
-bool MyDesktopListBox::inOrderOn(int column, Qt::SortOrder order) const {
+bool MyDesktopListBox::inOrderOn(ColumnComparison& compare, Qt::SortOrder order) const {
   const int n = RowCount();
   for (int row = 1; row < n; ++row) {
-    const int r = compareRows(row - 1, row, column);
+    const int r = compare(row - 1, row);
     if (order == Qt::AscendingOrder ? r > 0 : r < 0) return false;
   }
   return true;
@@ -507,7 +614,8 @@ bool MyDesktopListBox::IsInOrder() const {
 
 void MyDesktopListBox::LearnOrder(int column, Qt::SortOrder order) {
   if (column < 0 || column >= mModel->columns) return;
-  if (!inOrderOn(column, order)) return;
+  ColumnComparison compare(*this, column);
+  if (!inOrderOn(compare, order)) return;
   mOrderColumn = column;
   mOrderDirection = order;
 }
@@ -519,8 +627,11 @@ void MyDesktopListBox::Sort() {
   // before they are sorted (a stable sort leaves rows in order as they are).
   if (column < 0 || column >= mModel->columns || IsInOrder()) return;
   const Qt::SortOrder order = ColumnSortDirection(column);
-  if (!inOrderOn(column, order)) {
-    mModel->sortRows(order, [&](int a, int b) { return compareRows(a, b, column); });
+  // One comparison for the look and the sort: each text is folded once.
+  ColumnComparison compare(*this, column);
+  if (!inOrderOn(compare, order)) {
+    compare.foldAllAtOnce();
+    mModel->sortRows(order, compare);
   }
   mOrderColumn = column;
   mOrderDirection = order;

@@ -158,6 +158,7 @@ class MyDesktopListBox : public QTreeView {
   class Model;
   class Header;
   class Delegate;
+  class ColumnComparison;
   void headerClicked(int section);
   void reportSelection();
   // -1, 0 or 1 for rows a and b on `column`, through the comparison hook.
@@ -172,7 +173,7 @@ class MyDesktopListBox : public QTreeView {
   // The rows stand in the order of mOrderColumn in mOrderDirection (-1: no
   // order known).
   void forgetOrder();
-  bool inOrderOn(int column, Qt::SortOrder order) const;
+  bool inOrderOn(ColumnComparison& compare, Qt::SortOrder order) const;
   int mOrderColumn = -1;
   Qt::SortOrder mOrderDirection = Qt::AscendingOrder;
   // Reports made so far: tells a press or setListIndex whether Qt's selection

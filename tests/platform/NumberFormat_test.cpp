@@ -37,6 +37,15 @@ TEST_P(NumberFormatTest, Formats) {
   const NumberFormat::Formatter format(QString::fromUtf8(c.pattern), QLocale(QString::fromUtf8(c.locale)));
   EXPECT_EQ(format(c.value), QString::fromUtf8(c.expected)) << c.value << " with " << c.pattern;
   EXPECT_EQ(format(c.value), QString::fromUtf8(c.expected)) << "a second value with the same formatter";
+  // Taken apart once and kept, for any locale: the one it was last used in
+  // leaves nothing behind.
+  const NumberFormat::Pattern pattern(QString::fromUtf8(c.pattern));
+  for (const char* other : {"de_DE", "en_US", "fr_FR"}) {
+    const QLocale locale{QString::fromUtf8(other)};
+    EXPECT_EQ(pattern.format(c.value, locale), NumberFormat::format(c.value, QString::fromUtf8(c.pattern), locale))
+        << c.value << " with " << c.pattern << " in " << other;
+  }
+  EXPECT_EQ(pattern.format(c.value, QLocale(QString::fromUtf8(c.locale))), QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
 
 #include "TestSupport.h"
 #include "common/MyBaseWindow.h"
@@ -336,6 +340,176 @@ TEST_F(ListBoxTest, RowsAddedTogetherAreAsRowsAddedOneByOne) {
   EXPECT_TRUE(reported.isEmpty());
   EXPECT_FALSE(box.IsInOrder());
 }
+
+// ---- the order of names ----
+
+// Names that compare in every way a case-blind comparison can go wrong:
+// equal ones, ones that differ only by case, accents (composed and not),
+// letters whose folding is not their lower case, other scripts, characters
+// beyond the 16-bit range (paired and unpaired surrogates), digits, blanks
+// and empty names.
+const QStringList& trickyNames() {
+  static const QStringList names = [] {
+    // Texts between "|", written as code points, so the source needs no
+    // encoding of its own.
+    const std::u32string_view groups[] = {
+        // Empty and blank names, case, digits, signs between the capitals
+        // and the small letters of ASCII.
+        U"||| | Steel|Steel|steel|STEEL|Steel |Stahl 1.4301|stahl 1.4301|Stahl 10|Stahl 9|Stahl 09|Material 2|"
+        U"Material 10|a|A|b|Z|_|[|`|{|@|0|9|1.2.3|1,5",
+        // Accents; letters that fold to another letter than their lower
+        // case, or to two, or not at all.
+        U"\u00E4|\u00C4|a\u0308|A\u0308|Stra\u00DFe|STRASSE|strasse|\u00DF|\u1E9E|ss|SS|\u03A3|\u03C3|\u03C2|K|k|"
+        U"\u212A|\u00C5|\u00E5|\u212B|\u0130|\u0131|i|I|\u01C4|\u01C5|\u01C6|\u2126|\u03C9|\u03A9|\u00B5|\u03BC|"
+        U"\u039C|\u1E9B|\u1E61|\u00FF|\u0178|\uFB00|ff|\u24B6|\u24D0|\uFF21|\uFF41|\uFF11\uFF10",
+        // Greek, Cyrillic, Chinese and Japanese names.
+        U"\u0391\u03BB\u03BF\u03C5\u03BC\u03AF\u03BD\u03B9\u03BF|\u0391\u039B\u039F\u03A5\u039C\u038A\u039D\u0399\u039F|"
+        U"\u0421\u0442\u0430\u043B\u044C|\u0421\u0422\u0410\u041B\u042C|\u0441\u0442\u0430\u043B\u044C|\u92FC|\u92FC\u6750|"
+        U"\u30A2\u30EB\u30DF",
+        // Beyond 16 bits (a capital and its small letter, a bolt), and the
+        // top of the 16-bit range.
+        U"\U00010400|\U00010428|x\U00010400|x\U00010428|x\U00010400y|\U0001F529|\U0001F529a|\uFFFF|\uFFFD|\uE000"};
+    QStringList n;
+    for (const std::u32string_view group : groups) {
+      size_t begin = 0;
+      for (size_t bar = group.find(U'|'); begin <= group.size(); bar = group.find(U'|', begin)) {
+        const std::u32string_view text = group.substr(begin, bar == group.npos ? group.npos : bar - begin);
+        n.append(QString::fromUcs4(text.data(), qsizetype(text.size())));
+        if (bar == group.npos) break;
+        begin = bar + 1;
+      }
+    }
+    // Surrogates without their partner, alone, before or after a letter,
+    // and the wrong way round; a NUL inside a name.
+    for (const std::u16string_view text :
+         {u"x\xD801", u"x\xDC00", u"\xD801x", u"\xDC00x", u"\xD801", u"\xDC28", u"\xDC00\xD801", u"\xD801\xD801\xDC00",
+          u"\xD801\xDC00\xDC00", u"\xD801\xDC28"}) {
+      n.append(QStringView(text.data(), qsizetype(text.size())).toString());
+    }
+    n.append(QStringView(u"a\0b", 3).toString());
+    return n;
+  }();
+  return names;
+}
+
+// The comparison the box made for each pair of a sort before it folded
+// each text once: the order it gives is the order a sort must keep.
+int pairwiseComparison(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
+
+// The order of rows (by their number in `texts`) that a stable sort with
+// that comparison gives.
+std::vector<int> orderByPairs(const QStringList& texts, Qt::SortOrder order) {
+  std::vector<int> rows(size_t(texts.size()));
+  std::iota(rows.begin(), rows.end(), 0);
+  std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+    const int r = pairwiseComparison(texts[a], texts[b]);
+    return order == Qt::AscendingOrder ? r < 0 : r > 0;
+  });
+  return rows;
+}
+
+struct NameSortCase {
+  const char* name;
+  int column;  // 0 names, 1 codes: the columns the box orders by their texts
+  Qt::SortOrder order;
+};
+
+void PrintTo(const NameSortCase& c, std::ostream* os) { *os << c.name; }
+
+class NameSortTest : public ListBoxTest, public testing::WithParamInterface<NameSortCase> {
+ protected:
+  // Rows with the texts in the column sorted on and their number in column
+  // 3; the hook orders the number columns, as the windows' does, and leaves
+  // the texts to the box.
+  void fill(const QStringList& texts) {
+    box.setSortingColumn(-1);
+    std::vector<MyDesktopListBox::NewRow> rows;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      MyDesktopListBox::NewRow row{{"", "", "1", QString::number(i)}, {std::nullopt, std::nullopt, 1.0, double(i)}, i};
+      row.cells[GetParam().column] = texts[i];
+      rows.push_back(std::move(row));
+    }
+    box.RemoveAllRows();
+    box.AddRows(std::move(rows));
+    box.setCompareRowsHandler([this](int row1, int row2, int column, int& result) {
+      if (column < 2) return false;
+      const double x = *box.CellNumber(row1, column), y = *box.CellNumber(row2, column);
+      result = x < y ? -1 : (x > y ? 1 : 0);
+      return true;
+    });
+  }
+
+  std::vector<int> sortedRows() {
+    box.setColumnSortDirection(GetParam().column, GetParam().order);
+    box.setSortingColumn(GetParam().column);
+    box.Sort();
+    std::vector<int> rows;
+    for (int r = 0; r < box.RowCount(); ++r) rows.push_back(int(box.RowTag(r)));
+    return rows;
+  }
+};
+
+// Each pair of names on its own: two rows sorted one way and the other show
+// the sign of their comparison, so every pair must compare exactly as it
+// did, equal ones included.
+TEST_P(NameSortTest, EveryPairOfTrickyNamesComparesAsBefore) {
+  const QStringList& names = trickyNames();
+  for (const QString& first : names) {
+    for (const QString& second : names) {
+      const QStringList pair = {first, second};
+      fill(pair);
+      ASSERT_EQ(sortedRows(), orderByPairs(pair, GetParam().order))
+          << "\"" << first.toStdString() << "\" and \"" << second.toStdString() << "\"";
+    }
+  }
+}
+
+// Thousands of names made of the tricky ones and of case changes, many of
+// them equal, sorted from a random order: the same order, ties and all. So
+// is the first Add of a material to such a list, which sorts it first.
+TEST_P(NameSortTest, ARandomListSortsAsBefore) {
+  std::mt19937 random(26);
+  const QStringList& pieces = trickyNames();
+  const auto pick = [&](qsizetype size) { return qsizetype(random() % quint32(size)); };
+  QStringList texts;
+  for (int i = 0; i < 3000; ++i) {
+    QString text;
+    for (int parts = int(random() % 4); parts >= 0; --parts) text += pieces[pick(pieces.size())];
+    switch (random() % 4) {
+      case 0:
+        text = text.toUpper();
+        break;
+      case 1:
+        text = text.toLower();
+        break;
+      default:
+        break;
+    }
+    // Some names come back, as in a list with twins.
+    texts.append(i > 0 && random() % 5 == 0 ? texts[pick(texts.size())] : text);
+  }
+  fill(texts);
+  EXPECT_EQ(sortedRows(), orderByPairs(texts, GetParam().order));
+
+  fill(texts);
+  box.setColumnSortDirection(GetParam().column, GetParam().order);
+  box.setSortingColumn(GetParam().column);
+  QStringList cells = {"", "", "1", "3000"};
+  cells[GetParam().column] = pieces[5];
+  const int at = box.AddRowInOrder(cells, {std::nullopt, std::nullopt, 1.0, 3000.0});
+  box.setRowTag(at, 3000);
+  std::vector<int> rows;
+  for (int r = 0; r < box.RowCount(); ++r) rows.push_back(int(box.RowTag(r)));
+  texts.append(pieces[5]);
+  EXPECT_EQ(rows, orderByPairs(texts, GetParam().order)) << "a stable sort with the new row added last";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NameSortTest,
+                         testing::Values(NameSortCase{"NamesAscending", 0, Qt::AscendingOrder},
+                                         NameSortCase{"NamesDescending", 0, Qt::DescendingOrder},
+                                         NameSortCase{"CodesAscending", 1, Qt::AscendingOrder},
+                                         NameSortCase{"CodesDescending", 1, Qt::DescendingOrder}),
+                         [](const testing::TestParamInfo<NameSortCase>& info) { return std::string(info.param.name); });
 
 // ---- a click after the rows moved ----
 

@@ -15,6 +15,7 @@
 
 #include "TestSupport.h"
 #include "model/ResultDisplay.h"
+#include "platform/NumberFormat.h"
 #include "widgets/NumTextField.h"
 #include "widgets/ResultTextFieldForce.h"
 #include "widgets/ResultTextFieldRotation.h"
@@ -123,6 +124,48 @@ TEST(ResultTextField, ExponentTablesPerKind) {
       const bool inTable = e >= r.first && e <= r.last;
       EXPECT_EQ(ResultDisplay::PatternFor(r.kind, e) == ResultDisplay::kDefaultPattern, !inTable)
           << int(r.kind) << " " << e;
+    }
+  }
+}
+
+// Every pattern of the tables, kind by kind and exponent by exponent, and
+// the text it gives for a value of that exponent in one locale after
+// another: the patterns are kept from one display to the next, the locale's
+// decimal separator is not.
+TEST(ResultTextField, EachExponentsPatternAndItsTextInEachLocale) {
+  const char* const six = "0.000000;-0.000000;\\-";
+  const char* const five = "0.00000;-0.00000;\\-";
+  const char* const four = "0.0000;-0.0000;\\-";
+  const char* const three = "#.000;-#.000;\\-";
+  const char* const two = "#.00;-#.00;\\-";
+  const char* const one = "#.0;-#.0;\\-";
+  const char* const whole = "#;-#;\\-";
+  const char* const none = ResultDisplay::kDefaultPattern;
+  // Exponents -4 to 5: stiffness, force, stress, rotation.
+  const char* const table[10][4] = {{none, six, none, none},  {none, six, six, six},        {four, five, five, five},
+                                    {four, four, four, four}, {three, three, three, three}, {two, two, two, two},
+                                    {one, one, one, one},     {whole, whole, whole, whole}, {none, whole, whole, whole},
+                                    {none, whole, none, none}};
+  const Kind kinds[] = {Kind::Stiffness, Kind::Force, Kind::Stress, Kind::Rotation};
+  const char* const units[] = {"N/m", "N", "MPa", "mrad"};
+  for (int k = 0; k < 4; ++k) {
+    const QString unit = QString::fromUtf8(units[k]);
+    const double factor = ResultDisplay::UnitConversionFactor(kinds[k], unit);
+    for (qint64 e = -6; e <= 7; ++e) {
+      SCOPED_TRACE(testing::Message() << "kind " << k << " exponent " << e);
+      const QString expected = QString::fromLatin1(e >= -4 && e <= 5 ? table[e + 4][k] : none);
+      EXPECT_EQ(ResultDisplay::PatternFor(kinds[k], e), expected);
+      if (kinds[k] == Kind::Force && e > 3) continue;  // reached after the kilo step
+      const double si = 1.23456 * std::pow(10.0, double(e)) * factor;
+      const QString english = NumberFormat::format(si / factor, expected, QLocale(QStringLiteral("en_US")));
+      QString comma = english;
+      comma.replace(QLatin1Char('.'), QLatin1Char(','));
+      for (const char* locale : {"en_US", "de_DE", "en_US", "fr_FR"}) {
+        const ResultDisplay::Display d = ResultDisplay::Format(kinds[k], si, unit, true, QLocale(locale));
+        EXPECT_EQ(d.exponent, e);
+        EXPECT_EQ(d.pattern, expected);
+        EXPECT_EQ(d.text, QLatin1String(locale) == QLatin1String("en_US") ? english : comma) << locale;
+      }
     }
   }
 }
