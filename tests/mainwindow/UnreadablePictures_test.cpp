@@ -50,16 +50,6 @@ class UnreadablePicturesTest : public LifecycleTest {
     ProjectPictures::resetForTesting();
   }
 
-  // The user opens a menu and closes it again.
-  static void openAndClose(LifeWindow& w, const char* menu) {
-    QMenu* shown = w.menuItem(QString::fromLatin1(menu))->menu();
-    shown->popup(w.mapToGlobal(QPoint(20, 20)));
-    QApplication::processEvents();
-    EXPECT_TRUE(shown->isVisible()) << menu;
-    shown->close();
-    QApplication::processEvents();
-  }
-
   QString told(const QString& language, const char* file, const QString& reason) const {
     return ProjectPictures::kPictureUnreadable(language).arg(
         QDir::toNativeSeparators(program.filePath(QString::fromLatin1(file))), reason);
@@ -78,14 +68,14 @@ TEST_F(UnreadablePicturesTest, AMissingAndABrokenFlagAreToldOnceAndTheMenusWorkO
   ASSERT_TRUE(messages.empty());
 
   // The Settings menu shows the flag of the language: German's is missing.
-  openAndClose(w, "SettingsMenu");
+  openAndCloseMenu(w, "SettingsMenu");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], told(de, "de.png", ProjectPictures::kFileMissing(de)));
   EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Eine Bilddatei des Programms"))) << messages[0].toStdString();
   EXPECT_TRUE(w.menuItem(QStringLiteral("SettingsLanguage"))->icon().isNull());
 
   // The Language submenu shows all five: only the broken one is new.
-  openAndClose(w, "SettingsLanguage");
+  openAndCloseMenu(w, "SettingsLanguage");
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], told(de, "fr.png", ProjectPictures::kNotAPicture(de)));
   for (const char* item : {"SettingsEnglish", "SettingsDutch", "SettingsSpanish"})
@@ -95,13 +85,13 @@ TEST_F(UnreadablePicturesTest, AMissingAndABrokenFlagAreToldOnceAndTheMenusWorkO
 
   // Once a run: the menus again, and a switch to French and back, say
   // nothing more; the switches work as ever.
-  openAndClose(w, "SettingsMenu");
-  openAndClose(w, "SettingsLanguage");
+  openAndCloseMenu(w, "SettingsMenu");
+  openAndCloseMenu(w, "SettingsLanguage");
   w.menuItem(QStringLiteral("SettingsFrench"))->trigger();
   EXPECT_EQ(w.cmdExit->text(), MyBaseWindow::kClose(QStringLiteral("fr")));
-  openAndClose(w, "SettingsMenu");
+  openAndCloseMenu(w, "SettingsMenu");
   w.menuItem(QStringLiteral("SettingsDutch"))->trigger();
-  openAndClose(w, "SettingsMenu");
+  openAndCloseMenu(w, "SettingsMenu");
   EXPECT_FALSE(w.menuItem(QStringLiteral("SettingsLanguage"))->icon().isNull());
   w.menuItem(QStringLiteral("SettingsGerman"))->trigger();
   EXPECT_EQ(w.cmdExit->text(), MyBaseWindow::kClose(de));

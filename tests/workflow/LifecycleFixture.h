@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -142,6 +143,16 @@ class LifecycleTest : public ::testing::Test {
     MySettings::Document doc = MySettings::Document::parse(bytes.toStdString(), nullptr, false);
     EXPECT_TRUE(doc.is_object()) << "not a valid settings file: " << bytes.toStdString();
     return doc.is_object() ? doc : MySettings::Document::object();
+  }
+
+  // The user opens one of the window's menus and closes it again.
+  static void openAndCloseMenu(LifeWindow& w, const char* menu) {
+    QMenu* shown = w.menuItem(QString::fromLatin1(menu))->menu();
+    shown->popup(w.mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    EXPECT_TRUE(shown->isVisible()) << menu;
+    shown->close();
+    QApplication::processEvents();
   }
 
   // A settings file of a program that has been started before.

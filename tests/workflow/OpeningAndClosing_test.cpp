@@ -420,19 +420,11 @@ TEST_F(LifecycleTest, StartUpReadsNoFlagTheMenusReadThemWhenTheyOpen) {
   for (const char* item : languages) EXPECT_TRUE(w.menuItem(QString::fromLatin1(item))->icon().isNull()) << item;
   EXPECT_TRUE(w.menuItem(QStringLiteral("SettingsLanguage"))->icon().isNull());
 
-  const auto openAndClose = [&](const char* menu) {
-    QMenu* shown = w.menuItem(QString::fromLatin1(menu))->menu();
-    shown->popup(w.mapToGlobal(QPoint(20, 20)));
-    QApplication::processEvents();
-    EXPECT_TRUE(shown->isVisible()) << menu;
-    shown->close();
-    QApplication::processEvents();
-  };
   const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
 
-  openAndClose("SettingsMenu");
+  openAndCloseMenu(w, "SettingsMenu");
   EXPECT_EQ(ProjectPictures::filesRead(), atStart + QStringList({"nl.png", "nl@2x.png", "nl@3x.png"}));
-  openAndClose("SettingsLanguage");
+  openAndCloseMenu(w, "SettingsLanguage");
   QStringList read = ProjectPictures::filesRead();
   read.sort();
   EXPECT_EQ(read, (QStringList{"Mail16x16.png", "Variabelen-Transp.gif", "Web16x16.png", "de.png", "es.png", "fr.png",
@@ -449,8 +441,8 @@ TEST_F(LifecycleTest, StartUpReadsNoFlagTheMenusReadThemWhenTheyOpen) {
   const QImage german = ProjectPictures::de().toImage();
   const QStringList before = ProjectPictures::filesRead();
   w.menuItem(QStringLiteral("SettingsGerman"))->trigger();
-  openAndClose("SettingsMenu");
-  openAndClose("SettingsLanguage");
+  openAndCloseMenu(w, "SettingsMenu");
+  openAndCloseMenu(w, "SettingsLanguage");
   EXPECT_EQ(ProjectPictures::filesRead(), before);
   EXPECT_EQ(image(w.menuItem(QStringLiteral("SettingsLanguage"))->icon()), german);
 }
