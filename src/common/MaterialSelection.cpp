@@ -1,6 +1,8 @@
 #include "common/MaterialSelection.h"
 
 #include <QObject>
+#include <algorithm>
+#include <vector>
 
 #include "widgets/MyDesktopListBox.h"
 
@@ -39,15 +41,32 @@ QString MaterialSelection::SelectedCell(int column) const {
   return row < 0 ? QString() : mBox->CellText(row, column);
 }
 
-int MaterialSelection::RowOfMaterial(const QString& name, const QString& code) const {
-  if (!mBox) return -1;
-  // The first in file order, whatever order the list shows.
-  int found = -1;
-  for (int row = 0; row < mBox->RowCount(); ++row) {
-    if (mBox->CellText(row, 0) != name || mBox->CellText(row, 1) != code) continue;
-    if (found < 0 || mBox->RowTag(row) < mBox->RowTag(found)) found = row;
+namespace {
+
+// The rows of `box` with that name and code, in file order.
+std::vector<int> rowsOfMaterial(const MyDesktopListBox& box, const QString& name, const QString& code) {
+  std::vector<int> rows;
+  for (int row = 0; row < box.RowCount(); ++row) {
+    if (box.CellText(row, 0) == name && box.CellText(row, 1) == code) rows.push_back(row);
   }
-  return found;
+  // File order, whatever order the list shows.
+  std::sort(rows.begin(), rows.end(), [&](int a, int b) { return box.RowTag(a) < box.RowTag(b); });
+  return rows;
+}
+
+}  // namespace
+
+int MaterialSelection::RowOfMaterial(const QString& name, const QString& code, int twinsBefore) const {
+  if (!mBox) return -1;
+  const std::vector<int> rows = rowsOfMaterial(*mBox, name, code);
+  if (rows.empty()) return -1;
+  return twinsBefore >= 0 && std::size_t(twinsBefore) < rows.size() ? rows[std::size_t(twinsBefore)] : rows.front();
+}
+
+int MaterialSelection::TwinsBefore(int row) const {
+  if (!mBox || row < 0 || row >= mBox->RowCount()) return 0;
+  const std::vector<int> rows = rowsOfMaterial(*mBox, mBox->CellText(row, 0), mBox->CellText(row, 1));
+  return int(std::find(rows.begin(), rows.end(), row) - rows.begin());
 }
 
 int MaterialSelection::RowOfStored(qint64 place, const QString& name, const QString& code) const {

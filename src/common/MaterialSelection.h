@@ -49,9 +49,13 @@ class MaterialSelection {
   // in another order.
   QString Name() const { return SelectedCell(0); }
   QString Code() const { return SelectedCell(1); }
-  // The row of the first material in file order with that name and code,
-  // -1 when there is none.
-  int RowOfMaterial(const QString& name, const QString& code) const;
+  // The row of the material in file order with that name and code that has
+  // `twinsBefore` others of that name and code before it in the file; the
+  // first of them when the list holds fewer, -1 when it holds none.
+  int RowOfMaterial(const QString& name, const QString& code, int twinsBefore = 0) const;
+  // How many materials of the same name and code as `row` stand before it
+  // in the file (0 for none, or no row).
+  int TwinsBefore(int row) const;
   // The row of a material a settings or hinge document stores, for both
   // alike: the row at its place when that row has its name and code (of
   // twins, the one that was chosen); else the first with its name and code;

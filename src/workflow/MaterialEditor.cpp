@@ -1,6 +1,6 @@
 // The main window's Material button: it opens the material editor and, when
 // the editor applied a new list, reloads the main list and selects the
-// material that was selected before.
+// material that was selected before (of two alike, the same one).
 
 #include "core/Globals.h"
 #include "editor/EditMaterial.h"
@@ -14,6 +14,8 @@ void OrvalinMain::cmdMaterial_Pressed() {
     const int row = mMaterials.Row();
     const QString name = mMaterials.Name();
     const QString code = mMaterials.Code();
+    // Of two materials alike, the one chosen: the editor keeps their order.
+    const int twinsBefore = mMaterials.TwinsBefore(row);
 
     EditMaterial* editor = EditMaterial::instance();
     CenterWindowToParent(this, editor);
@@ -25,7 +27,7 @@ void OrvalinMain::cmdMaterial_Pressed() {
     // material values the user is working with.
     if (ChangesAreMade) {
       progress = 40;
-      LoadMaterialsToListbox([&] { return row < 0 ? -1 : mMaterials.RowOfMaterial(name, code); });
+      LoadMaterialsToListbox([&] { return row < 0 ? -1 : mMaterials.RowOfMaterial(name, code, twinsBefore); });
     }
     // However the editor closed, the focus goes where a calculation leaves
     // it, not back to the Material button: the next space bar calculates

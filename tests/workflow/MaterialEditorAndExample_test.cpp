@@ -138,6 +138,47 @@ TEST_F(MaterialButtonTest, CancelAfterEditsChangesNeitherFileNorListNorTheValues
   EXPECT_EQ(w.txtEmod->text(), QStringLiteral("99"));
 }
 
+// Of two materials alike, the one chosen stays chosen when the editor closes
+// and the list is read again, after an Apply that moved both and after a
+// later Cancel: its values, not its twin's, stay in the fields.
+TEST_F(MaterialButtonTest, TheChosenOfTwoMaterialsAlikeStaysChosenAfterTheEditor) {
+  writeIni(storedSettings());
+  writeList(kListWithTwins);  // Brass CW614N at places 1 (97/250) and 3 (98/251)
+  LifeWindow& w = open();
+  const auto chooseSecondBrass = [&] {
+    for (int row = 0; row < w.lstMat->RowCount(); ++row) {
+      if (w.lstMat->CellText(row, 0) == QStringLiteral("Brass") && w.lstMat->CellText(row, 2) == QStringLiteral("98")) {
+        w.lstMat->setListIndex(row);
+      }
+    }
+    ASSERT_EQ(w.txtEmod->text(), QStringLiteral("98"));
+  };
+  chooseSecondBrass();
+  editMaterials(w, [](EditMaterial& e) {
+    e.txtName->setText(QStringLiteral("Aluminium"));
+    e.txtCode->setText(QStringLiteral("6082"));
+    e.txtEmod->setText(QStringLiteral("70"));
+    e.txtMaxS->setText(QStringLiteral("260"));
+    e.txtEmodImp->setText(QStringLiteral("10153"));
+    e.txtMaxSImp->setText(QStringLiteral("37710"));
+    e.cmdAdd->click();
+    e.cmdApply->click();
+  });
+  ASSERT_EQ(w.lstMat->RowCount(), 5);
+  ASSERT_GE(w.lstMat->ListIndex(), 0);
+  EXPECT_EQ(w.lstMat->CellText(w.lstMat->ListIndex(), 2), QStringLiteral("98"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("98"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("251"));
+
+  // Once a list was applied, every close reads it again: a Cancel too.
+  chooseSecondBrass();
+  editMaterials(w, [](EditMaterial& e) { e.cmdCancel->click(); });
+  ASSERT_GE(w.lstMat->ListIndex(), 0);
+  EXPECT_EQ(w.lstMat->CellText(w.lstMat->ListIndex(), 2), QStringLiteral("98"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("251"));
+  EXPECT_TRUE(errorReports.empty());
+}
+
 TEST_F(MaterialButtonTest, AfterApplyARemovedMaterialLeavesNothingSelected) {
   writeIni(storedSettings());
   writeList(kList);
