@@ -139,8 +139,8 @@ TEST_F(MaterialButtonTest, CancelAfterEditsChangesNeitherFileNorListNorTheValues
 }
 
 // Of two materials alike, the one chosen stays chosen when the editor closes
-// and the list is read again, after an Apply that moved both and after a
-// later Cancel: its values, not its twin's, stay in the fields.
+// after an Apply that moved both and the list is read again: its values, not
+// its twin's, stay in the fields.
 TEST_F(MaterialButtonTest, TheChosenOfTwoMaterialsAlikeStaysChosenAfterTheEditor) {
   writeIni(storedSettings());
   writeList(kListWithTwins);  // Brass CW614N at places 1 (97/250) and 3 (98/251)
@@ -170,7 +170,7 @@ TEST_F(MaterialButtonTest, TheChosenOfTwoMaterialsAlikeStaysChosenAfterTheEditor
   EXPECT_EQ(w.txtEmod->text(), QStringLiteral("98"));
   EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("251"));
 
-  // Once a list was applied, every close reads it again: a Cancel too.
+  // A later Cancel reads nothing again and keeps the choice too.
   chooseSecondBrass();
   editMaterials(w, [](EditMaterial& e) { e.cmdCancel->click(); });
   ASSERT_GE(w.lstMat->ListIndex(), 0);
