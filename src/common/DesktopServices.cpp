@@ -23,7 +23,7 @@
 #include "platform/LocalFileOpener.h"
 #include "platform/TextCatalogue.h"
 #include "widgets/DialogBackends.h"
-#include "widgets/ProjectPictures.h"
+#include "widgets/InterfaceLanguage.h"
 
 namespace {
 
@@ -142,9 +142,9 @@ void install() {
   // of the windows.
   Globals::setReportHooks(
       {&mainWindowTitle, [](const QString& body) { Globals::SendMail(body, MyBaseWindow::Language); }});
-  // A picture file that cannot be read is told in the language of the
-  // windows.
-  ProjectPictures::setLanguageSource([] { return MyBaseWindow::Language; });
+  // A number field's tooltip and the caution about a picture file speak the
+  // language of the windows.
+  InterfaceLanguage::setSource([] { return MyBaseWindow::Language; });
 }
 
 }  // namespace DesktopServices

@@ -31,7 +31,6 @@
 #include "platform/NumberFormat.h"
 #include "widgets/Appearance.h"
 #include "widgets/MyDesktopListBox.h"
-#include "widgets/NumTextField.h"
 
 QString MyBaseWindow::Language;
 bool MyBaseWindow::ChangesAreMade = false;
@@ -77,8 +76,6 @@ MyBaseWindow::MyBaseWindow()
       AllPrefs(&MySettings::getInstance()),
       MsgBox(std::make_shared<MyMessageBox>()) {
   openWindows().append(this);
-  // The number fields of every window speak the interface language.
-  NumTextField::setLanguageSource([] { return Language; });
 }
 MyBaseWindow::~MyBaseWindow() { openWindows().removeAll(this); }
 

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/TextCatalogue.h"
+#include "widgets/InterfaceLanguage.h"
 
 namespace {
 
@@ -49,11 +50,6 @@ class Checking {
   bool mPrevious;
 };
 
-std::function<QString()>& languageSource() {
-  static std::function<QString()> source;
-  return source;
-}
-
 // Whether a separator stands in the way of this text: the other one of "."
 // and ",", or a second one where the field takes one at most.
 bool hasRefusedSeparator(const QString& text) {
@@ -84,14 +80,12 @@ QString NumTextField::kDecimalSeparator(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("NumTextField", "Decimal separator: %1", "kDecimalSeparator"), lang);
 }
 
-void NumTextField::setLanguageSource(std::function<QString()> source) { languageSource() = std::move(source); }
-
 void NumTextField::ReplaceTextOnTyping() { mReplaceOnTyping = true; }
 
 void NumTextField::ShowSeparatorTip() {
-  const QString language = languageSource() ? languageSource()() : QString();
   // Below the cursor, where the user looks while typing, clear of the text.
-  QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()), kDecimalSeparator(language).arg(DecimalSep()), this);
+  QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()),
+                     kDecimalSeparator(InterfaceLanguage::current()).arg(DecimalSep()), this);
 }
 
 bool NumTextField::CouldBeTyped(const QString& text) {

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QString>
-#include <functional>
 
 class QContextMenuEvent;
 class QDragEnterEvent;
@@ -64,12 +63,9 @@ class NumTextField : public QLineEdit {
   // of the text, ends this.
   void ReplaceTextOnTyping();
 
-  // The tooltip that answers a refused separator, in `lang`; %1 is the
-  // separator.
+  // The tooltip that answers a refused separator, in `lang` (the field shows
+  // it in the interface language, InterfaceLanguage); %1 is the separator.
   static QString kDecimalSeparator(const QString& lang);
-  // Where the fields' messages find the program's interface language; until
-  // one is given, they use the system language.
-  static void setLanguageSource(std::function<QString()> source);
 
  Q_SIGNALS:
   void keyReleased(int key);

@@ -13,6 +13,7 @@
 #include "core/RWfiles.h"
 #include "platform/SystemEnvironment.h"
 #include "platform/TextCatalogue.h"
+#include "widgets/InterfaceLanguage.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ std::set<QString>& toldFiles() {
   static std::set<QString> paths;
   return paths;
 }
-
-std::function<QString()>& languageSource() {
-  static std::function<QString()> source;
-  return source;
-}
-
-QString cautionLanguage() { return languageSource() ? languageSource()() : QString(); }
 
 QStringList& filesReadSoFar() {
   static QStringList names;
@@ -75,7 +69,7 @@ QImage readPictureFile(const QString& path, QString* reason, const QString& lang
 QImage readPicture(const QString& name) {
   filesReadSoFar().append(name);
   const QString path = QDir(SystemEnvironment::programFolder()).filePath(name);
-  const QString language = cautionLanguage();
+  const QString language = InterfaceLanguage::current();
   QString reason;
   QImage image = readPictureFile(path, &reason, language);
   if (image.isNull()) tellUnreadable(path, reason, language);
@@ -193,8 +187,6 @@ QString kNoPermission(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("ProjectPictures", "There is no permission to read it.", "kNoPermission"),
                              lang);
 }
-
-void setLanguageSource(std::function<QString()> source) { languageSource() = std::move(source); }
 
 QPixmap flagForLanguage(const QString& code) {
   const QString c = code.toLower();

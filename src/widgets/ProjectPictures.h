@@ -4,7 +4,6 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // The pictures the program shows, read from the picture files installed
 // beside the program (SystemEnvironment::programFolder()).
@@ -23,7 +22,7 @@
 // own resolution.
 //
 // A picture file that is missing or cannot be read is told once a run, in a
-// caution that names its whole path and the reason (it does not exist, is
+// caution in the interface language (InterfaceLanguage) that names its whole path and the reason (it does not exist, is
 // not a regular file, holds no picture, may not be read); later requests try
 // it again without a new caution.
 //
@@ -63,10 +62,6 @@ QIcon flagIconForLanguage(const QString& code);
 // finest present), with that ratio set. Without a readable 1x file there is
 // no picture; a missing higher resolution is only left out.
 QPixmap loadFromFiles(const QStringList& names, qreal devicePixelRatio);
-
-// The language of the cautions about picture files: the window layer gives
-// the interface language (without a source: the system language).
-void setLanguageSource(std::function<QString()> source);
 
 // The caution: %1 the file's whole path, %2 the reason, one of the three
 // below or the system's.

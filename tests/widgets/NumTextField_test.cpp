@@ -21,6 +21,8 @@
 
 #include "TestSupport.h"
 #include "core/MessageDialogBackend.h"
+#include "common/DesktopServices.h"
+#include "widgets/InterfaceLanguage.h"
 #include "widgets/NumTextField.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
@@ -390,7 +392,7 @@ TEST(NumTextField, TheSeparatorTooltipSpeaksTheInterfaceLanguage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
     TestSupport::ScopedLocale locale(QString::fromLatin1(c.locale));
-    NumTextField::setLanguageSource([&c] { return QString::fromLatin1(c.language); });
+    InterfaceLanguage::setSource([&c] { return QString::fromLatin1(c.language); });
     hideToolTip();
     NumTextField field;
     QTest::keyClick(&field, c.key);
@@ -398,7 +400,7 @@ TEST(NumTextField, TheSeparatorTooltipSpeaksTheInterfaceLanguage) {
     EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip));
     hideToolTip();
   }
-  NumTextField::setLanguageSource({});
+  DesktopServices::install();  // the windows' language again
 }
 
 // After ReplaceTextOnTyping the next edit replaces the whole text, though

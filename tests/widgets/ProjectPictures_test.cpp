@@ -13,6 +13,7 @@
 #include "platform/SystemEnvironment.h"
 #include "platform/SystemLog.h"
 #include "platform/TextCatalogue.h"
+#include "widgets/InterfaceLanguage.h"
 #include "widgets/ProjectPictures.h"
 
 namespace {
@@ -216,7 +217,7 @@ TEST_F(ProjectPicturesInFolder, DutchFlagTakesTheResolutionThatSuitsTheScreen) {
 // windows' language that names the whole path of the file and why; the
 // program goes on without the picture, and no program fault is reported.
 TEST_F(ProjectPicturesInFolder, AnUnreadablePictureIsToldOnceWithItsPathAndWhy) {
-  ProjectPictures::setLanguageSource([] { return QStringLiteral("de"); });
+  InterfaceLanguage::setSource([] { return QStringLiteral("de"); });
   const QString de = QStringLiteral("de");
   // The program's catalogues beside it, as installed.
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("translations")));
