@@ -50,20 +50,39 @@ class Checking {
   bool mPrevious;
 };
 
-// Whether a separator stands in the way of this text: the other one of "."
-// and ",", or a second one where the field takes one at most.
-bool hasRefusedSeparator(const QString& text) {
+// What a text holds beside its digits, judged in the current locale.
+struct NonDigits {
+  qsizetype separators = 0;     // the locale's decimal separator
+  bool otherSeparator = false;  // the other one of "." and ","
+  bool other = false;           // anything else
+  // The locale's separator may stand once at most where it is "." or ",".
+  bool tooManySeparators = false;
+};
+
+NonDigits nonDigitsOf(const QString& text) {
   const QString separator = QLocale().decimalPoint();
-  qsizetype own = 0;
+  NonDigits found;
   for (const QChar c : text) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
+    // A separator of more than one character cannot come from one key.
     if (separator.size() == 1 && c == separator[0]) {
-      ++own;
+      ++found.separators;
     } else if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
-      return true;
+      found.otherSeparator = true;
+    } else {
+      found.other = true;
     }
   }
   const bool oneAtMost = separator == QLatin1String(".") || separator == QLatin1String(",");
-  return oneAtMost && own > 1;
+  found.tooManySeparators = oneAtMost && found.separators > 1;
+  return found;
+}
+
+// Whether a separator stands in the way of this text: the other one of "."
+// and ",", or a second one where the field takes one at most.
+bool hasRefusedSeparator(const QString& text) {
+  const NonDigits found = nonDigitsOf(text);
+  return found.otherSeparator || found.tooManySeparators;
 }
 
 }  // namespace
@@ -89,19 +108,8 @@ void NumTextField::ShowSeparatorTip() {
 }
 
 bool NumTextField::CouldBeTyped(const QString& text) {
-  const QString separator = QLocale().decimalPoint();
-  qsizetype separators = 0;
-  for (const QChar c : text) {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
-    // A separator of more than one character cannot come from one key.
-    if (separator.size() == 1 && c == separator[0]) {
-      ++separators;
-      continue;
-    }
-    return false;
-  }
-  const bool oneAtMost = separator == QLatin1String(".") || separator == QLatin1String(",");
-  return !oneAtMost || separators <= 1;
+  const NonDigits found = nonDigitsOf(text);
+  return !found.otherSeparator && !found.other && !found.tooManySeparators;
 }
 
 QString NumTextField::DecimalSep() const { return QLocale().decimalPoint(); }
