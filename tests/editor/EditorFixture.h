@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "EditorFields.h"
 #include "TestSupport.h"
 #include "common/DesktopServices.h"
 #include "common/MyBaseWindow.h"
@@ -95,12 +96,7 @@ class EditorTest : public ::testing::Test {
 
   void fill(const QString& name, const QString& code, const QString& gpa, const QString& mpa, const QString& ksi,
             const QString& psi) {
-    editor->txtName->setText(name);
-    editor->txtCode->setText(code);
-    editor->txtEmod->setText(gpa);
-    editor->txtMaxS->setText(mpa);
-    editor->txtEmodImp->setText(ksi);
-    editor->txtMaxSImp->setText(psi);
+    fillEditorFields(*editor, name, code, gpa, mpa, ksi, psi);
   }
 
   QTemporaryDir folder;

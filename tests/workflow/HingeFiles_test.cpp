@@ -455,13 +455,7 @@ TEST_F(HingeFilesTest, AFileNamesItsMaterialAfterTheEditorWroteTheListInAnotherO
   // A material added in the editor comes first in the list it writes.
   MessageDialogBackend::setForTesting([](const MessageDialogRequest&) { return MessageDialogAnswer::ActionButton; });
   EditMaterial::setDriverForTesting([](EditMaterial& e) {
-    e.txtName->setText(QStringLiteral("AAA Test"));
-    e.txtCode->setText(QStringLiteral("X1"));
-    e.txtEmod->setText(QStringLiteral("100"));
-    e.txtMaxS->setText(QStringLiteral("200"));
-    e.txtEmodImp->setText(QStringLiteral("14504"));
-    e.txtMaxSImp->setText(QStringLiteral("29008"));
-    e.cmdAdd->click();
+    addInEditor(e, "AAA Test", "X1", "100", "200", "14504", "29008");
     e.cmdApply->click();
   });
   w.cmdMaterial->click();

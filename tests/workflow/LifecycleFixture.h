@@ -7,8 +7,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "editor/EditorFields.h"
 #include "common/MyBaseWindow.h"
 #include "common/ScreenPlacement.h"
 #include "core/FileDialogBackend.h"
@@ -153,6 +155,14 @@ class LifecycleTest : public ::testing::Test {
     EXPECT_TRUE(shown->isVisible()) << menu;
     shown->close();
     QApplication::processEvents();
+  }
+
+  // The user types a material into the material editor, its values in GPa,
+  // MPa, ksi and psi, and adds it to the editor's list.
+  static void addInEditor(EditMaterial& e, const QString& name, const QString& code, const QString& gpa,
+                          const QString& mpa, const QString& ksi, const QString& psi) {
+    fillEditorFields(e, name, code, gpa, mpa, ksi, psi);
+    e.cmdAdd->click();
   }
 
   // A settings file of a program that has been started before.

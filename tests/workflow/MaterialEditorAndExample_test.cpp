@@ -86,13 +86,7 @@ TEST_F(MaterialButtonTest, AnAppliedNewMaterialIsInTheListAtOnceAndAfterARestart
   LifeWindow& w = open();
   w.lstMat->setListIndex(2);  // Titanium
   editMaterials(w, [](EditMaterial& e) {
-    e.txtName->setText(QStringLiteral("Aluminium"));
-    e.txtCode->setText(QStringLiteral("6082"));
-    e.txtEmod->setText(QStringLiteral("70"));
-    e.txtMaxS->setText(QStringLiteral("260"));
-    e.txtEmodImp->setText(QStringLiteral("10153"));
-    e.txtMaxSImp->setText(QStringLiteral("37710"));
-    e.cmdAdd->click();
+    addInEditor(e, "Aluminium", "6082", "70", "260", "10153", "37710");
     e.cmdApply->click();
   });
   ASSERT_EQ(w.lstMat->RowCount(), 4);
@@ -155,13 +149,7 @@ TEST_F(MaterialButtonTest, TheChosenOfTwoMaterialsAlikeStaysChosenAfterTheEditor
   };
   chooseSecondBrass();
   editMaterials(w, [](EditMaterial& e) {
-    e.txtName->setText(QStringLiteral("Aluminium"));
-    e.txtCode->setText(QStringLiteral("6082"));
-    e.txtEmod->setText(QStringLiteral("70"));
-    e.txtMaxS->setText(QStringLiteral("260"));
-    e.txtEmodImp->setText(QStringLiteral("10153"));
-    e.txtMaxSImp->setText(QStringLiteral("37710"));
-    e.cmdAdd->click();
+    addInEditor(e, "Aluminium", "6082", "70", "260", "10153", "37710");
     e.cmdApply->click();
   });
   ASSERT_EQ(w.lstMat->RowCount(), 5);

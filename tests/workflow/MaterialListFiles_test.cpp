@@ -275,13 +275,7 @@ class UnreadableLinesAndTheEditor : public LifecycleTest {
       return MessageDialogAnswer::ActionButton;
     });
     EditMaterial::setDriverForTesting([&](EditMaterial& e) {
-      e.txtName->setText(name);
-      e.txtCode->setText(QStringLiteral("C"));
-      e.txtEmod->setText(QStringLiteral("70"));
-      e.txtMaxS->setText(QStringLiteral("200"));
-      e.txtEmodImp->setText(QStringLiteral("10153"));
-      e.txtMaxSImp->setText(QStringLiteral("29008"));
-      e.cmdAdd->click();
+      addInEditor(e, name, "C", "70", "200", "10153", "29008");
       e.cmdApply->click();
     });
     w.cmdMaterial->click();
