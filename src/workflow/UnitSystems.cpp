@@ -2,20 +2,17 @@
 // value fields, and the menu actions that switch between metric and imperial.
 // A switch converts no typed number; only a selected material row brings its
 // values in the new units back into the material fields. The modulus and
-// stress the settings hold follow into the new units.
+// stress the settings hold follow into the new units with the stored
+// material they belong to.
 
 #include <QAction>
 #include <QLabel>
-#include <QLocale>
-#include <cmath>
 
 #include "common/MaterialSelection.h"
 #include "core/Globals.h"
-#include "core/HingeFile.h"
 #include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
 #include "model/Units.h"
-#include "platform/NumberFormat.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
@@ -31,28 +28,16 @@ namespace {
 // chosen. The next start shows them in the units the settings then hold,
 // also when this run does not store its own inputs (Save on Exit off).
 // Where the list holds the stored material, they become its values in the
-// new units, as the switch shows them for it; else the stored numbers are
-// converted. Nothing typed in this run enters the settings.
-void storedMaterialValuesInto(bool metric, MySettings& settings, const MaterialSelection& materials,
-                              const MyDesktopListBox& list) {
+// new units, as the switch shows them for it. Without it they keep their
+// digits, as the fields do that show them without a row: the next start
+// shows what the switch showed. Nothing typed in this run enters the
+// settings.
+void storedMaterialValuesInto(MySettings& settings, const MaterialSelection& materials, const MyDesktopListBox& list) {
   const int row = materials.RowOfStored(settings.SelectedMaterial, settings.SelectedMaterialName,
                                         settings.SelectedMaterialCode);
-  if (row >= 0) {
-    MySettings::SetInputFromFieldText(settings.Emod, list.CellText(row, 2));
-    MySettings::SetInputFromFieldText(settings.MaxStress, list.CellText(row, 3));
-    return;
-  }
-  const auto convert = [metric](QString& stored) {
-    bool ok = false;
-    const double value = NumberFormat::parse(stored, &ok, QLocale::c());
-    if (!ok) return;
-    const double converted = metric ? HingeFile::ImperialToMetricMaterial(value)
-                                    : HingeFile::MetricToImperialMaterial(value);
-    // To the decimals a field shows: a switch and back gives the same text.
-    if (std::isfinite(converted)) stored = NumberFormat::format(converted, QStringLiteral("0.#######"), QLocale::c());
-  };
-  convert(settings.Emod);
-  convert(settings.MaxStress);
+  if (row < 0) return;
+  MySettings::SetInputFromFieldText(settings.Emod, list.CellText(row, 2));
+  MySettings::SetInputFromFieldText(settings.MaxStress, list.CellText(row, 3));
 }
 
 }  // namespace
@@ -124,7 +109,7 @@ bool OrvalinMain::ChooseUnitSystem(bool metric, const QString& location) {
         // The same material, whose values in the new units replace the
         // material fields.
         if (material > -1) mMaterials.SelectPlace(material);
-        if (storedMetric != metric) storedMaterialValuesInto(metric, *AllPrefs, mMaterials, *lstMat);
+        if (storedMetric != metric) storedMaterialValuesInto(*AllPrefs, mMaterials, *lstMat);
 
         // Results computed in the old units must not stand beside the new
         // unit labels.

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -211,7 +212,32 @@ void checkMenus(const QMenuBar* bar, const QWidget* window, Collector& out) {
   }
 }
 
+// A line edit draws its text in the contents of its frame less its text
+// margins and two pixels at either side; text wider than that (with a pixel
+// for the cursor) scrolls, and part of it is out of sight.
+void checkLineEdit(const QLineEdit* field, Collector& out) {
+  if (field->text().isEmpty()) return;
+  QStyleOptionFrame opt;
+  opt.initFrom(field);
+  opt.rect = field->rect();
+  opt.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, field) : 0;
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  const QRect area = field->style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &opt, field)
+                         .marginsRemoved(field->textMargins())
+                         .adjusted(2, 0, -2, 0);
+  const QFontMetrics fm(field->font());
+  out.width(field, field->text(), fm.horizontalAdvance(field->text()) + 1, area.width());
+}
+
 }  // namespace
+
+QStringList Clipped(const QLineEdit* field) {
+  Collector out;
+  checkLineEdit(field, out);
+  return out.found;
+}
 
 QStringList Clipped(QWidget* window) {
   Collector out;

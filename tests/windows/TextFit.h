@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 // Finds the texts of a window that need more room than their control gives
@@ -18,5 +19,9 @@ namespace TextFit {
 // One line per text that does not fit: control name, text, what it needs
 // and what it has. Empty when everything fits.
 QStringList Clipped(QWidget* window);
+
+// The same for the text of one single-line field, which scrolls where it
+// does not fit: empty when the field shows its whole text.
+QStringList Clipped(const QLineEdit* field);
 
 }  // namespace TextFit

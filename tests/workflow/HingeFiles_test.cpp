@@ -5,12 +5,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "FileSystemTestSupport.h"
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 #include "core/FileDialogBackend.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
@@ -203,9 +209,12 @@ TEST_P(TypedMaterialTest, ComeBackOverTheSelectedRow) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedMaterialTest,
     ::testing::Values(TypedMaterial{"Metric", true, "205", "300", true, "205", "300"},
-                      TypedMaterial{"MetricIntoImperial", true, "205", "300", false, "29732.7362347", "43511.3213191"},
+                      TypedMaterial{"MetricIntoImperial", true, "205", "300", false, "29732.7", "43511.3"},
                       TypedMaterial{"Imperial", false, "30000", "43500", false, "30000", "43500"},
-                      TypedMaterial{"ImperialIntoMetric", false, "30000", "43500", true, "206.8427188", "299.9219423"}),
+                      // In its own units a number keeps every digit the file gives it.
+                      TypedMaterial{"ImperialWithManyDecimals", false, "29732.7362347", "43511.3213191", false,
+                                    "29732.7362347", "43511.3213191"},
+                      TypedMaterial{"ImperialIntoMetric", false, "30000", "43500", true, "206.843", "299.922"}),
     [](const ::testing::TestParamInfo<TypedMaterial>& info) { return std::string(info.param.name); });
 
 // ---- what a load refuses ----
@@ -422,20 +431,130 @@ TEST_F(HingeFilesTest, AFileOfTheOtherUnitSystemIsConvertedIntoTheCurrentUnits) 
            "\"MaxStress\": 100}");
   EXPECT_EQ(w.txtD1->text(), QStringLiteral("1000"));
   EXPECT_EQ(w.txtDZ->text(), QStringLiteral("10"));
-  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("29007.547546"));
-  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("14503.773773"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("29007.5"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("14503.8"));
   // Over a material row too; a value the file does not hold is the row's,
   // in the row's (imperial) units.
   loadText(w, "{\"Metric\": true, \"D1\": 2.54, \"SelectedMaterial\": 0, \"Emod\": 200}");
   EXPECT_EQ(w.txtD1->text(), QStringLiteral("100"));
   EXPECT_EQ(w.lstMat->ListIndex(), 0);
-  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("29007.547546"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("29007.5"));
   EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("28000"));
   // Without Metric the numbers are taken as they are.
   loadText(w, "{\"D1\": 25.4}");
   EXPECT_EQ(w.txtD1->text(), QStringLiteral("25.4"));
   EXPECT_TRUE(messages.empty());
 }
+
+// A hinge of the built-in list's Tool Steel AISI 420 (place 14: 200 GPa,
+// 1360 MPa, 29000 ksi, 197250 psi), saved in one unit system and loaded in
+// the other.
+struct OtherUnitsFile {
+  const char* name;
+  bool fileMetric;       // the window shows the other system
+  const char* material;  // the file's material keys, as JSON
+  const char* emod;      // the file's values, in its own units
+  const char* maxS;
+  qint64 place;                      // selected after the load, -1 for none
+  std::array<const char*, 8> shown;  // D1, D2, H, L, T, dZ, modulus, stress; "." the decimal separator
+};
+
+const char* const kToolSteel =
+    R"({"SelectedMaterial": 14, "SelectedMaterialName": "Tool Steel", "SelectedMaterialCode": "AISI 420 HV=541"})";
+const char* const kToolSteelByPlace = R"({"SelectedMaterial": 14})";
+const char* const kNoName = R"({"SelectedMaterial": -1, "SelectedMaterialName": "", "SelectedMaterialCode": ""})";
+// A design in millimetres: 7, 7, 0.5, 30, 20, 0.25. Six digits and a
+// separator are more than a dimension field shows whole: five digits.
+constexpr std::array<const char*, 6> kInMils = {"275.59", "275.59", "19.685", "1181.1", "787.4", "9.8425"};
+// A design in mils: 123.457, 275, 20, 1200, 900, 10.
+constexpr std::array<const char*, 6> kInMillimetres = {"3.1358", "6.985", "0.508", "30.48", "22.86", "0.254"};
+
+constexpr std::array<const char*, 8> shownAs(const std::array<const char*, 6>& dimensions, const char* emod,
+                                             const char* maxS) {
+  return {dimensions[0], dimensions[1], dimensions[2], dimensions[3], dimensions[4], dimensions[5], emod, maxS};
+}
+
+const OtherUnitsFile kOtherUnitsFiles[] = {
+    // The row's own values: the row's in the window's units, as a switch
+    // shows them.
+    {"MetricRowsOwnValues", true, kToolSteel, "200", "1360", 14, shownAs(kInMils, "29000", "197250")},
+    {"ImperialRowsOwnValues", false, kToolSteel, "29000", "197250", 14, shownAs(kInMillimetres, "200", "1360")},
+    {"ImperialRowsOwnValuesOfAnOlderFile", false, kToolSteelByPlace, "29000", "197250", 14,
+     shownAs(kInMillimetres, "200", "1360")},
+    // Values typed over the row: converted, six significant digits.
+    {"MetricOtherValues", true, kToolSteel, "205", "1400", 14, shownAs(kInMils, "29732.7", "203053")},
+    {"ImperialOtherValues", false, kToolSteel, "30000", "200000", 14, shownAs(kInMillimetres, "206.843", "1378.95")},
+    // Only the stress typed over: the modulus stays the row's.
+    {"MetricRowsOwnModulusTypedStress", true, kToolSteel, "200", "1400", 14, shownAs(kInMils, "29000", "203053")},
+    // No material named: the numbers converted.
+    {"MetricNoName", true, kNoName, "200", "1360", -1, shownAs(kInMils, "29007.5", "197251")},
+    {"ImperialNoName", false, kNoName, "29000", "197250", -1, shownAs(kInMillimetres, "199.948", "1359.99")},
+};
+
+using OtherUnitsFileInLocale = std::pair<OtherUnitsFile, const char*>;
+
+void PrintTo(const OtherUnitsFileInLocale& c, std::ostream* os) { *os << c.first.name << " in " << c.second; }
+
+class OtherUnitsFileTest : public HingeFilesTest, public ::testing::WithParamInterface<OtherUnitsFileInLocale> {};
+
+// A file saved in the other unit system shows numbers a user can read: the
+// named row's own values as that row shows them, every other number
+// converted and rounded to what its field shows whole, in the locale's
+// decimal separator. The report copies the same texts.
+TEST_P(OtherUnitsFileTest, ShowsTheRowsValuesOrRoundedNumbersThatFitTheirFields) {
+  const auto& [f, locale] = GetParam();
+  TestSupport::ScopedLocale scoped(QString::fromLatin1(locale));
+  MySettings::Document stored = storedSettings();
+  stored["Metric"] = !f.fileMetric;
+  LifeWindow& w = startShown(stored);
+  w.lstMat->setListIndex(0);  // another material before the load
+
+  MySettings::Document file = MySettings::Document::parse(f.material);
+  file["Metric"] = f.fileMetric;
+  const std::array<double, 6> mm = {7, 7, 0.5, 30, 20, 0.25};
+  const std::array<double, 6> mils = {123.457, 275, 20, 1200, 900, 10};
+  const char* const keys[] = {"D1", "D2", "Height", "Length", "Thickness", "dZ"};
+  for (int i = 0; i < 6; ++i) file[keys[i]] = f.fileMetric ? mm[i] : mils[i];
+  file["Emod"] = MySettings::Document::parse(f.emod);
+  file["MaxStress"] = MySettings::Document::parse(f.maxS);
+  loadText(w, QByteArray::fromStdString(file.dump()));
+
+  const int row = w.lstMat->ListIndex();
+  EXPECT_EQ(row < 0 ? -1 : w.lstMat->RowTag(row), f.place);
+  QStringList expected;
+  for (const char* text : f.shown)
+    expected << QString::fromLatin1(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
+  EXPECT_EQ(inputs(w), expected);
+  const QLineEdit* fields[] = {w.txtD1, w.txtD2, w.txtH, w.txtL, w.txtT, w.txtDZ, w.txtEmod, w.txtMaxS};
+  for (const QLineEdit* field : fields) EXPECT_EQ(TextFit::Clipped(field), QStringList());
+
+  QGuiApplication::clipboard()->setText(QString());
+  w.lstMat->setFocus();
+  w.menuItem(QStringLiteral("MyEditCopy"))->trigger();
+  const QString report = QGuiApplication::clipboard()->text();
+  const QString length = f.fileMetric ? QStringLiteral("mil") : QStringLiteral("mm");
+  const QString units[] = {length, length, length, length, length, length, w.lblGpa->text(), w.lblMpa[0]->text()};
+  for (int i = 0; i < 8; ++i) {
+    const QString line = QLatin1Char('\t') + expected[i] + QLatin1Char(' ') + units[i] + QLatin1Char('\n');
+    EXPECT_TRUE(report.contains(line)) << line.toStdString() << " in\n" << report.toStdString();
+  }
+  EXPECT_EQ(report.contains(QStringLiteral("\nTool Steel, AISI 420 HV=541\n")), f.place >= 0) << report.toStdString();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(errorReports.empty());
+}
+
+std::vector<OtherUnitsFileInLocale> otherUnitsFilesInLocales() {
+  std::vector<OtherUnitsFileInLocale> cases;
+  for (const char* locale : {"en_US", "de_DE"}) {
+    for (const OtherUnitsFile& f : kOtherUnitsFiles) cases.emplace_back(f, locale);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OtherUnitsFileTest, ::testing::ValuesIn(otherUnitsFilesInLocales()),
+                         [](const ::testing::TestParamInfo<OtherUnitsFileInLocale>& info) {
+                           return std::string(info.param.first.name) + "_" + info.param.second;
+                         });
 
 // ---- which material a load selects ----
 

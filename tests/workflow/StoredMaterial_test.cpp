@@ -205,9 +205,10 @@ class UnitsAcrossRunsTest : public HingeFilesTest, public ::testing::WithParamIn
 
 // After a start the modulus and stress are shown in the units they were
 // stored in: with Save on Exit off, a switch brings the stored values into
-// the new units (the stored material's own values, or the numbers
-// converted when the list holds no stored material); what the user typed
-// in that run stays out of the settings, also through a hinge-file save.
+// the new units (the stored material's own values; the same digits when the
+// list holds no stored material, so that a start shows what the switch
+// showed); what the user typed in that run stays out of the settings, also
+// through a hinge-file save.
 TEST_P(UnitsAcrossRunsTest, TheNextStartShowsTheStoredValuesInTheirUnits) {
   const UnitsAcrossRuns& c = GetParam();
   TestSupport::ScopedLocale locale(QString::fromLatin1(c.locale));
@@ -241,6 +242,10 @@ TEST_P(UnitsAcrossRunsTest, TheNextStartShowsTheStoredValuesInTheirUnits) {
         break;
     }
   }
+  // Without a row the fields show what the next start shows.
+  const bool noRow = w.lstMat->ListIndex() < 0;
+  const QString closingEmod = w.txtEmod->text();
+  const QString closingMaxS = w.txtMaxS->text();
   w.close();
 
   LifeWindow& next = restart();
@@ -250,6 +255,10 @@ TEST_P(UnitsAcrossRunsTest, TheNextStartShowsTheStoredValuesInTheirUnits) {
   EXPECT_EQ(row < 0 ? -1 : next.lstMat->RowTag(row), c.place);
   EXPECT_EQ(next.txtEmod->text(), QString::fromLatin1(c.nextEmod));
   EXPECT_EQ(next.txtMaxS->text(), QString::fromLatin1(c.nextMaxS));
+  if (noRow) {
+    EXPECT_EQ(next.txtEmod->text(), closingEmod);
+    EXPECT_EQ(next.txtMaxS->text(), closingMaxS);
+  }
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(errorReports.empty());
 }
@@ -327,27 +336,30 @@ INSTANTIATE_TEST_SUITE_P(
                         11,
                         "30460",
                         "34100"},
-        // No stored material in the list: the stored numbers converted.
-        UnitsAcrossRuns{"OffNoMaterialConverted",
+        // No stored material in the list: the stored numbers keep their
+        // digits, as the fields without a row do.
+        UnitsAcrossRuns{
+            "OffNoMaterialDigitsStay", true, false, kNoMaterial, "75.5", "200", {S::SwitchUnits}, -1, "75.5", "200"},
+        UnitsAcrossRuns{"OffNoMaterialDigitsStayImperialToMetric",
+                        false,
+                        false,
+                        kNoMaterial,
+                        "29000",
+                        "197250.5",
+                        {S::SwitchUnits},
+                        -1,
+                        "29000",
+                        "197250.5"},
+        UnitsAcrossRuns{"OffNoMaterialDigitsStayGermanLocale",
                         true,
                         false,
                         kNoMaterial,
-                        "75",
-                        "200",
+                        "75.5",
+                        "200.25",
                         {S::SwitchUnits},
                         -1,
-                        "10877.8303298",
-                        "29007.547546"},
-        UnitsAcrossRuns{"OffNoMaterialConvertedGermanLocale",
-                        true,
-                        false,
-                        kNoMaterial,
-                        "75",
-                        "200",
-                        {S::SwitchUnits},
-                        -1,
-                        "10877,8303298",
-                        "29007,547546",
+                        "75,5",
+                        "200,25",
                         "de_DE"},
         UnitsAcrossRuns{"OffNoMaterialSwitchAndBack",
                         true,
@@ -359,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                         -1,
                         "75",
                         "200"},
-        UnitsAcrossRuns{"OffRemovedMaterialConverted",
+        UnitsAcrossRuns{"OffRemovedMaterialDigitsStay",
                         false,
                         false,
                         kRemovedMaterial,
@@ -367,8 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "37000",
                         {S::ClickAluminum, S::SwitchUnits},
                         -1,
-                        "68.9475729",
-                        "255.1060198"},
+                        "10000",
+                        "37000"},
         // Save on Exit off, no switch: the values stored before come back.
         UnitsAcrossRuns{"OffNoSwitchStoredValuesComeBack",
                         true,
