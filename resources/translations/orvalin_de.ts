@@ -210,9 +210,9 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Deutsch</source>
+        <source>&amp;Deutsch</source>
         <comment>kGerman</comment>
-        <translation>Deutsch</translation>
+        <translation>&amp;Deutsch</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -220,19 +220,19 @@
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <source>English</source>
+        <source>&amp;English</source>
         <comment>kEnglish</comment>
-        <translation>English</translation>
+        <translation>&amp;English</translation>
     </message>
     <message>
-        <source>Français</source>
+        <source>&amp;Français</source>
         <comment>kFrench</comment>
-        <translation>Français</translation>
+        <translation>&amp;Français</translation>
     </message>
     <message>
-        <source>Imperial Units</source>
+        <source>&amp;Imperial Units</source>
         <comment>kImperialUnits</comment>
-        <translation>Imperiale Einheiten</translation>
+        <translation>&amp;Imperiale Einheiten</translation>
     </message>
     <message>
         <source>Input</source>
@@ -260,9 +260,9 @@
         <translation>Name</translation>
     </message>
     <message>
-        <source>Nederlands</source>
+        <source>&amp;Nederlands</source>
         <comment>kDutch</comment>
-        <translation>Nederlands</translation>
+        <translation>&amp;Nederlands</translation>
     </message>
     <message>
         <source>Nothing saved.</source>
@@ -270,9 +270,9 @@
         <translation>Nichts gespeichert.</translation>
     </message>
     <message>
-        <source>Quick Help</source>
+        <source>&amp;Quick Help</source>
         <comment>kQuickHelp</comment>
-        <translation>Kurzhilfe</translation>
+        <translation>&amp;Kurzhilfe</translation>
     </message>
     <message>
         <source>Results</source>
@@ -280,14 +280,14 @@
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <source>SI Units</source>
+        <source>&amp;SI Units</source>
         <comment>kSIUnits</comment>
-        <translation>SI-Einheiten</translation>
+        <translation>&amp;SI-Einheiten</translation>
     </message>
     <message>
-        <source>Save Configuration at Exit</source>
+        <source>Save Configuration at E&amp;xit</source>
         <comment>kSaveConfigAtExit</comment>
-        <translation>Konfiguration beim Beenden speichern</translation>
+        <translation>&amp;Konfiguration beim Beenden speichern</translation>
     </message>
     <message>
         <source>These lines of the material list cannot be read (fewer than four fields, a value that is no usable number, or a character that is not text) and are not shown; the file is left as it is:</source>
@@ -400,14 +400,14 @@
         <translation>&amp;Vollständige Hilfe</translation>
     </message>
     <message>
-        <source>About Orvalin...</source>
+        <source>&amp;About Orvalin...</source>
         <comment>kAbout</comment>
-        <translation>Über Orvalin...</translation>
+        <translation>Ü&amp;ber Orvalin...</translation>
     </message>
     <message>
-        <source>CHM Viewer Installed</source>
+        <source>&amp;CHM Viewer Installed</source>
         <comment>kCHMViewerInstalled</comment>
-        <translation>CHM-Viewer installiert</translation>
+        <translation>&amp;CHM-Viewer installiert</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -415,14 +415,14 @@
         <translation>Berechnen</translation>
     </message>
     <message>
-        <source>Check for Updates ...</source>
+        <source>&amp;Check for Updates ...</source>
         <comment>kCheck4Updates</comment>
-        <translation>Nach Updates suchen ...</translation>
+        <translation>&amp;Nach Updates suchen ...</translation>
     </message>
     <message>
-        <source>Check now</source>
+        <source>&amp;Check now</source>
         <comment>kCheckNow</comment>
-        <translation>Jetzt prüfen</translation>
+        <translation>&amp;Jetzt prüfen</translation>
     </message>
     <message>
         <source>Clear Input</source>
@@ -445,19 +445,19 @@
         <translation>Entwurf: </translation>
     </message>
     <message>
-        <source>Donate ...</source>
+        <source>&amp;Donate ...</source>
         <comment>kDonate</comment>
-        <translation>Spenden ...</translation>
+        <translation>&amp;Spenden ...</translation>
     </message>
     <message>
-        <source>Español</source>
+        <source>E&amp;spañol</source>
         <comment>kEspagnol</comment>
-        <translation>Español</translation>
+        <translation>E&amp;spañol</translation>
     </message>
     <message>
-        <source>File</source>
+        <source>&amp;File</source>
         <comment>kFile</comment>
-        <translation>Datei</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Force</source>
@@ -470,9 +470,9 @@
         <translation>Höhe</translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>&amp;Help</source>
         <comment>kHelp</comment>
-        <translation>Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Homepage: </source>
@@ -480,9 +480,9 @@
         <translation>Homepage: </translation>
     </message>
     <message>
-        <source>Language</source>
+        <source>&amp;Language</source>
         <comment>kLanguage</comment>
-        <translation>Sprache</translation>
+        <translation>S&amp;prache</translation>
     </message>
     <message>
         <source>Length</source>
@@ -495,9 +495,9 @@
         <translation>Beispiel laden</translation>
     </message>
     <message>
-        <source>Load Flexure Hinge ...</source>
+        <source>&amp;Load Flexure Hinge ...</source>
         <comment>kLoadConfig</comment>
-        <translation>Festkörpergelenk laden ...</translation>
+        <translation>Festkörpergelenk &amp;laden ...</translation>
     </message>
     <message>
         <source>Load an example to see how it works</source>
@@ -505,19 +505,19 @@
         <translation>Ein Beispiel laden, um zu sehen, wie es funktioniert</translation>
     </message>
     <message>
-        <source>Make Document ...</source>
+        <source>&amp;Make Document ...</source>
         <comment>kMakeDocument</comment>
-        <translation>Dokument erstellen ...</translation>
+        <translation>&amp;Dokument erstellen ...</translation>
     </message>
     <message>
-        <source>Monthly</source>
+        <source>&amp;Monthly</source>
         <comment>kMonthly</comment>
-        <translation>Monatlich</translation>
+        <translation>&amp;Monatlich</translation>
     </message>
     <message>
-        <source>Never</source>
+        <source>&amp;Never</source>
         <comment>kNever</comment>
-        <translation>Nie</translation>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
         <source>Only valid if:<byte value="xd"/>0 &lt; h/D &lt; 0.5</source>
@@ -535,9 +535,9 @@
         <translation>Drehung</translation>
     </message>
     <message>
-        <source>Save Flexure Hinge ...</source>
+        <source>&amp;Save Flexure Hinge ...</source>
         <comment>kSaveConfig</comment>
-        <translation>Festkörpergelenk speichern ...</translation>
+        <translation>Festkörpergelenk &amp;speichern ...</translation>
     </message>
     <message>
         <source>Send a mail to info@orvalin.example, using your own email program</source>
@@ -545,9 +545,9 @@
         <translation>Eine E-Mail an info@orvalin.example senden, mit Ihrem eigenen E-Mail-Programm</translation>
     </message>
     <message>
-        <source>Settings</source>
+        <source>&amp;Settings</source>
         <comment>kSettings</comment>
-        <translation>Einstellungen</translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Shortcut: spacebar</source>
@@ -575,9 +575,9 @@
         <translation>Dicke</translation>
     </message>
     <message>
-        <source>Update Check</source>
+        <source>&amp;Update Check</source>
         <comment>kUpdateCheck</comment>
-        <translation>Update-Prüfung</translation>
+        <translation>&amp;Update-Prüfung</translation>
     </message>
     <message>
         <source>Version : </source>
@@ -590,14 +590,14 @@
         <translation>Die Website www.orvalin.example besuchen</translation>
     </message>
     <message>
-        <source>Website ...</source>
+        <source>&amp;Website ...</source>
         <comment>kWebsite</comment>
-        <translation>Website ...</translation>
+        <translation>&amp;Website ...</translation>
     </message>
     <message>
-        <source>Weekly</source>
+        <source>&amp;Weekly</source>
         <comment>kWeekly</comment>
-        <translation>Wöchentlich</translation>
+        <translation>&amp;Wöchentlich</translation>
     </message>
     <message>
         <source>You have the latest release </source>

@@ -210,9 +210,9 @@
         <translation>Código</translation>
     </message>
     <message>
-        <source>Deutsch</source>
+        <source>&amp;Deutsch</source>
         <comment>kGerman</comment>
-        <translation>Deutsch</translation>
+        <translation>&amp;Deutsch</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -220,19 +220,19 @@
         <translation>Edición</translation>
     </message>
     <message>
-        <source>English</source>
+        <source>&amp;English</source>
         <comment>kEnglish</comment>
-        <translation>English</translation>
+        <translation>&amp;English</translation>
     </message>
     <message>
-        <source>Français</source>
+        <source>&amp;Français</source>
         <comment>kFrench</comment>
-        <translation>Français</translation>
+        <translation>&amp;Français</translation>
     </message>
     <message>
-        <source>Imperial Units</source>
+        <source>&amp;Imperial Units</source>
         <comment>kImperialUnits</comment>
-        <translation>Unidades imperiales</translation>
+        <translation>Unidades i&amp;mperiales</translation>
     </message>
     <message>
         <source>Input</source>
@@ -260,9 +260,9 @@
         <translation>Nombre</translation>
     </message>
     <message>
-        <source>Nederlands</source>
+        <source>&amp;Nederlands</source>
         <comment>kDutch</comment>
-        <translation>Nederlands</translation>
+        <translation>&amp;Nederlands</translation>
     </message>
     <message>
         <source>Nothing saved.</source>
@@ -270,9 +270,9 @@
         <translation>No se ha guardado nada.</translation>
     </message>
     <message>
-        <source>Quick Help</source>
+        <source>&amp;Quick Help</source>
         <comment>kQuickHelp</comment>
-        <translation>Ayuda rápida</translation>
+        <translation>Ayuda rá&amp;pida</translation>
     </message>
     <message>
         <source>Results</source>
@@ -280,14 +280,14 @@
         <translation>Resultados</translation>
     </message>
     <message>
-        <source>SI Units</source>
+        <source>&amp;SI Units</source>
         <comment>kSIUnits</comment>
-        <translation>Unidades SI</translation>
+        <translation>Unidades &amp;SI</translation>
     </message>
     <message>
-        <source>Save Configuration at Exit</source>
+        <source>Save Configuration at E&amp;xit</source>
         <comment>kSaveConfigAtExit</comment>
-        <translation>Guardar la configuración al salir</translation>
+        <translation>&amp;Guardar la configuración al salir</translation>
     </message>
     <message>
         <source>These lines of the material list cannot be read (fewer than four fields, a value that is no usable number, or a character that is not text) and are not shown; the file is left as it is:</source>
@@ -397,17 +397,17 @@
     <message>
         <source>&amp;Full Help</source>
         <comment>kFullHelp</comment>
-        <translation>&amp;Ayuda completa</translation>
+        <translation>Ayuda &amp;completa</translation>
     </message>
     <message>
-        <source>About Orvalin...</source>
+        <source>&amp;About Orvalin...</source>
         <comment>kAbout</comment>
-        <translation>Acerca de Orvalin...</translation>
+        <translation>&amp;Acerca de Orvalin...</translation>
     </message>
     <message>
-        <source>CHM Viewer Installed</source>
+        <source>&amp;CHM Viewer Installed</source>
         <comment>kCHMViewerInstalled</comment>
-        <translation>Visor CHM instalado</translation>
+        <translation>&amp;Visor CHM instalado</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -415,14 +415,14 @@
         <translation>Calcular</translation>
     </message>
     <message>
-        <source>Check for Updates ...</source>
+        <source>&amp;Check for Updates ...</source>
         <comment>kCheck4Updates</comment>
-        <translation>Buscar actualizaciones ...</translation>
+        <translation>&amp;Buscar actualizaciones ...</translation>
     </message>
     <message>
-        <source>Check now</source>
+        <source>&amp;Check now</source>
         <comment>kCheckNow</comment>
-        <translation>Comprobar ahora</translation>
+        <translation>&amp;Comprobar ahora</translation>
     </message>
     <message>
         <source>Clear Input</source>
@@ -445,19 +445,19 @@
         <translation>Diseño: </translation>
     </message>
     <message>
-        <source>Donate ...</source>
+        <source>&amp;Donate ...</source>
         <comment>kDonate</comment>
-        <translation>Donar ...</translation>
+        <translation>&amp;Donar ...</translation>
     </message>
     <message>
-        <source>Español</source>
+        <source>E&amp;spañol</source>
         <comment>kEspagnol</comment>
-        <translation>Español</translation>
+        <translation>E&amp;spañol</translation>
     </message>
     <message>
-        <source>File</source>
+        <source>&amp;File</source>
         <comment>kFile</comment>
-        <translation>Archivo</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Force</source>
@@ -470,9 +470,9 @@
         <translation>Altura</translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>&amp;Help</source>
         <comment>kHelp</comment>
-        <translation>Ayuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Homepage: </source>
@@ -480,9 +480,9 @@
         <translation>Página principal: </translation>
     </message>
     <message>
-        <source>Language</source>
+        <source>&amp;Language</source>
         <comment>kLanguage</comment>
-        <translation>Idioma</translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Length</source>
@@ -495,9 +495,9 @@
         <translation>Cargar ejemplo</translation>
     </message>
     <message>
-        <source>Load Flexure Hinge ...</source>
+        <source>&amp;Load Flexure Hinge ...</source>
         <comment>kLoadConfig</comment>
-        <translation>Cargar bisagra flexible ...</translation>
+        <translation>&amp;Cargar bisagra flexible ...</translation>
     </message>
     <message>
         <source>Load an example to see how it works</source>
@@ -505,19 +505,19 @@
         <translation>Cargar un ejemplo para ver cómo funciona</translation>
     </message>
     <message>
-        <source>Make Document ...</source>
+        <source>&amp;Make Document ...</source>
         <comment>kMakeDocument</comment>
-        <translation>Crear documento ...</translation>
+        <translation>Crear &amp;documento ...</translation>
     </message>
     <message>
-        <source>Monthly</source>
+        <source>&amp;Monthly</source>
         <comment>kMonthly</comment>
-        <translation>Mensualmente</translation>
+        <translation>&amp;Mensualmente</translation>
     </message>
     <message>
-        <source>Never</source>
+        <source>&amp;Never</source>
         <comment>kNever</comment>
-        <translation>Nunca</translation>
+        <translation>&amp;Nunca</translation>
     </message>
     <message>
         <source>Only valid if:<byte value="xd"/>0 &lt; h/D &lt; 0.5</source>
@@ -535,9 +535,9 @@
         <translation>Rotación</translation>
     </message>
     <message>
-        <source>Save Flexure Hinge ...</source>
+        <source>&amp;Save Flexure Hinge ...</source>
         <comment>kSaveConfig</comment>
-        <translation>Guardar bisagra flexible ...</translation>
+        <translation>&amp;Guardar bisagra flexible ...</translation>
     </message>
     <message>
         <source>Send a mail to info@orvalin.example, using your own email program</source>
@@ -545,9 +545,9 @@
         <translation>Enviar un correo a info@orvalin.example con su propio programa de correo</translation>
     </message>
     <message>
-        <source>Settings</source>
+        <source>&amp;Settings</source>
         <comment>kSettings</comment>
-        <translation>Configuración</translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>Shortcut: spacebar</source>
@@ -575,9 +575,9 @@
         <translation>Espesor</translation>
     </message>
     <message>
-        <source>Update Check</source>
+        <source>&amp;Update Check</source>
         <comment>kUpdateCheck</comment>
-        <translation>Comprobación de actualizaciones</translation>
+        <translation>&amp;Comprobación de actualizaciones</translation>
     </message>
     <message>
         <source>Version : </source>
@@ -590,14 +590,14 @@
         <translation>Visitar el sitio web www.orvalin.example</translation>
     </message>
     <message>
-        <source>Website ...</source>
+        <source>&amp;Website ...</source>
         <comment>kWebsite</comment>
-        <translation>Sitio web ...</translation>
+        <translation>&amp;Sitio web ...</translation>
     </message>
     <message>
-        <source>Weekly</source>
+        <source>&amp;Weekly</source>
         <comment>kWeekly</comment>
-        <translation>Semanalmente</translation>
+        <translation>&amp;Semanalmente</translation>
     </message>
     <message>
         <source>You have the latest release </source>

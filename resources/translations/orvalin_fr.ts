@@ -210,9 +210,9 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Deutsch</source>
+        <source>&amp;Deutsch</source>
         <comment>kGerman</comment>
-        <translation>Deutsch</translation>
+        <translation>&amp;Deutsch</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -220,19 +220,19 @@
         <translation>Édition</translation>
     </message>
     <message>
-        <source>English</source>
+        <source>&amp;English</source>
         <comment>kEnglish</comment>
-        <translation>English</translation>
+        <translation>&amp;English</translation>
     </message>
     <message>
-        <source>Français</source>
+        <source>&amp;Français</source>
         <comment>kFrench</comment>
-        <translation>Français</translation>
+        <translation>&amp;Français</translation>
     </message>
     <message>
-        <source>Imperial Units</source>
+        <source>&amp;Imperial Units</source>
         <comment>kImperialUnits</comment>
-        <translation>Unités impériales</translation>
+        <translation>Unités &amp;impériales</translation>
     </message>
     <message>
         <source>Input</source>
@@ -260,9 +260,9 @@
         <translation>Nom</translation>
     </message>
     <message>
-        <source>Nederlands</source>
+        <source>&amp;Nederlands</source>
         <comment>kDutch</comment>
-        <translation>Nederlands</translation>
+        <translation>&amp;Nederlands</translation>
     </message>
     <message>
         <source>Nothing saved.</source>
@@ -270,9 +270,9 @@
         <translation>Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
-        <source>Quick Help</source>
+        <source>&amp;Quick Help</source>
         <comment>kQuickHelp</comment>
-        <translation>Aide rapide</translation>
+        <translation>&amp;Aide rapide</translation>
     </message>
     <message>
         <source>Results</source>
@@ -280,14 +280,14 @@
         <translation>Résultats</translation>
     </message>
     <message>
-        <source>SI Units</source>
+        <source>&amp;SI Units</source>
         <comment>kSIUnits</comment>
-        <translation>Unités SI</translation>
+        <translation>Unités &amp;SI</translation>
     </message>
     <message>
-        <source>Save Configuration at Exit</source>
+        <source>Save Configuration at E&amp;xit</source>
         <comment>kSaveConfigAtExit</comment>
-        <translation>Enregistrer la configuration en quittant</translation>
+        <translation>&amp;Enregistrer la configuration en quittant</translation>
     </message>
     <message>
         <source>These lines of the material list cannot be read (fewer than four fields, a value that is no usable number, or a character that is not text) and are not shown; the file is left as it is:</source>
@@ -397,17 +397,17 @@
     <message>
         <source>&amp;Full Help</source>
         <comment>kFullHelp</comment>
-        <translation>&amp;Aide complète</translation>
+        <translation>Aide &amp;complète</translation>
     </message>
     <message>
-        <source>About Orvalin...</source>
+        <source>&amp;About Orvalin...</source>
         <comment>kAbout</comment>
-        <translation>À propos d&apos;Orvalin...</translation>
+        <translation>À &amp;propos d&apos;Orvalin...</translation>
     </message>
     <message>
-        <source>CHM Viewer Installed</source>
+        <source>&amp;CHM Viewer Installed</source>
         <comment>kCHMViewerInstalled</comment>
-        <translation>Visionneuse CHM installée</translation>
+        <translation>Visionneuse &amp;CHM installée</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -415,14 +415,14 @@
         <translation>Calculer</translation>
     </message>
     <message>
-        <source>Check for Updates ...</source>
+        <source>&amp;Check for Updates ...</source>
         <comment>kCheck4Updates</comment>
-        <translation>Rechercher des mises à jour ...</translation>
+        <translation>&amp;Rechercher des mises à jour ...</translation>
     </message>
     <message>
-        <source>Check now</source>
+        <source>&amp;Check now</source>
         <comment>kCheckNow</comment>
-        <translation>Vérifier maintenant</translation>
+        <translation>&amp;Vérifier maintenant</translation>
     </message>
     <message>
         <source>Clear Input</source>
@@ -445,19 +445,19 @@
         <translation>Conception : </translation>
     </message>
     <message>
-        <source>Donate ...</source>
+        <source>&amp;Donate ...</source>
         <comment>kDonate</comment>
-        <translation>Faire un don ...</translation>
+        <translation>&amp;Faire un don ...</translation>
     </message>
     <message>
-        <source>Español</source>
+        <source>E&amp;spañol</source>
         <comment>kEspagnol</comment>
-        <translation>Español</translation>
+        <translation>E&amp;spañol</translation>
     </message>
     <message>
-        <source>File</source>
+        <source>&amp;File</source>
         <comment>kFile</comment>
-        <translation>Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Force</source>
@@ -470,9 +470,9 @@
         <translation>Hauteur</translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>&amp;Help</source>
         <comment>kHelp</comment>
-        <translation>Aide</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Homepage: </source>
@@ -480,9 +480,9 @@
         <translation>Page d&apos;accueil : </translation>
     </message>
     <message>
-        <source>Language</source>
+        <source>&amp;Language</source>
         <comment>kLanguage</comment>
-        <translation>Langue</translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>Length</source>
@@ -495,9 +495,9 @@
         <translation>Exemple</translation>
     </message>
     <message>
-        <source>Load Flexure Hinge ...</source>
+        <source>&amp;Load Flexure Hinge ...</source>
         <comment>kLoadConfig</comment>
-        <translation>Charger une charnière flexible ...</translation>
+        <translation>&amp;Charger une charnière flexible ...</translation>
     </message>
     <message>
         <source>Load an example to see how it works</source>
@@ -505,19 +505,19 @@
         <translation>Charger un exemple pour voir comment cela fonctionne</translation>
     </message>
     <message>
-        <source>Make Document ...</source>
+        <source>&amp;Make Document ...</source>
         <comment>kMakeDocument</comment>
-        <translation>Créer un document ...</translation>
+        <translation>Créer un &amp;document ...</translation>
     </message>
     <message>
-        <source>Monthly</source>
+        <source>&amp;Monthly</source>
         <comment>kMonthly</comment>
-        <translation>Chaque mois</translation>
+        <translation>Chaque &amp;mois</translation>
     </message>
     <message>
-        <source>Never</source>
+        <source>&amp;Never</source>
         <comment>kNever</comment>
-        <translation>Jamais</translation>
+        <translation>&amp;Jamais</translation>
     </message>
     <message>
         <source>Only valid if:<byte value="xd"/>0 &lt; h/D &lt; 0.5</source>
@@ -535,9 +535,9 @@
         <translation>Rotation</translation>
     </message>
     <message>
-        <source>Save Flexure Hinge ...</source>
+        <source>&amp;Save Flexure Hinge ...</source>
         <comment>kSaveConfig</comment>
-        <translation>Enregistrer une charnière flexible ...</translation>
+        <translation>&amp;Enregistrer une charnière flexible ...</translation>
     </message>
     <message>
         <source>Send a mail to info@orvalin.example, using your own email program</source>
@@ -545,9 +545,9 @@
         <translation>Envoyer un e-mail à info@orvalin.example avec votre propre logiciel de messagerie</translation>
     </message>
     <message>
-        <source>Settings</source>
+        <source>&amp;Settings</source>
         <comment>kSettings</comment>
-        <translation>Paramètres</translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>Shortcut: spacebar</source>
@@ -575,9 +575,9 @@
         <translation>Épaisseur</translation>
     </message>
     <message>
-        <source>Update Check</source>
+        <source>&amp;Update Check</source>
         <comment>kUpdateCheck</comment>
-        <translation>Vérification des mises à jour</translation>
+        <translation>&amp;Vérification des mises à jour</translation>
     </message>
     <message>
         <source>Version : </source>
@@ -590,14 +590,14 @@
         <translation>Visiter le site web www.orvalin.example</translation>
     </message>
     <message>
-        <source>Website ...</source>
+        <source>&amp;Website ...</source>
         <comment>kWebsite</comment>
-        <translation>Site web ...</translation>
+        <translation>&amp;Site web ...</translation>
     </message>
     <message>
-        <source>Weekly</source>
+        <source>&amp;Weekly</source>
         <comment>kWeekly</comment>
-        <translation>Chaque semaine</translation>
+        <translation>Chaque &amp;semaine</translation>
     </message>
     <message>
         <source>You have the latest release </source>

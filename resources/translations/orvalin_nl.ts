@@ -210,9 +210,9 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Deutsch</source>
+        <source>&amp;Deutsch</source>
         <comment>kGerman</comment>
-        <translation>Deutsch</translation>
+        <translation>&amp;Deutsch</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -220,19 +220,19 @@
         <translation>Bewerken</translation>
     </message>
     <message>
-        <source>English</source>
+        <source>&amp;English</source>
         <comment>kEnglish</comment>
-        <translation>English</translation>
+        <translation>&amp;English</translation>
     </message>
     <message>
-        <source>Français</source>
+        <source>&amp;Français</source>
         <comment>kFrench</comment>
-        <translation>Français</translation>
+        <translation>&amp;Français</translation>
     </message>
     <message>
-        <source>Imperial Units</source>
+        <source>&amp;Imperial Units</source>
         <comment>kImperialUnits</comment>
-        <translation>Imperiale eenheden</translation>
+        <translation>&amp;Imperiale eenheden</translation>
     </message>
     <message>
         <source>Input</source>
@@ -260,9 +260,9 @@
         <translation>Naam</translation>
     </message>
     <message>
-        <source>Nederlands</source>
+        <source>&amp;Nederlands</source>
         <comment>kDutch</comment>
-        <translation>Nederlands</translation>
+        <translation>&amp;Nederlands</translation>
     </message>
     <message>
         <source>Nothing saved.</source>
@@ -270,9 +270,9 @@
         <translation>Niets opgeslagen.</translation>
     </message>
     <message>
-        <source>Quick Help</source>
+        <source>&amp;Quick Help</source>
         <comment>kQuickHelp</comment>
-        <translation>Beknopte help</translation>
+        <translation>&amp;Beknopte help</translation>
     </message>
     <message>
         <source>Results</source>
@@ -280,14 +280,14 @@
         <translation>Resultaten</translation>
     </message>
     <message>
-        <source>SI Units</source>
+        <source>&amp;SI Units</source>
         <comment>kSIUnits</comment>
-        <translation>SI-eenheden</translation>
+        <translation>&amp;SI-eenheden</translation>
     </message>
     <message>
-        <source>Save Configuration at Exit</source>
+        <source>Save Configuration at E&amp;xit</source>
         <comment>kSaveConfigAtExit</comment>
-        <translation>Configuratie opslaan bij afsluiten</translation>
+        <translation>&amp;Configuratie opslaan bij afsluiten</translation>
     </message>
     <message>
         <source>These lines of the material list cannot be read (fewer than four fields, a value that is no usable number, or a character that is not text) and are not shown; the file is left as it is:</source>
@@ -400,14 +400,14 @@
         <translation>&amp;Volledige help</translation>
     </message>
     <message>
-        <source>About Orvalin...</source>
+        <source>&amp;About Orvalin...</source>
         <comment>kAbout</comment>
-        <translation>Over Orvalin...</translation>
+        <translation>&amp;Over Orvalin...</translation>
     </message>
     <message>
-        <source>CHM Viewer Installed</source>
+        <source>&amp;CHM Viewer Installed</source>
         <comment>kCHMViewerInstalled</comment>
-        <translation>CHM-viewer geïnstalleerd</translation>
+        <translation>CHM-&amp;viewer geïnstalleerd</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -415,14 +415,14 @@
         <translation>Berekenen</translation>
     </message>
     <message>
-        <source>Check for Updates ...</source>
+        <source>&amp;Check for Updates ...</source>
         <comment>kCheck4Updates</comment>
-        <translation>Controleren op updates ...</translation>
+        <translation>&amp;Controleren op updates ...</translation>
     </message>
     <message>
-        <source>Check now</source>
+        <source>&amp;Check now</source>
         <comment>kCheckNow</comment>
-        <translation>Nu controleren</translation>
+        <translation>Nu &amp;controleren</translation>
     </message>
     <message>
         <source>Clear Input</source>
@@ -445,19 +445,19 @@
         <translation>Ontwerp: </translation>
     </message>
     <message>
-        <source>Donate ...</source>
+        <source>&amp;Donate ...</source>
         <comment>kDonate</comment>
-        <translation>Doneren ...</translation>
+        <translation>&amp;Doneren ...</translation>
     </message>
     <message>
-        <source>Español</source>
+        <source>E&amp;spañol</source>
         <comment>kEspagnol</comment>
-        <translation>Español</translation>
+        <translation>E&amp;spañol</translation>
     </message>
     <message>
-        <source>File</source>
+        <source>&amp;File</source>
         <comment>kFile</comment>
-        <translation>Bestand</translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Force</source>
@@ -470,9 +470,9 @@
         <translation>Hoogte</translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>&amp;Help</source>
         <comment>kHelp</comment>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Homepage: </source>
@@ -480,9 +480,9 @@
         <translation>Website: </translation>
     </message>
     <message>
-        <source>Language</source>
+        <source>&amp;Language</source>
         <comment>kLanguage</comment>
-        <translation>Taal</translation>
+        <translation>&amp;Taal</translation>
     </message>
     <message>
         <source>Length</source>
@@ -495,9 +495,9 @@
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <source>Load Flexure Hinge ...</source>
+        <source>&amp;Load Flexure Hinge ...</source>
         <comment>kLoadConfig</comment>
-        <translation>Buigscharnier openen ...</translation>
+        <translation>Buigscharnier &amp;openen ...</translation>
     </message>
     <message>
         <source>Load an example to see how it works</source>
@@ -505,19 +505,19 @@
         <translation>Laad een voorbeeld om te zien hoe het werkt</translation>
     </message>
     <message>
-        <source>Make Document ...</source>
+        <source>&amp;Make Document ...</source>
         <comment>kMakeDocument</comment>
-        <translation>Document maken ...</translation>
+        <translation>&amp;Document maken ...</translation>
     </message>
     <message>
-        <source>Monthly</source>
+        <source>&amp;Monthly</source>
         <comment>kMonthly</comment>
-        <translation>Maandelijks</translation>
+        <translation>&amp;Maandelijks</translation>
     </message>
     <message>
-        <source>Never</source>
+        <source>&amp;Never</source>
         <comment>kNever</comment>
-        <translation>Nooit</translation>
+        <translation>&amp;Nooit</translation>
     </message>
     <message>
         <source>Only valid if:<byte value="xd"/>0 &lt; h/D &lt; 0.5</source>
@@ -535,9 +535,9 @@
         <translation>Rotatie</translation>
     </message>
     <message>
-        <source>Save Flexure Hinge ...</source>
+        <source>&amp;Save Flexure Hinge ...</source>
         <comment>kSaveConfig</comment>
-        <translation>Buigscharnier opslaan ...</translation>
+        <translation>Buigscharnier op&amp;slaan ...</translation>
     </message>
     <message>
         <source>Send a mail to info@orvalin.example, using your own email program</source>
@@ -545,9 +545,9 @@
         <translation>Stuur een mail naar info@orvalin.example met uw eigen e-mailprogramma</translation>
     </message>
     <message>
-        <source>Settings</source>
+        <source>&amp;Settings</source>
         <comment>kSettings</comment>
-        <translation>Instellingen</translation>
+        <translation>&amp;Instellingen</translation>
     </message>
     <message>
         <source>Shortcut: spacebar</source>
@@ -575,9 +575,9 @@
         <translation>Dikte</translation>
     </message>
     <message>
-        <source>Update Check</source>
+        <source>&amp;Update Check</source>
         <comment>kUpdateCheck</comment>
-        <translation>Controle op updates</translation>
+        <translation>Controle op &amp;updates</translation>
     </message>
     <message>
         <source>Version : </source>
@@ -590,14 +590,14 @@
         <translation>Bezoek de website www.orvalin.example</translation>
     </message>
     <message>
-        <source>Website ...</source>
+        <source>&amp;Website ...</source>
         <comment>kWebsite</comment>
-        <translation>Website ...</translation>
+        <translation>&amp;Website ...</translation>
     </message>
     <message>
-        <source>Weekly</source>
+        <source>&amp;Weekly</source>
         <comment>kWeekly</comment>
-        <translation>Wekelijks</translation>
+        <translation>&amp;Wekelijks</translation>
     </message>
     <message>
         <source>You have the latest release </source>

@@ -122,20 +122,28 @@ class MyBaseWindow {
   static QString kYield(const QString& lang) {
     return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Yield S.", "kYield"), lang);
   }
+  // The names of the languages, the same in every language, and each with
+  // the same access key in every language's menu.
   static QString kGerman(const QString& lang) {
-    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Deutsch", "kGerman"), lang);
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "&Deutsch", "kGerman"), lang);
   }
   static QString kFrench(const QString& lang) {
-    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Français", "kFrench"), lang);
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "&Français", "kFrench"), lang);
   }
   static QString kEnglish(const QString& lang) {
-    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "English", "kEnglish"), lang);
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "&English", "kEnglish"), lang);
   }
   static QString kDutch(const QString& lang) {
-    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Nederlands", "kDutch"), lang);
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "&Nederlands", "kDutch"), lang);
   }
+  // Captions that name a menu item in other windows too: the plain reading
+  // is the text as shown there, the ...MenuText one the item's own text with
+  // the "&" of its access key.
   static QString kImperialUnits(const QString& lang) {
-    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Imperial Units", "kImperialUnits"), lang);
+    return TextCatalogue::withoutAccessKey(kImperialUnitsMenuText(lang));
+  }
+  static QString kImperialUnitsMenuText(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "&Imperial Units", "kImperialUnits"), lang);
   }
   static QString kFileQuit(const QString& lang) {
     return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "&Exit", "kFileQuit"), lang);
@@ -144,10 +152,14 @@ class MyBaseWindow {
     return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Edit", "kEdit"), lang);
   }
   static QString kSaveConfigAtExit(const QString& lang) {
-    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Save Configuration at Exit", "kSaveConfigAtExit"), lang);
+    return TextCatalogue::withoutAccessKey(kSaveConfigAtExitMenuText(lang));
   }
-  static QString kSIUnits(const QString& lang) {
-    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "SI Units", "kSIUnits"), lang);
+  static QString kSaveConfigAtExitMenuText(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Save Configuration at E&xit", "kSaveConfigAtExit"), lang);
+  }
+  static QString kSIUnits(const QString& lang) { return TextCatalogue::withoutAccessKey(kSIUnitsMenuText(lang)); }
+  static QString kSIUnitsMenuText(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "&SI Units", "kSIUnits"), lang);
   }
   static QString kCancel(const QString& lang) {
     return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Cancel", "kCancel"), lang);
@@ -161,8 +173,9 @@ class MyBaseWindow {
   static QString kNothingSaved(const QString& lang) {
     return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Nothing saved.", "kNothingSaved"), lang);
   }
-  static QString kQuickHelp(const QString& lang) {
-    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Quick Help", "kQuickHelp"), lang);
+  static QString kQuickHelp(const QString& lang) { return TextCatalogue::withoutAccessKey(kQuickHelpMenuText(lang)); }
+  static QString kQuickHelpMenuText(const QString& lang) {
+    return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "&Quick Help", "kQuickHelp"), lang);
   }
   static QString kResults(const QString& lang) {
     return TextCatalogue::text(ORVALIN_TEXT("MyBaseWindow", "Results", "kResults"), lang);

@@ -26,7 +26,10 @@ struct MainMenuBar::Entry {
 
 // The whole tree in the order the entries are appended. Texts are the design
 // texts; the main window puts them into the chosen language at its opening.
-// An "&" marks the access key of the next letter.
+// An "&" marks the access key of the next letter: every shown entry has one,
+// unlike any other in its menu or, for a title, in the bar (Qt gives a
+// hidden menu's title none). "Mail" keeps its text, and its key, in every
+// language.
 #define ENTRY(name, gp, p, kind, text, sc, icon) \
   MainMenuBar::Entry { name, gp, p, MainMenuBar::Kind::kind, text, sc, icon }
 
@@ -215,42 +218,42 @@ QAction* SettingsCHMViewerInstalled() { return appMenuItem("SettingsCHMViewerIns
 const std::vector<MainMenuBar::Entry>& MainMenuBar::menuTree() {
   static const std::vector<Entry> tree = {
       ENTRY("FileMenu", "", "", Menu, "&File", "", nullptr),
-      ENTRY("FileSaveConfig", "", "FileMenu", Item, "Save Flexure Hinge ...", "Ctrl+S", nullptr),
-      ENTRY("FileLoadConfig", "", "FileMenu", Item, "Load Flexure Hinge ...", "Ctrl+O", nullptr),
-      ENTRY("FileQuit", "", "FileMenu", QuitItem, "Exit", "Alt+F4", nullptr),
+      ENTRY("FileSaveConfig", "", "FileMenu", Item, "&Save Flexure Hinge ...", "Ctrl+S", nullptr),
+      ENTRY("FileLoadConfig", "", "FileMenu", Item, "&Load Flexure Hinge ...", "Ctrl+O", nullptr),
+      ENTRY("FileQuit", "", "FileMenu", QuitItem, "&Exit", "Alt+F4", nullptr),
 
       ENTRY("EditMenu", "", "", HiddenMenu, "&Edit", "", nullptr),
-      ENTRY("MyEditCopy", "", "EditMenu", Item, "Copy To Clipboard", "Ctrl+C", nullptr),
-      ENTRY("MakeDocument", "", "EditMenu", Item, "Make Document ...", "Ctrl+D", nullptr),
+      ENTRY("MyEditCopy", "", "EditMenu", Item, "&Copy To Clipboard", "Ctrl+C", nullptr),
+      ENTRY("MakeDocument", "", "EditMenu", Item, "&Make Document ...", "Ctrl+D", nullptr),
 
-      ENTRY("SettingsMenu", "", "", Menu, "Settings", "", nullptr),
-      ENTRY("SettingsSaveAtExit", "", "SettingsMenu", CheckItem, "Save on Exit", "", nullptr),
+      ENTRY("SettingsMenu", "", "", Menu, "&Settings", "", nullptr),
+      ENTRY("SettingsSaveAtExit", "", "SettingsMenu", CheckItem, "&Save on Exit", "", nullptr),
       ENTRY("Separator1", "", "SettingsMenu", Separator, "-", "", nullptr),
-      ENTRY("SettingsMetric", "", "SettingsMenu", CheckItem, "Metric (SI) Units", "", nullptr),
-      ENTRY("SettingsImperial", "", "SettingsMenu", CheckItem, "Imperial Units", "", nullptr),
-      ENTRY("SettingsUpdateCheck", "", "SettingsMenu", Submenu, "Update Check", "", nullptr),
-      ENTRY("UpdateCheckWeekly", "SettingsMenu", "SettingsUpdateCheck", CheckItem, "Weekly", "", nullptr),
-      ENTRY("UpdateCheckMonthly", "SettingsMenu", "SettingsUpdateCheck", CheckItem, "Monthly", "", nullptr),
-      ENTRY("UpdateCheckNever", "SettingsMenu", "SettingsUpdateCheck", CheckItem, "Never", "", nullptr),
-      ENTRY("UpdateCheckCheckNow", "SettingsMenu", "SettingsUpdateCheck", Item, "Check Now", "", nullptr),
+      ENTRY("SettingsMetric", "", "SettingsMenu", CheckItem, "&Metric (SI) Units", "", nullptr),
+      ENTRY("SettingsImperial", "", "SettingsMenu", CheckItem, "&Imperial Units", "", nullptr),
+      ENTRY("SettingsUpdateCheck", "", "SettingsMenu", Submenu, "&Update Check", "", nullptr),
+      ENTRY("UpdateCheckWeekly", "SettingsMenu", "SettingsUpdateCheck", CheckItem, "&Weekly", "", nullptr),
+      ENTRY("UpdateCheckMonthly", "SettingsMenu", "SettingsUpdateCheck", CheckItem, "&Monthly", "", nullptr),
+      ENTRY("UpdateCheckNever", "SettingsMenu", "SettingsUpdateCheck", CheckItem, "&Never", "", nullptr),
+      ENTRY("UpdateCheckCheckNow", "SettingsMenu", "SettingsUpdateCheck", Item, "&Check Now", "", nullptr),
       ENTRY("Separator2", "", "SettingsMenu", Separator, "-", "", nullptr),
-      ENTRY("SettingsCHMViewerInstalled", "", "SettingsMenu", CheckItem, "CHM Viewer Installed", "", nullptr),
+      ENTRY("SettingsCHMViewerInstalled", "", "SettingsMenu", CheckItem, "&CHM Viewer Installed", "", nullptr),
       ENTRY("Separator3", "", "SettingsMenu", Separator, "-", "", nullptr),
-      ENTRY("SettingsLanguage", "", "SettingsMenu", Submenu, "Language", "", nullptr),
-      ENTRY("SettingsEnglish", "SettingsMenu", "SettingsLanguage", Item, "English", "", &ProjectPictures::us),
-      ENTRY("SettingsGerman", "SettingsMenu", "SettingsLanguage", Item, "Deutsch", "", &ProjectPictures::de),
-      ENTRY("SettingsFrench", "SettingsMenu", "SettingsLanguage", Item, "Français", "", &ProjectPictures::fr),
-      ENTRY("SettingsDutch", "SettingsMenu", "SettingsLanguage", Item, "Nederlands", "", &ProjectPictures::nl),
-      ENTRY("SettingsSpanish", "SettingsMenu", "SettingsLanguage", Item, "Español", "", &ProjectPictures::es),
+      ENTRY("SettingsLanguage", "", "SettingsMenu", Submenu, "&Language", "", nullptr),
+      ENTRY("SettingsEnglish", "SettingsMenu", "SettingsLanguage", Item, "&English", "", &ProjectPictures::us),
+      ENTRY("SettingsGerman", "SettingsMenu", "SettingsLanguage", Item, "&Deutsch", "", &ProjectPictures::de),
+      ENTRY("SettingsFrench", "SettingsMenu", "SettingsLanguage", Item, "&Français", "", &ProjectPictures::fr),
+      ENTRY("SettingsDutch", "SettingsMenu", "SettingsLanguage", Item, "&Nederlands", "", &ProjectPictures::nl),
+      ENTRY("SettingsSpanish", "SettingsMenu", "SettingsLanguage", Item, "E&spañol", "", &ProjectPictures::es),
 
       ENTRY("HelpMenu", "", "", Menu, "&Help", "", nullptr),
-      ENTRY("hlpFullHelp", "", "HelpMenu", Item, "Full Help", "F1", nullptr),
-      ENTRY("hlpQuickHelp", "", "HelpMenu", Item, "Quick Help", "F2", nullptr),
-      ENTRY("HelpWebsite", "", "HelpMenu", Item, "Website", "Ctrl+W", nullptr),
-      ENTRY("HelpMail", "", "HelpMenu", Item, "Mail", "Ctrl+E", nullptr),
-      ENTRY("HelpDonate", "", "HelpMenu", Item, "Donate ...", "", nullptr),
-      ENTRY("HelpCheckforUpdate", "", "HelpMenu", Item, "Check for Updates ...", "", nullptr),
-      ENTRY("HelpAbout", "", "HelpMenu", Item, "About ...", "", nullptr),
+      ENTRY("hlpFullHelp", "", "HelpMenu", Item, "&Full Help", "F1", nullptr),
+      ENTRY("hlpQuickHelp", "", "HelpMenu", Item, "&Quick Help", "F2", nullptr),
+      ENTRY("HelpWebsite", "", "HelpMenu", Item, "&Website", "Ctrl+W", nullptr),
+      ENTRY("HelpMail", "", "HelpMenu", Item, "&Mail", "Ctrl+E", nullptr),
+      ENTRY("HelpDonate", "", "HelpMenu", Item, "&Donate ...", "", nullptr),
+      ENTRY("HelpCheckforUpdate", "", "HelpMenu", Item, "&Check for Updates ...", "", nullptr),
+      ENTRY("HelpAbout", "", "HelpMenu", Item, "&About ...", "", nullptr),
   };
   return tree;
 }

@@ -43,13 +43,13 @@ QString OrvalinMain::kShortcutSpace(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Shortcut: spacebar", "kShortcutSpace"), lang);
 }
 QString OrvalinMain::kSaveConfig(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Save Flexure Hinge ...", "kSaveConfig"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Save Flexure Hinge ...", "kSaveConfig"), lang);
 }
 QString OrvalinMain::kLoadConfig(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Load Flexure Hinge ...", "kLoadConfig"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Load Flexure Hinge ...", "kLoadConfig"), lang);
 }
 QString OrvalinMain::kSettings(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Settings", "kSettings"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Settings", "kSettings"), lang);
 }
 QString OrvalinMain::kFullHelp(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Full Help", "kFullHelp"), lang);
@@ -58,16 +58,16 @@ QString OrvalinMain::kCopyToClipboard(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Copy to Clipboard", "kCopyToClipboard"), lang);
 }
 QString OrvalinMain::kWebsite(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Website ...", "kWebsite"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Website ...", "kWebsite"), lang);
 }
 QString OrvalinMain::kHelp(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Help", "kHelp"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Help", "kHelp"), lang);
 }
 QString OrvalinMain::kFile(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "File", "kFile"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&File", "kFile"), lang);
 }
 QString OrvalinMain::kLanguage(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Language", "kLanguage"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Language", "kLanguage"), lang);
 }
 QString OrvalinMain::kRotation(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Rotation", "kRotation"), lang);
@@ -85,13 +85,13 @@ QString OrvalinMain::kHeight(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Height", "kHeight"), lang);
 }
 QString OrvalinMain::kMakeDocument(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Make Document ...", "kMakeDocument"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Make Document ...", "kMakeDocument"), lang);
 }
 QString OrvalinMain::kDesign(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Design: ", "kDesign"), lang);
 }
 QString OrvalinMain::kEspagnol(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Español", "kEspagnol"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "E&spañol", "kEspagnol"), lang);
 }
 QString OrvalinMain::kWebAddress(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "https://www.orvalin.example/", "kWebAddress"), lang);
@@ -110,10 +110,10 @@ QString OrvalinMain::kInvalidFlexure(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Only valid if:\r0 < h/D < 0.5", "kInvalidFlexure"), lang);
 }
 QString OrvalinMain::kCHMViewerInstalled(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "CHM Viewer Installed", "kCHMViewerInstalled"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&CHM Viewer Installed", "kCHMViewerInstalled"), lang);
 }
 QString OrvalinMain::kDonate(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Donate ...", "kDonate"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Donate ...", "kDonate"), lang);
 }
 QString OrvalinMain::kDonateAddress(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "https://www.orvalin.example/donate", "kDonateAddress"), lang);
@@ -128,25 +128,25 @@ QString OrvalinMain::kNewVersionGoToTheDownloadPage(const QString& lang) {
                              lang);
 }
 QString OrvalinMain::kCheck4Updates(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Check for Updates ...", "kCheck4Updates"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Check for Updates ...", "kCheck4Updates"), lang);
 }
 QString OrvalinMain::kNever(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Never", "kNever"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Never", "kNever"), lang);
 }
 QString OrvalinMain::kWeekly(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Weekly", "kWeekly"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Weekly", "kWeekly"), lang);
 }
 QString OrvalinMain::kMonthly(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Monthly", "kMonthly"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Monthly", "kMonthly"), lang);
 }
 QString OrvalinMain::kCheckNow(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Check now", "kCheckNow"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Check now", "kCheckNow"), lang);
 }
 QString OrvalinMain::kUpdateCheck(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Update Check", "kUpdateCheck"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&Update Check", "kUpdateCheck"), lang);
 }
 QString OrvalinMain::kAbout(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "About Orvalin...", "kAbout"), lang);
+  return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "&About Orvalin...", "kAbout"), lang);
 }
 QString OrvalinMain::kVersion(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("OrvalinMain", "Version : ", "kVersion"), lang);
@@ -196,6 +196,11 @@ void OrvalinMain::SetLanguage() {
   });
 }
 
+// Every text carries the "&" of its entry's access key, placed by each
+// language's catalogue so that no two entries of a menu, and no two titles of
+// the bar, share a key. Alt with a title's key opens its menu, an item's key
+// then chooses it; the keys follow every switch of language, since the bar
+// and the menus read them from the texts.
 void OrvalinMain::SetLanguageMenuItems(const QString& code) {
   const struct {
     const char* item;
@@ -209,9 +214,9 @@ void OrvalinMain::SetLanguageMenuItems(const QString& code) {
       {"MyEditCopy", &OrvalinMain::kCopyToClipboard},
       {"MakeDocument", &OrvalinMain::kMakeDocument},
       {"SettingsMenu", &OrvalinMain::kSettings},
-      {"SettingsSaveAtExit", &MyBaseWindow::kSaveConfigAtExit},
-      {"SettingsMetric", &MyBaseWindow::kSIUnits},
-      {"SettingsImperial", &MyBaseWindow::kImperialUnits},
+      {"SettingsSaveAtExit", &MyBaseWindow::kSaveConfigAtExitMenuText},
+      {"SettingsMetric", &MyBaseWindow::kSIUnitsMenuText},
+      {"SettingsImperial", &MyBaseWindow::kImperialUnitsMenuText},
       {"SettingsCHMViewerInstalled", &OrvalinMain::kCHMViewerInstalled},
       {"SettingsUpdateCheck", &OrvalinMain::kUpdateCheck},
       {"UpdateCheckMonthly", &OrvalinMain::kMonthly},
@@ -225,7 +230,7 @@ void OrvalinMain::SetLanguageMenuItems(const QString& code) {
       {"SettingsFrench", &MyBaseWindow::kFrench},
       {"SettingsSpanish", &OrvalinMain::kEspagnol},
       {"HelpMenu", &OrvalinMain::kHelp},
-      {"hlpQuickHelp", &MyBaseWindow::kQuickHelp},
+      {"hlpQuickHelp", &MyBaseWindow::kQuickHelpMenuText},
       {"hlpFullHelp", &OrvalinMain::kFullHelp},
       {"HelpWebsite", &OrvalinMain::kWebsite},
       {"HelpCheckforUpdate", &OrvalinMain::kCheck4Updates},

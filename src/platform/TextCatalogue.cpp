@@ -104,6 +104,16 @@ QString text(const QString& key, const QString& english, const QString& language
   return text(LocalText{context.constData(), source.constData(), name.constData()}, language);
 }
 
+QString withoutAccessKey(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    shown.append(text[i]);
+  }
+  return shown;
+}
+
 void reset() { translators().clear(); }
 
 void useToolkitLanguage(const QString& language) {

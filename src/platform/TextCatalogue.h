@@ -29,6 +29,11 @@ QString translation(const LocalText& constant, const QString& language);
 
 QString text(const QString& key, const QString& english, const QString& language);
 
+// A text as it reads where it names a menu entry outside the menu (a window
+// title, a check box, a group box): without the "&" that marks the entry's
+// access key; a doubled "&&" stands for one "&".
+QString withoutAccessKey(const QString& text);
+
 // Forget loaded catalogues (tests that swap the program folder use this).
 void reset();
 

@@ -278,6 +278,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // A language without a catalogue gives the English text.
                     CaptionCase{&MyBaseWindow::kYield, "it", "en_US", "Yield S."},
                     CaptionCase{&MyBaseWindow::kYield, "", "it_IT", "Yield S."},
-                    CaptionCase{&MyBaseWindow::kFrench, "de", "en_US", "Français"}));
+                    // A language's name is the same in every language, its
+                    // access key too.
+                    CaptionCase{&MyBaseWindow::kFrench, "de", "en_US", "&Français"},
+                    // A caption that names a menu item reads without the
+                    // item's access key outside the menu, and with it there.
+                    CaptionCase{&MyBaseWindow::kSIUnits, "de", "en_US", "SI-Einheiten"},
+                    CaptionCase{&MyBaseWindow::kSIUnitsMenuText, "de", "en_US", "&SI-Einheiten"},
+                    CaptionCase{&MyBaseWindow::kQuickHelpMenuText, "es", "en_US", "Ayuda rá&pida"}));
 
 }  // namespace

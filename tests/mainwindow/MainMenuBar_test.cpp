@@ -13,6 +13,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "MenuTexts.h"
 #include "core/Globals.h"
 #include "core/MessageDialogBackend.h"
 #include "widgets/ProjectPictures.h"
@@ -34,39 +35,39 @@ struct TreeRow {
 // The menu tree as the program must show it before any language is applied.
 const TreeRow kTree[] = {
     {"FileMenu", "", Kind::Menu, "&File", "", true, ""},
-    {"FileSaveConfig", "FileMenu", Kind::Item, "Save Flexure Hinge ...", "Ctrl+S", true, ""},
-    {"FileLoadConfig", "FileMenu", Kind::Item, "Load Flexure Hinge ...", "Ctrl+O", true, ""},
-    {"FileQuit", "FileMenu", Kind::Quit, "Exit", "Alt+F4", true, ""},
+    {"FileSaveConfig", "FileMenu", Kind::Item, "&Save Flexure Hinge ...", "Ctrl+S", true, ""},
+    {"FileLoadConfig", "FileMenu", Kind::Item, "&Load Flexure Hinge ...", "Ctrl+O", true, ""},
+    {"FileQuit", "FileMenu", Kind::Quit, "&Exit", "Alt+F4", true, ""},
     {"EditMenu", "", Kind::Menu, "&Edit", "", false, ""},
-    {"MyEditCopy", "EditMenu", Kind::Item, "Copy To Clipboard", "Ctrl+C", true, ""},
-    {"MakeDocument", "EditMenu", Kind::Item, "Make Document ...", "Ctrl+D", true, ""},
-    {"SettingsMenu", "", Kind::Menu, "Settings", "", true, ""},
-    {"SettingsSaveAtExit", "SettingsMenu", Kind::Check, "Save on Exit", "", true, ""},
+    {"MyEditCopy", "EditMenu", Kind::Item, "&Copy To Clipboard", "Ctrl+C", true, ""},
+    {"MakeDocument", "EditMenu", Kind::Item, "&Make Document ...", "Ctrl+D", true, ""},
+    {"SettingsMenu", "", Kind::Menu, "&Settings", "", true, ""},
+    {"SettingsSaveAtExit", "SettingsMenu", Kind::Check, "&Save on Exit", "", true, ""},
     {"Separator1", "SettingsMenu", Kind::Separator, "", "", true, ""},
-    {"SettingsMetric", "SettingsMenu", Kind::Check, "Metric (SI) Units", "", true, ""},
-    {"SettingsImperial", "SettingsMenu", Kind::Check, "Imperial Units", "", true, ""},
-    {"SettingsUpdateCheck", "SettingsMenu", Kind::Menu, "Update Check", "", true, ""},
-    {"UpdateCheckWeekly", "SettingsUpdateCheck", Kind::Check, "Weekly", "", true, ""},
-    {"UpdateCheckMonthly", "SettingsUpdateCheck", Kind::Check, "Monthly", "", true, ""},
-    {"UpdateCheckNever", "SettingsUpdateCheck", Kind::Check, "Never", "", true, ""},
-    {"UpdateCheckCheckNow", "SettingsUpdateCheck", Kind::Item, "Check Now", "", true, ""},
+    {"SettingsMetric", "SettingsMenu", Kind::Check, "&Metric (SI) Units", "", true, ""},
+    {"SettingsImperial", "SettingsMenu", Kind::Check, "&Imperial Units", "", true, ""},
+    {"SettingsUpdateCheck", "SettingsMenu", Kind::Menu, "&Update Check", "", true, ""},
+    {"UpdateCheckWeekly", "SettingsUpdateCheck", Kind::Check, "&Weekly", "", true, ""},
+    {"UpdateCheckMonthly", "SettingsUpdateCheck", Kind::Check, "&Monthly", "", true, ""},
+    {"UpdateCheckNever", "SettingsUpdateCheck", Kind::Check, "&Never", "", true, ""},
+    {"UpdateCheckCheckNow", "SettingsUpdateCheck", Kind::Item, "&Check Now", "", true, ""},
     {"Separator2", "SettingsMenu", Kind::Separator, "", "", true, ""},
-    {"SettingsCHMViewerInstalled", "SettingsMenu", Kind::Check, "CHM Viewer Installed", "", true, ""},
+    {"SettingsCHMViewerInstalled", "SettingsMenu", Kind::Check, "&CHM Viewer Installed", "", true, ""},
     {"Separator3", "SettingsMenu", Kind::Separator, "", "", true, ""},
-    {"SettingsLanguage", "SettingsMenu", Kind::Menu, "Language", "", true, ""},
-    {"SettingsEnglish", "SettingsLanguage", Kind::Item, "English", "", true, "us"},
-    {"SettingsGerman", "SettingsLanguage", Kind::Item, "Deutsch", "", true, "de"},
-    {"SettingsFrench", "SettingsLanguage", Kind::Item, "Fran\u00e7ais", "", true, "fr"},
-    {"SettingsDutch", "SettingsLanguage", Kind::Item, "Nederlands", "", true, "nl"},
-    {"SettingsSpanish", "SettingsLanguage", Kind::Item, "Espa\u00f1ol", "", true, "es"},
+    {"SettingsLanguage", "SettingsMenu", Kind::Menu, "&Language", "", true, ""},
+    {"SettingsEnglish", "SettingsLanguage", Kind::Item, "&English", "", true, "us"},
+    {"SettingsGerman", "SettingsLanguage", Kind::Item, "&Deutsch", "", true, "de"},
+    {"SettingsFrench", "SettingsLanguage", Kind::Item, "&Fran\u00e7ais", "", true, "fr"},
+    {"SettingsDutch", "SettingsLanguage", Kind::Item, "&Nederlands", "", true, "nl"},
+    {"SettingsSpanish", "SettingsLanguage", Kind::Item, "E&spa\u00f1ol", "", true, "es"},
     {"HelpMenu", "", Kind::Menu, "&Help", "", true, ""},
-    {"hlpFullHelp", "HelpMenu", Kind::Item, "Full Help", "F1", true, ""},
-    {"hlpQuickHelp", "HelpMenu", Kind::Item, "Quick Help", "F2", true, ""},
-    {"HelpWebsite", "HelpMenu", Kind::Item, "Website", "Ctrl+W", true, ""},
-    {"HelpMail", "HelpMenu", Kind::Item, "Mail", "Ctrl+E", true, ""},
-    {"HelpDonate", "HelpMenu", Kind::Item, "Donate ...", "", true, ""},
-    {"HelpCheckforUpdate", "HelpMenu", Kind::Item, "Check for Updates ...", "", true, ""},
-    {"HelpAbout", "HelpMenu", Kind::Item, "About ...", "", true, ""},
+    {"hlpFullHelp", "HelpMenu", Kind::Item, "&Full Help", "F1", true, ""},
+    {"hlpQuickHelp", "HelpMenu", Kind::Item, "&Quick Help", "F2", true, ""},
+    {"HelpWebsite", "HelpMenu", Kind::Item, "&Website", "Ctrl+W", true, ""},
+    {"HelpMail", "HelpMenu", Kind::Item, "&Mail", "Ctrl+E", true, ""},
+    {"HelpDonate", "HelpMenu", Kind::Item, "&Donate ...", "", true, ""},
+    {"HelpCheckforUpdate", "HelpMenu", Kind::Item, "&Check for Updates ...", "", true, ""},
+    {"HelpAbout", "HelpMenu", Kind::Item, "&About ...", "", true, ""},
 };
 
 // The 24 entries that take a handler.
@@ -156,6 +157,14 @@ TEST(MainMenuBar, TreeHasEveryEntryInOrderWithItsDesignProperties) {
       EXPECT_TRUE(a->icon().isNull());
     }
   }
+}
+
+// Before any language is applied the bar is already reachable by the keys:
+// each shown title and entry has a key of its own.
+TEST(MainMenuBar, EveryShownEntryHasAnAccessKeyNoOtherOfItsMenuHas) {
+  MainMenuBar bar;
+  const QStringList faults = TestSupport::accessKeyFaults(bar);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // A separator is a line and nothing else: no text beside it, in any menu.

@@ -14,6 +14,7 @@
 #include "core/MessageDialogBackend.h"
 #include "mainwindow/MainMenuBar.h"
 #include "mainwindow/OrvalinMain.h"
+#include "platform/TextCatalogue.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/OrvalinMainCanvas.h"
 #include "widgets/ProjectPictures.h"
@@ -57,11 +58,11 @@ struct Wording {
 };
 
 const Wording kWordings[] = {
-    {"en", "Stiffness", "Calculate", "File", "Rotation", "Español", "Only valid if:\n0 < h/D < 0.5"},
-    {"nl", "Stijfheid", "Berekenen", "Bestand", "Rotatie", "Español", "Alleen geldig als:\n0 < h/D < 0,5"},
-    {"de", "Steifigkeit", "Berechnen", "Datei", "Drehung", "Español", "Nur gültig für:\n0 < h/D < 0,5"},
-    {"fr", "Rigidité", "Calculer", "Fichier", "Rotation", "Español", "Valable uniquement si :\n0 < h/D < 0,5"},
-    {"es", "Rigidez", "Calcular", "Archivo", "Rotación", "Español", "Válido solo si:\n0 < h/D < 0,5"},
+    {"en", "Stiffness", "Calculate", "&File", "Rotation", "E&spañol", "Only valid if:\n0 < h/D < 0.5"},
+    {"nl", "Stijfheid", "Berekenen", "&Bestand", "Rotatie", "E&spañol", "Alleen geldig als:\n0 < h/D < 0,5"},
+    {"de", "Steifigkeit", "Berechnen", "&Datei", "Drehung", "E&spañol", "Nur gültig für:\n0 < h/D < 0,5"},
+    {"fr", "Rigidité", "Calculer", "&Fichier", "Rotation", "E&spañol", "Valable uniquement si :\n0 < h/D < 0,5"},
+    {"es", "Rigidez", "Calcular", "&Archivo", "Rotación", "E&spañol", "Válido solo si:\n0 < h/D < 0,5"},
 };
 
 TEST_F(OrvalinMainTextsTest, SetLanguageRelabelsControlsAndMenus) {
@@ -99,15 +100,15 @@ TEST_F(OrvalinMainTextsTest, SetLanguageRelabelsControlsAndMenus) {
     EXPECT_EQ(w.cnvWeb->toolTip(), OrvalinMain::kGotoWebsite(code));
     EXPECT_EQ(text(w, "EditMenu"), MyBaseWindow::kEdit(code));
     EXPECT_EQ(text(w, "FileQuit"), MyBaseWindow::kFileQuit(code));
-    EXPECT_EQ(text(w, "SettingsMetric"), MyBaseWindow::kSIUnits(code));
+    EXPECT_EQ(text(w, "SettingsMetric"), MyBaseWindow::kSIUnitsMenuText(code));
     EXPECT_EQ(text(w, "SettingsDutch"), MyBaseWindow::kDutch(code));
-    EXPECT_EQ(text(w, "hlpQuickHelp"), MyBaseWindow::kQuickHelp(code));
+    EXPECT_EQ(text(w, "hlpQuickHelp"), MyBaseWindow::kQuickHelpMenuText(code));
     EXPECT_EQ(text(w, "MyEditCopy"), OrvalinMain::kCopyToClipboard(code));
     EXPECT_EQ(text(w, "UpdateCheckCheckNow"), OrvalinMain::kCheckNow(code));
     EXPECT_EQ(text(w, "HelpAbout"), OrvalinMain::kAbout(code));
 
     // Never relabelled.
-    EXPECT_EQ(text(w, "HelpMail"), QStringLiteral("Mail"));
+    EXPECT_EQ(text(w, "HelpMail"), QStringLiteral("&Mail"));
     EXPECT_TRUE(w.menuItem(QStringLiteral("Separator2"))->isSeparator());
     EXPECT_EQ(w.lblCx->text(), QStringLiteral("Cx"));
     EXPECT_EQ(w.lblMM[0]->text(), QStringLiteral("mm"));
@@ -121,33 +122,34 @@ TEST_F(OrvalinMainTextsTest, SetLanguageRelabelsControlsAndMenus) {
 }
 
 // Each language is named in its own words in every language's menu (the
-// English menu too).
+// English menu too), with the same access key.
 TEST_F(OrvalinMainTextsTest, LanguagesAreNamedInTheirOwnWords) {
   OrvalinMain w;
   for (const char* code : {"en", "nl", "de", "fr", "es"}) {
     SCOPED_TRACE(code);
     MyBaseWindow::Language = QString::fromLatin1(code);
     w.SetLanguage();
-    EXPECT_EQ(text(w, "SettingsEnglish"), QStringLiteral("English"));
-    EXPECT_EQ(text(w, "SettingsDutch"), QStringLiteral("Nederlands"));
-    EXPECT_EQ(text(w, "SettingsGerman"), QStringLiteral("Deutsch"));
-    EXPECT_EQ(text(w, "SettingsFrench"), QStringLiteral("Français"));
-    EXPECT_EQ(text(w, "SettingsSpanish"), QStringLiteral("Español"));
+    EXPECT_EQ(text(w, "SettingsEnglish"), QStringLiteral("&English"));
+    EXPECT_EQ(text(w, "SettingsDutch"), QStringLiteral("&Nederlands"));
+    EXPECT_EQ(text(w, "SettingsGerman"), QStringLiteral("&Deutsch"));
+    EXPECT_EQ(text(w, "SettingsFrench"), QStringLiteral("&Français"));
+    EXPECT_EQ(text(w, "SettingsSpanish"), QStringLiteral("E&spañol"));
   }
 }
 
 TEST_F(OrvalinMainTextsTest, EnglishHasItsOwnWordingsWhereTheDesignDiffers) {
   OrvalinMain w;
   EXPECT_EQ(text(w, "FileMenu"), QStringLiteral("&File"));
-  EXPECT_EQ(text(w, "SettingsSpanish"), QStringLiteral("Español"));
+  EXPECT_EQ(text(w, "SettingsSpanish"), QStringLiteral("E&spañol"));
   MyBaseWindow::Language = QStringLiteral("en");
   w.SetLanguage();
-  EXPECT_EQ(text(w, "FileMenu"), QStringLiteral("File"));
+  EXPECT_EQ(text(w, "FileMenu"), QStringLiteral("&File"));
   EXPECT_EQ(text(w, "EditMenu"), QStringLiteral("Edit"));
-  EXPECT_EQ(text(w, "HelpMenu"), QStringLiteral("Help"));
+  EXPECT_EQ(text(w, "HelpMenu"), QStringLiteral("&Help"));
   EXPECT_EQ(text(w, "FileQuit"), QStringLiteral("&Exit"));
   EXPECT_EQ(text(w, "hlpFullHelp"), QStringLiteral("&Full Help"));
-  EXPECT_EQ(text(w, "HelpWebsite"), QStringLiteral("Website ..."));
+  EXPECT_EQ(text(w, "HelpWebsite"), QStringLiteral("&Website ..."));
+  EXPECT_EQ(text(w, "SettingsSaveAtExit"), QStringLiteral("Save Configuration at E&xit"));
   EXPECT_EQ(w.cmdExit->text(), QStringLiteral("Close"));
   EXPECT_EQ(w.grpDimensions->title(), QStringLiteral("Input"));
   EXPECT_EQ(w.grpResults->title(), QStringLiteral("Results"));
@@ -272,9 +274,9 @@ TEST_F(OrvalinMainTextsTest, EveryConstantHasAllFourTranslations) {
 TEST_F(OrvalinMainTextsTest, TheUpdateScheduleIsNotNamedLikeTheCheckOfTheHelpMenu) {
   for (const char* code : {"en", "nl", "de", "fr", "es"}) {
     const QString lang = QString::fromLatin1(code);
-    QString check = OrvalinMain::kCheck4Updates(lang);
+    QString check = TextCatalogue::withoutAccessKey(OrvalinMain::kCheck4Updates(lang));
     check.remove(QStringLiteral(" ..."));
-    EXPECT_NE(OrvalinMain::kUpdateCheck(lang).toLower(), check.toLower()) << code;
+    EXPECT_NE(TextCatalogue::withoutAccessKey(OrvalinMain::kUpdateCheck(lang)).toLower(), check.toLower()) << code;
   }
 }
 

@@ -209,8 +209,8 @@ TEST(QuickHelpText, TranslationsNameTheControlsAndQuantitiesAsTheWindowsDo) {
     const QString lang = QString::fromLatin1(code);
     const QString text = QuickHelp::kQuickHelpTxt(lang);
     const QStringList named = {
-        OrvalinMain::kFile(lang),
-        OrvalinMain::kSettings(lang),
+        TestSupport::shownText(OrvalinMain::kFile(lang)),
+        TestSupport::shownText(OrvalinMain::kSettings(lang)),
         TestSupport::shownText(OrvalinMain::kSaveConfig(lang)),
         TestSupport::shownText(OrvalinMain::kLoadConfig(lang)),
         TestSupport::shownText(MyBaseWindow::kSaveConfigAtExit(lang)),
