@@ -10,18 +10,20 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <functional>
 #include <limits>
 #include <ostream>
 #include <vector>
 
 #include "TestSupport.h"
-#include "core/MessageDialogBackend.h"
 #include "common/DesktopServices.h"
+#include "core/MessageDialogBackend.h"
 #include "widgets/InterfaceLanguage.h"
 #include "widgets/NumTextField.h"
 #include "widgets/NumTextFieldDimension.h"
@@ -243,29 +245,42 @@ TEST_P(PasteTest, ByShortcutOnlyWhatTheKeysCouldHaveTyped) {
   hideToolTip();
 }
 
+// The standard context menu, opened with the right button and its Paste
+// clicked, as the window system hands the clicks to the program. The menu
+// has closed by the time Paste runs; the tooltip must come after that and
+// stay as it does on the other roads.
 TEST_P(PasteTest, ByTheContextMenu) {
   const PasteCase& c = GetParam();
   TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
   hideToolTip();
   NumTextFieldDimension field;
-  field.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+  ASSERT_TRUE(TestSupport::showActive(&field));
   prepare(field);
   QApplication::clipboard()->setText(c.pasted);
-  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
-  QApplication::sendEvent(&field, &menuEvent);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QTest::mouseClick(field.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
+  const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
   QAction* paste = nullptr;
   for (QAction* action : menu->actions()) {
     if (action->text().section('\t', 0, 0) == QLineEdit::tr("&Paste")) paste = action;
   }
   ASSERT_NE(paste, nullptr);
-  paste->trigger();
-  EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip));
-  menu->close();
-  hideToolTip();
+  const QPoint onPaste = menu->actionGeometry(paste).center();
+  QTest::mouseMove(menu->windowHandle(), onPaste);
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, onPaste);
+  ASSERT_TRUE(QTest::qWaitFor([&menu] { return menu.isNull() || !menu->isVisible(); }));
   EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
+  if (*c.tip == '\0') {
+    QTest::qWait(20);
+    EXPECT_EQ(shownToolTip(), QString()) << "a silent refusal";
+    return;
+  }
+  EXPECT_TRUE(QTest::qWaitFor([] { return !shownToolTip().isEmpty(); }, 1000));
+  EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip)) << "after the menu closed";
+  QTest::qWait(300);
+  EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip)) << "a moment later";
+  hideToolTip();
 }
 
 // An input method commits what the user typed in it: it is judged as it
