@@ -98,7 +98,9 @@ NumTextField::NumTextField(QWidget* parent) : QLineEdit(parent) {
 }
 
 QString NumTextField::kDecimalSeparator(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("NumTextField", "Decimal separator: %1", "kDecimalSeparator"), lang);
+  // The separator in quotes, so that it reads as the character it is and
+  // not as the end of a sentence.
+  return TextCatalogue::text(ORVALIN_TEXT("NumTextField", "Decimal separator: “%1”", "kDecimalSeparator"), lang);
 }
 
 void NumTextField::ReplaceTextOnTyping() { mReplaceOnTyping = true; }

@@ -65,8 +65,8 @@ TEST_P(KeyFilterTest, TakesOnlyNumberKeys) {
   hideToolTip();
 }
 
-const char* const kPointTip = "Decimal separator: .";
-const char* const kCommaTip = "Decimal separator: ,";
+const char* const kPointTip = "Decimal separator: \u201c.\u201d";
+const char* const kCommaTip = "Decimal separator: \u201c,\u201d";
 
 const KeyCase kKeyCases[] = {
     {"DigitsAndPoint", "en_US", "", -1, 0, {Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5}, "12.5", ""},
@@ -397,12 +397,12 @@ TEST(NumTextField, TheSeparatorTooltipSpeaksTheInterfaceLanguage) {
     Qt::Key key;
     const char* tip;
   } cases[] = {
-      {"en", "de_DE", Qt::Key_Period, "Decimal separator: ,"},
-      {"de", "de_DE", Qt::Key_Period, "Dezimaltrennzeichen: ,"},
-      {"de", "en_US", Qt::Key_Comma, "Dezimaltrennzeichen: ."},
-      {"nl", "nl_NL", Qt::Key_Period, "Decimaalteken: ,"},
-      {"fr", "fr_FR", Qt::Key_Period, "S\u00e9parateur d\u00e9cimal : ,"},
-      {"es", "es_ES", Qt::Key_Period, "Separador decimal: ,"},
+      {"en", "de_DE", Qt::Key_Period, "Decimal separator: \u201c,\u201d"},
+      {"de", "de_DE", Qt::Key_Period, "Dezimaltrennzeichen: \u201e,\u201c"},
+      {"de", "en_US", Qt::Key_Comma, "Dezimaltrennzeichen: \u201e.\u201c"},
+      {"nl", "nl_NL", Qt::Key_Period, "Decimaalteken: \u201c,\u201d"},
+      {"fr", "fr_FR", Qt::Key_Period, "S\u00e9parateur d\u00e9cimal : \u00ab\u00a0,\u00a0\u00bb"},
+      {"es", "es_ES", Qt::Key_Period, "Separador decimal: \u00ab,\u00bb"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
