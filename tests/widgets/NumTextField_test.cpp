@@ -613,23 +613,35 @@ TEST_P(ValueTest, ConvertsToSI) {
 INSTANTIATE_TEST_SUITE_P(Values, ValueTest, testing::ValuesIn(kValueCases),
                          [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
-TEST(NumTextFieldYoungsMod, EveryReadOfATooBigValueCautionsAgainInTheSystemLanguage) {
-  TestSupport::ScopedSystemLocale system("de_DE");
-  int calls = 0;
-  QString message;
-  MessageDialogBackend::setForTesting([&](const MessageDialogRequest& r) {
-    ++calls;
-    message = r.message;
-    return MessageDialogAnswer::Dismissed;
-  });
-  NumTextFieldYoungsMod field;
-  field.Unit = "GPa";
-  field.setText("6000");
-  EXPECT_EQ(field.MetricSIvalue(), 0);
-  EXPECT_EQ(field.MetricSIvalue(), 0);
-  MessageDialogBackend::setForTesting({});
-  EXPECT_EQ(calls, 2);
-  EXPECT_EQ(message, QString::fromUtf8("Der Elastizitätsmodul ist zu groß!"));
+// The caution speaks the interface language (the windows' language), not
+// the system's.
+TEST(NumTextFieldYoungsMod, EveryReadOfATooBigValueCautionsAgainInTheInterfaceLanguage) {
+  TestSupport::ScopedSystemLocale system("en_US");
+  const struct {
+    const char* language;
+    const char* caution;
+  } cases[] = {
+      {"de", "Der Elastizit\u00e4tsmodul ist zu gro\u00df!"},
+      {"es", "\u00a1El m\u00f3dulo de Young es demasiado grande!"},
+      {"en", "Young's modulus is too big!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    InterfaceLanguage::setSource([&c] { return QString::fromLatin1(c.language); });
+    std::vector<QString> shown;
+    MessageDialogBackend::setForTesting([&](const MessageDialogRequest& r) {
+      shown.push_back(r.message);
+      return MessageDialogAnswer::Dismissed;
+    });
+    NumTextFieldYoungsMod field;
+    field.Unit = "GPa";
+    field.setText("6000");
+    EXPECT_EQ(field.MetricSIvalue(), 0);
+    EXPECT_EQ(field.MetricSIvalue(), 0);
+    MessageDialogBackend::setForTesting({});
+    EXPECT_EQ(shown, std::vector<QString>(2, QString::fromUtf8(c.caution)));
+  }
+  DesktopServices::install();  // the windows' language again
 }
 
 }  // namespace

@@ -402,6 +402,33 @@ TEST_F(CalculationTest, AWrongSeparatorIsAnsweredByATooltipInTheInterfaceLanguag
   TestSupport::hideToolTip();
 }
 
+// The caution about a Young's modulus beyond the limit speaks the language
+// the user chose, like the window it stands over, whatever the system's.
+TEST_F(CalculationTest, ATooBigModulusIsCautionedInTheInterfaceLanguage) {
+  showActive();
+  const struct {
+    const char* system;
+    const char* item;  // the language menu item
+    const char* caution;
+  } cases[] = {
+      {"en_US", "SettingsGerman", "Der Elastizit\u00e4tsmodul ist zu gro\u00df!"},
+      {"en_US", "SettingsFrench", "Le module de Young est trop \u00e9lev\u00e9 !"},
+      {"en_US", "SettingsDutch", "De E-modulus is te groot!"},
+      {"de_DE", "SettingsEnglish", "Young's modulus is too big!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " " + c.item);
+    TestSupport::ScopedSystemLocale system(QString::fromLatin1(c.system));
+    w->menuItem(QString::fromLatin1(c.item))->trigger();
+    setInputs(workedExample());
+    w->txtEmod->clear();
+    QTest::keyClicks(w->txtEmod, QStringLiteral("5000"));
+    messages.clear();
+    QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.caution)});
+  }
+}
+
 // ---- Clear Input ----
 
 TEST_F(CalculationTest, ClearInputEmptiesTheInputsAndLeavesCalculateOff) {
