@@ -376,7 +376,7 @@
     <message>
         <source>Decimal separator: “%1”</source>
         <comment>kDecimalSeparator</comment>
-        <translation>Dezimaltrennzeichen: „%1“</translation>
+        <translation>Dezimaltrennzeichen: »%1«</translation>
     </message>
 </context>
 <context>

@@ -398,8 +398,8 @@ TEST(NumTextField, TheSeparatorTooltipSpeaksTheInterfaceLanguage) {
     const char* tip;
   } cases[] = {
       {"en", "de_DE", Qt::Key_Period, "Decimal separator: \u201c,\u201d"},
-      {"de", "de_DE", Qt::Key_Period, "Dezimaltrennzeichen: \u201e,\u201c"},
-      {"de", "en_US", Qt::Key_Comma, "Dezimaltrennzeichen: \u201e.\u201c"},
+      {"de", "de_DE", Qt::Key_Period, "Dezimaltrennzeichen: \u00bb,\u00ab"},
+      {"de", "en_US", Qt::Key_Comma, "Dezimaltrennzeichen: \u00bb.\u00ab"},
       {"nl", "nl_NL", Qt::Key_Period, "Decimaalteken: \u201c,\u201d"},
       {"fr", "fr_FR", Qt::Key_Period, "S\u00e9parateur d\u00e9cimal : \u00ab\u00a0,\u00a0\u00bb"},
       {"es", "es_ES", Qt::Key_Period, "Separador decimal: \u00ab,\u00bb"},

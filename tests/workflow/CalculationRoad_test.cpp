@@ -378,11 +378,11 @@ TEST_F(CalculationTest, AWrongSeparatorIsAnsweredByATooltipInTheInterfaceLanguag
     const char* tip;
   } cases[] = {
       {"SettingsEnglish", "en_US", "1,5", "15", "Decimal separator: \u201c.\u201d"},
-      {"SettingsGerman", "de_DE", "0.5", "05", "Dezimaltrennzeichen: \u201e,\u201c"},
+      {"SettingsGerman", "de_DE", "0.5", "05", "Dezimaltrennzeichen: \u00bb,\u00ab"},
       {"SettingsFrench", "fr_FR", "0.5", "05", "S\u00e9parateur d\u00e9cimal : \u00ab\u00a0,\u00a0\u00bb"},
       {"SettingsDutch", "nl_NL", "0.5", "05", "Decimaalteken: \u201c,\u201d"},
       {"SettingsSpanish", "es_ES", "0.5", "05", "Separador decimal: \u00ab,\u00bb"},
-      {"SettingsGerman", "en_US", "1,5", "15", "Dezimaltrennzeichen: \u201e.\u201c"},
+      {"SettingsGerman", "en_US", "1,5", "15", "Dezimaltrennzeichen: \u00bb.\u00ab"},
       {"SettingsEnglish", "de_DE", "2,5,", "2,5", "Decimal separator: \u201c,\u201d"},
       {"SettingsGerman", "de_DE", "2,5a-+", "2,5", ""},
   };
