@@ -374,9 +374,9 @@
 <context>
     <name>NumTextField</name>
     <message>
-        <source>Decimal separator: %1</source>
+        <source>Decimal separator: “%1”</source>
         <comment>kDecimalSeparator</comment>
-        <translation>Separador decimal: %1</translation>
+        <translation>Separador decimal: «%1»</translation>
     </message>
 </context>
 <context>

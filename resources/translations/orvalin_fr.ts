@@ -374,9 +374,9 @@
 <context>
     <name>NumTextField</name>
     <message>
-        <source>Decimal separator: %1</source>
+        <source>Decimal separator: “%1”</source>
         <comment>kDecimalSeparator</comment>
-        <translation>Séparateur décimal : %1</translation>
+        <translation>Séparateur décimal : «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ struct Value {
 // Everything the report copies: captions in their languages, the selected
 // material, the field and label texts, the program's version line.
 struct Texts {
-  QString design;           // "Design: " (system language)
+  QString design;           // "Design: "
   QString materialHeading;  // the block headings with their colons: "Material:"
   QString youngsModulus;
   QString maxStress;

@@ -145,10 +145,19 @@ void writeSpaces(QXmlStreamWriter& w, int count) {
   if (count > 1) w.writeAttribute(kText, QStringLiteral("c"), QString::number(count));
 }
 
+// Whether the character is left out: XML cannot hold the control
+// characters other than the tab (the line ends never reach a paragraph; a
+// lone carriage return is one of these) nor U+FFFE and U+FFFF.
+bool leftOut(QChar c) {
+  return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF;
+}
+
 // One paragraph: runs of equal weight, bold ones in a bold span. A blank
 // stays a plain blank only between two ordinary characters; the others (at
 // either end, beside a tab or line break, the rest of a run) are written as
-// <text:s/>, which readers never collapse.
+// <text:s/>, which readers never collapse. Characters that are left out do
+// not count: a blank is judged by the characters written beside it, and
+// blanks on either side of a left-out character are one run.
 void writeParagraph(QXmlStreamWriter& w, const StyledText& styled, qsizetype start, qsizetype end) {
   w.writeStartElement(kText, QStringLiteral("p"));
   w.writeAttribute(kText, QStringLiteral("style-name"), QStringLiteral("P1"));
@@ -159,7 +168,25 @@ void writeParagraph(QXmlStreamWriter& w, const StyledText& styled, qsizetype sta
     if (!pending.isEmpty()) w.writeCharacters(pending);
     pending.clear();
   };
+  // The written characters nearest before `at` and from `at` on; a null
+  // character at the paragraph's ends.
+  const auto writtenBefore = [&](qsizetype at) {
+    while (at > start && leftOut(text.at(at - 1))) --at;
+    return at > start ? text.at(at - 1) : QChar();
+  };
+  const auto writtenFrom = [&](qsizetype at) {
+    while (at < end && leftOut(text.at(at))) ++at;
+    return at < end ? text.at(at) : QChar();
+  };
+  const auto ordinary = [](QChar c) {
+    return !c.isNull() && c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QChar::LineSeparator;
+  };
   for (qsizetype i = start; i < end;) {
+    const QChar c = text.at(i);
+    if (leftOut(c)) {
+      ++i;
+      continue;
+    }
     const bool bold = styled.isBold(i);
     if (bold != inBold) {
       flush();
@@ -170,15 +197,16 @@ void writeParagraph(QXmlStreamWriter& w, const StyledText& styled, qsizetype sta
       }
       inBold = bold;
     }
-    const QChar c = text.at(i);
     if (c == QLatin1Char(' ')) {
+      int count = 0;
       qsizetype runEnd = i;
-      while (runEnd < end && text.at(runEnd) == QLatin1Char(' ') && styled.isBold(runEnd) == bold) ++runEnd;
-      const int count = static_cast<int>(runEnd - i);
-      const auto ordinary = [](QChar neighbour) {
-        return neighbour != QLatin1Char(' ') && neighbour != QLatin1Char('\t') && neighbour != QChar::LineSeparator;
-      };
-      const bool between = i > start && ordinary(text.at(i - 1)) && runEnd < end && ordinary(text.at(runEnd));
+      for (qsizetype at = i; at < end; ++at) {
+        if (leftOut(text.at(at))) continue;
+        if (text.at(at) != QLatin1Char(' ') || styled.isBold(at) != bold) break;
+        ++count;
+        runEnd = at + 1;
+      }
+      const bool between = ordinary(writtenBefore(i)) && ordinary(writtenFrom(runEnd));
       if (between) {
         pending += QLatin1Char(' ');
         if (count > 1) {
@@ -203,10 +231,9 @@ void writeParagraph(QXmlStreamWriter& w, const StyledText& styled, qsizetype sta
       // ends inside a pair.
       pending += c;
       pending += text.at(++i);
-    } else if (c.unicode() >= 0x20 && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF) {
+    } else {
       pending += c;
     }
-    // Other control characters cannot be written in XML; they are left out.
     ++i;
   }
   flush();

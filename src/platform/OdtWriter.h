@@ -16,7 +16,8 @@
 // reader could collapse is written as <text:s/>.
 //
 // Characters XML cannot hold are not written: the text's control characters
-// other than the tab and the line ends are left out, an unpaired surrogate
+// other than the tab and the line ends are left out (a blank beside one is
+// judged by the characters written beside it), an unpaired surrogate
 // becomes U+FFFD (in the font name too), and a surrogate pair is never split
 // by the end of a bold stretch. A part that still could not be written whole
 // (Qt's XML writer reporting an error, as for a font name with a control

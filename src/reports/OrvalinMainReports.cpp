@@ -32,8 +32,7 @@ QStringList OrvalinMain::ReportHeadings(const QString& lang) {
 DesignReport::Texts OrvalinMain::ReportTexts() const {
   const QString& lang = Language;
   DesignReport::Texts t;
-  // The report's first word follows the system language, not the chosen one.
-  t.design = kDesign(QString());
+  t.design = kDesign(lang);
   const QStringList headings = ReportHeadings(lang);
   t.materialHeading = headings.at(0);
   t.youngsModulus = kYoungsMod(lang);

@@ -12,8 +12,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <QValidator>
+#include <QWindow>
 #include <utility>
 
 #include "platform/TextCatalogue.h"
@@ -96,7 +98,9 @@ NumTextField::NumTextField(QWidget* parent) : QLineEdit(parent) {
 }
 
 QString NumTextField::kDecimalSeparator(const QString& lang) {
-  return TextCatalogue::text(ORVALIN_TEXT("NumTextField", "Decimal separator: %1", "kDecimalSeparator"), lang);
+  // The separator in quotes, so that it reads as the character it is and
+  // not as the end of a sentence.
+  return TextCatalogue::text(ORVALIN_TEXT("NumTextField", "Decimal separator: “%1”", "kDecimalSeparator"), lang);
 }
 
 void NumTextField::ReplaceTextOnTyping() { mReplaceOnTyping = true; }
@@ -105,6 +109,36 @@ void NumTextField::ShowSeparatorTip() {
   // Below the cursor, where the user looks while typing, clear of the text.
   QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()),
                      kDecimalSeparator(InterfaceLanguage::current()).arg(DecimalSep()), this);
+}
+
+void NumTextField::ShowSeparatorTipAfterMenu() {
+  // Qt triggers the menu's Paste once the menu has closed, when no window
+  // has the focus; on X11 the field's window gets it back from the menu a
+  // moment later, and that change hides a tooltip shown before it. So the
+  // tooltip waits for it; where the focus does not come back soon, it shows
+  // all the same.
+  constexpr int kLongestWait = 500;  // ms
+  QWindow* const own = window()->windowHandle();
+  auto* const wait = new QTimer(this);
+  wait->setSingleShot(true);
+  connect(wait, &QTimer::timeout, this, [this, wait] {
+    QObject::disconnect(qApp, nullptr, wait, nullptr);
+    wait->deleteLater();
+    if (isVisible()) ShowSeparatorTip();
+  });
+  if (own == nullptr || QGuiApplication::focusWindow() == own) {
+    // After what the menu's closing still has queued.
+    wait->start(0);
+    return;
+  }
+  connect(qApp, &QGuiApplication::focusWindowChanged, wait, [wait, own](QWindow* now) {
+    if (now == own) wait->start(0);
+  });
+  wait->start(kLongestWait);
+}
+
+void NumTextField::pasteChecked() {
+  if (PasteFrom(QClipboard::Clipboard)) ShowSeparatorTipAfterMenu();
 }
 
 bool NumTextField::CouldBeTyped(const QString& text) {
@@ -202,7 +236,7 @@ void NumTextField::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->matches(QKeySequence::Paste)) {
-    PasteFrom(QClipboard::Clipboard);
+    if (PasteFrom(QClipboard::Clipboard)) ShowSeparatorTip();
     event->accept();
     return;
   }
@@ -242,7 +276,7 @@ void NumTextField::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
     if (!isReadOnly()) {
       deselect();
-      PasteFrom(QClipboard::Selection);
+      if (PasteFrom(QClipboard::Selection)) ShowSeparatorTip();
     }
     event->accept();
     return;
@@ -255,12 +289,12 @@ void NumTextField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
 }
 
-void NumTextField::PasteFrom(QClipboard::Mode mode) {
-  if (isReadOnly()) return;
+bool NumTextField::PasteFrom(QClipboard::Mode mode) {
+  if (isReadOnly()) return false;
   // A spreadsheet cell comes with a line end, and at times a tab or blanks,
   // around its number.
   const QString pasted = QGuiApplication::clipboard()->text(mode).trimmed();
-  if (pasted.isEmpty()) return;
+  if (pasted.isEmpty()) return false;
   const bool replaceAll = mReplaceOnTyping;
   QString result = text();
   if (replaceAll) {
@@ -270,15 +304,13 @@ void NumTextField::PasteFrom(QClipboard::Mode mode) {
   } else {
     result.insert(cursorPosition(), pasted);
   }
-  if (!CouldBeTyped(result)) {
-    if (hasRefusedSeparator(result)) ShowSeparatorTip();
-    return;
-  }
+  if (!CouldBeTyped(result)) return hasRefusedSeparator(result);
   if (replaceAll) selectAll();
   EndUndoStep();
   Checking checking(mCheckingInsertion);
   insert(pasted);
   EndUndoStep();
+  return false;
 }
 
 void NumTextField::EndUndoStep() {

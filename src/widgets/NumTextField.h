@@ -25,8 +25,9 @@ class QMouseEvent;
 // the program is taken as it is.
 //
 // A separator the field refuses (the other one of "." and ",", or a second
-// one), typed or pasted, is answered at once by a tooltip at the field that
-// names the separator it takes; every other refusal is silent.
+// one), typed or pasted, is answered by a tooltip at the field that names
+// the separator it takes: at once, or from the context menu once the menu
+// has closed. Every other refusal is silent.
 //
 // Return, Enter and Escape are never inserted but are passed on, so a
 // dialog's default and cancel buttons still work. The standard clipboard,
@@ -93,12 +94,16 @@ class NumTextField : public QLineEdit {
 
   // Shows the tooltip that names the separator the field takes.
   void ShowSeparatorTip();
+  // The same, once the field's window has the focus back from the context
+  // menu that has just closed.
+  void ShowSeparatorTipAfterMenu();
   // The context menu's Paste.
-  void pasteChecked() { PasteFrom(QClipboard::Clipboard); }
+  void pasteChecked();
   // Pastes the clipboard or the X11 selection: its text without the blanks
   // and line ends around it, only when the field's text then is one the
-  // keys could have typed, as an undo step of its own.
-  void PasteFrom(QClipboard::Mode mode);
+  // keys could have typed, as an undo step of its own. True when the paste
+  // was refused for a separator (for the caller to answer).
+  bool PasteFrom(QClipboard::Mode mode);
   // Ends the undo step that typing makes, as Qt's own paste does.
   void EndUndoStep();
   bool acceptsDrop(const QDropEvent* event) const;

@@ -4,6 +4,7 @@
 #include "model/Units.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextCatalogue.h"
+#include "widgets/InterfaceLanguage.h"
 
 NumTextFieldYoungsMod::NumTextFieldYoungsMod(QWidget* parent) : NumTextField(parent) {}
 
@@ -22,7 +23,9 @@ double NumTextFieldYoungsMod::ConvertInputToMetric() const {
   const std::optional<double> pascals = Units::YoungsModulusToPascal(
       NumberFormat::parse(text()), Unit == Units::Label(Units::Quantity::YoungsModulus, true));
   if (pascals) return *pascals;
+  // In the language of the window the user typed in, not the system's.
   MyMessageBox box;
-  box.ShowMsg(kToBig(QString()), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+  box.Language = InterfaceLanguage::current();
+  box.ShowMsg(kToBig(box.Language), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
   return 0;
 }

@@ -14,7 +14,8 @@ class NumTextFieldYoungsMod : public NumTextField {
 
   // The text read in the current locale, in whole pascals (truncated toward
   // zero). A value at or above the limit, or NaN, shows the caution kToBig
-  // (every read shows it again) and reads as 0. Unreadable text reads as 0.
+  // in the interface language (every read shows it again) and reads as 0.
+  // Unreadable text reads as 0.
   qint64 MetricSIvalue() const;
 
   static QString kToBig(const QString& lang);

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "reports/ReportFixture.h"
 #include "TestSupport.h"
+#include "reports/ReportFixture.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -75,11 +75,11 @@ TEST_F(ReportTest, ACommaLocaleKeepsTheTextsAsTheFieldsShowThem) {
   EXPECT_EQ(lines.at(26), QStringLiteral("Rotation =\t8,333 mrad"));
 }
 
-TEST_F(ReportTest, AChosenLanguageNamesTheQuantitiesButTheFirstWordFollowsTheSystem) {
+TEST_F(ReportTest, AChosenLanguageNamesTheQuantitiesAndTheFirstWordWhateverTheSystemSpeaks) {
   calculateWorkedExample();
   MyBaseWindow::Language = QStringLiteral("de");
   const QStringList lines = report().split(QLatin1Char('\n'));
-  EXPECT_EQ(lines.at(0), QStringLiteral("Design: 2024-07-23 - ..."));
+  EXPECT_EQ(lines.at(0), QStringLiteral("Entwurf: 2024-07-23 - ..."));
   EXPECT_EQ(lines.at(2), QStringLiteral("   ") + MyBaseWindow::kMaterial("de") + QStringLiteral(":"));
   EXPECT_EQ(lines.at(4), MyBaseWindow::kYoungsMod("de") + QStringLiteral(" =\t70.3 GPa"));
   EXPECT_EQ(lines.at(10), OrvalinMain::kHeight("de") + QStringLiteral(" H =\t0.5 mm"));
@@ -87,7 +87,10 @@ TEST_F(ReportTest, AChosenLanguageNamesTheQuantitiesButTheFirstWordFollowsTheSys
   EXPECT_NE(MyBaseWindow::kYoungsMod("de"), MyBaseWindow::kYoungsMod("en"));
 
   TestSupport::ScopedSystemLocale dutchSystem(QStringLiteral("nl_NL"));
-  EXPECT_TRUE(report().startsWith(OrvalinMain::kDesign("nl") + QStringLiteral("2024-07-23 - ...\n")));
+  EXPECT_TRUE(report().startsWith(QStringLiteral("Entwurf: 2024-07-23 - ...\n")));
+  // Without a chosen language the whole report follows the system.
+  MyBaseWindow::Language.clear();
+  EXPECT_TRUE(report().startsWith(QStringLiteral("Ontwerp: 2024-07-23 - ...\n\n   Materiaal:\n")));
 }
 
 // The colon of a block heading follows the caption directly, except in

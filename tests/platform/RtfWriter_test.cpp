@@ -176,6 +176,52 @@ TEST(OdtWriter, KeepsEveryBlankTabLineBreakAndBoldStretch) {
   EXPECT_TRUE(xml.contains("svg:font-family=\"DejaVu Sans\""));
 }
 
+// A blank beside a character that is left out (a control character, U+FFFE,
+// U+FFFF, a lone carriage return) is judged by the characters written beside
+// it: OpenDocument readers drop a plain blank at either end of a paragraph
+// and collapse one after another blank, so those must be <text:s/>.
+struct LeftOutCase {
+  const char* name;
+  QString text;
+  QList<TextRange> bold;
+  QByteArray odt;  // the paragraph's content
+};
+
+void PrintTo(const LeftOutCase& c, std::ostream* os) { *os << c.name; }
+
+class BlanksBesideLeftOutCharacters : public ::testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(BlanksBesideLeftOutCharacters, AreJudgedByWhatIsWritten) {
+  const LeftOutCase& c = GetParam();
+  EXPECT_EQ(paragraphs({c.text, c.bold}), "<text:p text:style-name=\"P1\">" + c.odt + "</text:p>");
+}
+
+const QByteArray kBold = "<text:span text:style-name=\"T1\">";
+
+INSTANTIATE_TEST_SUITE_P(
+    OdtWriter, BlanksBesideLeftOutCharacters,
+    ::testing::Values(
+        LeftOutCase{"LeadingAfterAControlCharacter", units({0x01, u' ', u'b'}), {}, "<text:s/>b"},
+        LeftOutCase{"TrailingBeforeAControlCharacter", units({u'a', u' ', 0x1F}), {}, "a<text:s/>"},
+        LeftOutCase{"TwoAroundAControlCharacter", units({u'a', u' ', 0x07, u' ', u'b'}), {}, "a <text:s/>b"},
+        LeftOutCase{"TwoAroundALoneCarriageReturn", units({u'a', u' ', u'\r', u' ', u'b'}), {}, "a <text:s/>b"},
+        LeftOutCase{"TwoAroundUFFFE", units({u'a', u' ', 0xFFFE, u' ', u'b'}), {}, "a <text:s/>b"},
+        LeftOutCase{
+            "RunsOnBothSides", units({u'a', u' ', u' ', 0xFFFF, u' ', u' ', u'b'}), {}, "a <text:s text:c=\"3\"/>b"},
+        LeftOutCase{"BeforeATab", units({u'a', u' ', 0xFFFF, u'\t', u'b'}), {}, "a<text:s/><text:tab/>b"},
+        LeftOutCase{"AfterALineBreak", units({u'a', 0x2028, 0x0B, u' ', u'b'}), {}, "a<text:line-break/><text:s/>b"},
+        LeftOutCase{"OnlyBlanksAndControlCharacters", units({u' ', 0x01, u' '}), {}, "<text:s text:c=\"2\"/>"},
+        LeftOutCase{"OneBlankBetweenWrittenCharacters", units({u'a', 0x01, u' ', 0x02, u'b'}), {}, "a b"},
+        // A left-out character carries no weight: it neither opens a span
+        // nor ends a run of blanks.
+        LeftOutCase{
+            "ABoldControlCharacterBetweenBlanks", units({u'a', u' ', 0x01, u' ', u'b'}), {{2, 1}}, "a <text:s/>b"},
+        LeftOutCase{"ABoldBlankThenAControlCharacterThenAPlainOne",
+                    units({u'a', u' ', 0x01, u' ', u'b'}),
+                    {{1, 1}},
+                    "a" + kBold + "<text:s/></text:span><text:s/>b"}),
+    [](const ::testing::TestParamInfo<LeftOutCase>& info) { return std::string(info.param.name); });
+
 // Reads the stored zip as a reader would: entries in order with their data.
 QList<QPair<QByteArray, QByteArray>> storedEntries(const QByteArray& zip) {
   QList<QPair<QByteArray, QByteArray>> entries;

@@ -25,6 +25,43 @@ TEST_F(ReportTest, CtrlCOutsideASelectionPutsTheReportOnTheClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("30"));
 }
 
+// The report's first line speaks the language the user chose, as every other
+// heading of it does, also where the system speaks another: on the
+// clipboard (Ctrl+C) and in the document window (Ctrl+D).
+TEST_F(ReportTest, TheFirstLineSpeaksTheInterfaceLanguageWhateverTheSystemSpeaks) {
+  calculateWorkedExample();
+  showActive();
+  const struct {
+    const char* system;
+    const char* item;  // the language menu item
+    const char* first;
+    const char* material;
+  } cases[] = {
+      {"en_US", "SettingsGerman", "Entwurf: 2024-07-23 - ...", "   Material:"},
+      {"en_US", "SettingsFrench", "Conception : 2024-07-23 - ...", "   Mat\u00e9riau :"},
+      {"nl_NL", "SettingsSpanish", "Dise\u00f1o: 2024-07-23 - ...", "   Material:"},
+      {"de_DE", "SettingsEnglish", "Design: 2024-07-23 - ...", "   Material:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " " + c.item);
+    TestSupport::ScopedSystemLocale system(QString::fromLatin1(c.system));
+    w->menuItem(QString::fromLatin1(c.item))->trigger();
+    const QStringList expected = {QString::fromUtf8(c.first), QString(), QString::fromUtf8(c.material)};
+
+    w->lstMat->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(w->lstMat, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).mid(0, 3), expected);
+
+    QString document;
+    RtfTextWindow::setDriverForTesting(
+        [&document](RtfTextWindow& window) { document = window.txaRtf()->toPlainText(); });
+    QTest::keyClick(w->lstMat, Qt::Key_D, Qt::ControlModifier);
+    RtfTextWindow::setDriverForTesting({});
+    EXPECT_EQ(document.split(QLatin1Char('\n')).mid(0, 3), expected);
+  }
+}
+
 // Right after Calculate, however it was pressed, Ctrl+C copies the report:
 // the focus that the disabled button gives up selects no field's text. A
 // selection the user then makes in a field is copied as such.

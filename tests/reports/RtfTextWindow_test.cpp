@@ -360,7 +360,7 @@ TEST_F(DocumentWindowTest, EachMakeDocumentShowsAFreshReportInTheLanguageOfThatM
     const QString text = window.txaRtf()->toPlainText();
     EXPECT_TRUE(text.contains(OrvalinMain::kLength("nl") + QStringLiteral(" L =\t40 mm")));
     EXPECT_TRUE(text.contains(QStringLiteral("Cx =\t- N/m")));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Design: ")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Ontwerp: ")));
     EXPECT_EQ(window.windowTitle(), RtfTextWindow::kWindowTitle("nl"));
     EXPECT_EQ(window.cmdSave()->text(), RtfTextWindow::kSave("nl"));
     EXPECT_EQ(window.cmdCancel()->text(), MyBaseWindow::kCancel("nl"));

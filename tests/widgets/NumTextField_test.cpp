@@ -10,18 +10,20 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <functional>
 #include <limits>
 #include <ostream>
 #include <vector>
 
 #include "TestSupport.h"
-#include "core/MessageDialogBackend.h"
 #include "common/DesktopServices.h"
+#include "core/MessageDialogBackend.h"
 #include "widgets/InterfaceLanguage.h"
 #include "widgets/NumTextField.h"
 #include "widgets/NumTextFieldDimension.h"
@@ -63,8 +65,8 @@ TEST_P(KeyFilterTest, TakesOnlyNumberKeys) {
   hideToolTip();
 }
 
-const char* const kPointTip = "Decimal separator: .";
-const char* const kCommaTip = "Decimal separator: ,";
+const char* const kPointTip = "Decimal separator: \u201c.\u201d";
+const char* const kCommaTip = "Decimal separator: \u201c,\u201d";
 
 const KeyCase kKeyCases[] = {
     {"DigitsAndPoint", "en_US", "", -1, 0, {Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5}, "12.5", ""},
@@ -243,29 +245,42 @@ TEST_P(PasteTest, ByShortcutOnlyWhatTheKeysCouldHaveTyped) {
   hideToolTip();
 }
 
+// The standard context menu, opened with the right button and its Paste
+// clicked, as the window system hands the clicks to the program. The menu
+// has closed by the time Paste runs; the tooltip must come after that and
+// stay as it does on the other roads.
 TEST_P(PasteTest, ByTheContextMenu) {
   const PasteCase& c = GetParam();
   TestSupport::ScopedLocale locale(QString::fromUtf8(c.locale));
   hideToolTip();
   NumTextFieldDimension field;
-  field.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+  ASSERT_TRUE(TestSupport::showActive(&field));
   prepare(field);
   QApplication::clipboard()->setText(c.pasted);
-  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
-  QApplication::sendEvent(&field, &menuEvent);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QTest::mouseClick(field.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
+  const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
   QAction* paste = nullptr;
   for (QAction* action : menu->actions()) {
     if (action->text().section('\t', 0, 0) == QLineEdit::tr("&Paste")) paste = action;
   }
   ASSERT_NE(paste, nullptr);
-  paste->trigger();
-  EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip));
-  menu->close();
-  hideToolTip();
+  const QPoint onPaste = menu->actionGeometry(paste).center();
+  QTest::mouseMove(menu->windowHandle(), onPaste);
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, onPaste);
+  ASSERT_TRUE(QTest::qWaitFor([&menu] { return menu.isNull() || !menu->isVisible(); }));
   EXPECT_EQ(field.text(), QString::fromUtf8(c.expected));
+  if (*c.tip == '\0') {
+    QTest::qWait(20);
+    EXPECT_EQ(shownToolTip(), QString()) << "a silent refusal";
+    return;
+  }
+  EXPECT_TRUE(QTest::qWaitFor([] { return !shownToolTip().isEmpty(); }, 1000));
+  EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip)) << "after the menu closed";
+  QTest::qWait(300);
+  EXPECT_EQ(shownToolTip(), QString::fromUtf8(c.tip)) << "a moment later";
+  hideToolTip();
 }
 
 // An input method commits what the user typed in it: it is judged as it
@@ -382,12 +397,12 @@ TEST(NumTextField, TheSeparatorTooltipSpeaksTheInterfaceLanguage) {
     Qt::Key key;
     const char* tip;
   } cases[] = {
-      {"en", "de_DE", Qt::Key_Period, "Decimal separator: ,"},
-      {"de", "de_DE", Qt::Key_Period, "Dezimaltrennzeichen: ,"},
-      {"de", "en_US", Qt::Key_Comma, "Dezimaltrennzeichen: ."},
-      {"nl", "nl_NL", Qt::Key_Period, "Decimaalteken: ,"},
-      {"fr", "fr_FR", Qt::Key_Period, "S\u00e9parateur d\u00e9cimal : ,"},
-      {"es", "es_ES", Qt::Key_Period, "Separador decimal: ,"},
+      {"en", "de_DE", Qt::Key_Period, "Decimal separator: \u201c,\u201d"},
+      {"de", "de_DE", Qt::Key_Period, "Dezimaltrennzeichen: \u00bb,\u00ab"},
+      {"de", "en_US", Qt::Key_Comma, "Dezimaltrennzeichen: \u00bb.\u00ab"},
+      {"nl", "nl_NL", Qt::Key_Period, "Decimaalteken: \u201c,\u201d"},
+      {"fr", "fr_FR", Qt::Key_Period, "S\u00e9parateur d\u00e9cimal : \u00ab\u00a0,\u00a0\u00bb"},
+      {"es", "es_ES", Qt::Key_Period, "Separador decimal: \u00ab,\u00bb"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
@@ -598,23 +613,35 @@ TEST_P(ValueTest, ConvertsToSI) {
 INSTANTIATE_TEST_SUITE_P(Values, ValueTest, testing::ValuesIn(kValueCases),
                          [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
-TEST(NumTextFieldYoungsMod, EveryReadOfATooBigValueCautionsAgainInTheSystemLanguage) {
-  TestSupport::ScopedSystemLocale system("de_DE");
-  int calls = 0;
-  QString message;
-  MessageDialogBackend::setForTesting([&](const MessageDialogRequest& r) {
-    ++calls;
-    message = r.message;
-    return MessageDialogAnswer::Dismissed;
-  });
-  NumTextFieldYoungsMod field;
-  field.Unit = "GPa";
-  field.setText("6000");
-  EXPECT_EQ(field.MetricSIvalue(), 0);
-  EXPECT_EQ(field.MetricSIvalue(), 0);
-  MessageDialogBackend::setForTesting({});
-  EXPECT_EQ(calls, 2);
-  EXPECT_EQ(message, QString::fromUtf8("Der Elastizitätsmodul ist zu groß!"));
+// The caution speaks the interface language (the windows' language), not
+// the system's.
+TEST(NumTextFieldYoungsMod, EveryReadOfATooBigValueCautionsAgainInTheInterfaceLanguage) {
+  TestSupport::ScopedSystemLocale system("en_US");
+  const struct {
+    const char* language;
+    const char* caution;
+  } cases[] = {
+      {"de", "Der Elastizit\u00e4tsmodul ist zu gro\u00df!"},
+      {"es", "\u00a1El m\u00f3dulo de Young es demasiado grande!"},
+      {"en", "Young's modulus is too big!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    InterfaceLanguage::setSource([&c] { return QString::fromLatin1(c.language); });
+    std::vector<QString> shown;
+    MessageDialogBackend::setForTesting([&](const MessageDialogRequest& r) {
+      shown.push_back(r.message);
+      return MessageDialogAnswer::Dismissed;
+    });
+    NumTextFieldYoungsMod field;
+    field.Unit = "GPa";
+    field.setText("6000");
+    EXPECT_EQ(field.MetricSIvalue(), 0);
+    EXPECT_EQ(field.MetricSIvalue(), 0);
+    MessageDialogBackend::setForTesting({});
+    EXPECT_EQ(shown, std::vector<QString>(2, QString::fromUtf8(c.caution)));
+  }
+  DesktopServices::install();  // the windows' language again
 }
 
 }  // namespace

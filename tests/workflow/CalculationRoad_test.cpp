@@ -377,13 +377,13 @@ TEST_F(CalculationTest, AWrongSeparatorIsAnsweredByATooltipInTheInterfaceLanguag
     const char* shown;
     const char* tip;
   } cases[] = {
-      {"SettingsEnglish", "en_US", "1,5", "15", "Decimal separator: ."},
-      {"SettingsGerman", "de_DE", "0.5", "05", "Dezimaltrennzeichen: ,"},
-      {"SettingsFrench", "fr_FR", "0.5", "05", "S\u00e9parateur d\u00e9cimal : ,"},
-      {"SettingsDutch", "nl_NL", "0.5", "05", "Decimaalteken: ,"},
-      {"SettingsSpanish", "es_ES", "0.5", "05", "Separador decimal: ,"},
-      {"SettingsGerman", "en_US", "1,5", "15", "Dezimaltrennzeichen: ."},
-      {"SettingsEnglish", "de_DE", "2,5,", "2,5", "Decimal separator: ,"},
+      {"SettingsEnglish", "en_US", "1,5", "15", "Decimal separator: \u201c.\u201d"},
+      {"SettingsGerman", "de_DE", "0.5", "05", "Dezimaltrennzeichen: \u00bb,\u00ab"},
+      {"SettingsFrench", "fr_FR", "0.5", "05", "S\u00e9parateur d\u00e9cimal : \u00ab\u00a0,\u00a0\u00bb"},
+      {"SettingsDutch", "nl_NL", "0.5", "05", "Decimaalteken: \u201c,\u201d"},
+      {"SettingsSpanish", "es_ES", "0.5", "05", "Separador decimal: \u00ab,\u00bb"},
+      {"SettingsGerman", "en_US", "1,5", "15", "Dezimaltrennzeichen: \u00bb.\u00ab"},
+      {"SettingsEnglish", "de_DE", "2,5,", "2,5", "Decimal separator: \u201c,\u201d"},
       {"SettingsGerman", "de_DE", "2,5a-+", "2,5", ""},
   };
   for (const auto& c : cases) {
@@ -400,6 +400,33 @@ TEST_F(CalculationTest, AWrongSeparatorIsAnsweredByATooltipInTheInterfaceLanguag
     }
   }
   TestSupport::hideToolTip();
+}
+
+// The caution about a Young's modulus beyond the limit speaks the language
+// the user chose, like the window it stands over, whatever the system's.
+TEST_F(CalculationTest, ATooBigModulusIsCautionedInTheInterfaceLanguage) {
+  showActive();
+  const struct {
+    const char* system;
+    const char* item;  // the language menu item
+    const char* caution;
+  } cases[] = {
+      {"en_US", "SettingsGerman", "Der Elastizit\u00e4tsmodul ist zu gro\u00df!"},
+      {"en_US", "SettingsFrench", "Le module de Young est trop \u00e9lev\u00e9 !"},
+      {"en_US", "SettingsDutch", "De E-modulus is te groot!"},
+      {"de_DE", "SettingsEnglish", "Young's modulus is too big!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " " + c.item);
+    TestSupport::ScopedSystemLocale system(QString::fromLatin1(c.system));
+    w->menuItem(QString::fromLatin1(c.item))->trigger();
+    setInputs(workedExample());
+    w->txtEmod->clear();
+    QTest::keyClicks(w->txtEmod, QStringLiteral("5000"));
+    messages.clear();
+    QTest::mouseClick(w->cmdCalculate, Qt::LeftButton);
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8(c.caution)});
+  }
 }
 
 // ---- Clear Input ----
