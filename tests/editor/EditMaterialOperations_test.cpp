@@ -124,7 +124,51 @@ TEST_F(EditorTest, ChangingOnlyTheCodeOfASelectedRowKeepsItsNumbersAndItsName) {
   EXPECT_EQ(e.lstMat->CellText(row, 5), QStringLiteral("29700"));
   EXPECT_EQ(e.lstMat->RowCount(), 3);
   EXPECT_EQ(lastMessage(), EditMaterial::kChangesWereMade(QString()));
-  EXPECT_TRUE(e.txtCode->text().isEmpty());
+  // The changed row stays selected, its texts in the fields.
+  EXPECT_EQ(e.lstMat->ListIndex(), row);
+  EXPECT_EQ(e.txtCode->text(), QStringLiteral("316/316Lx"));
+}
+
+// After a Change the changed row stays selected wherever its new name put it
+// in a list too long to show at once, scrolled into view and shown in the
+// fields, so that a second Change and Remove act on it.
+TEST_F(EditorTest, AfterChangeTheChangedRowStaysSelectedAndInView) {
+  QByteArray list = "Name,Code,E,S,Eksi,Spsi";
+  for (int i = 0; i < 60; ++i)
+    list += QStringLiteral("\nM%1,C%1,100,200,14504,29008").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+  for (const bool metric : {true, false}) {
+    SCOPED_TRACE(metric ? "metric" : "imperial");
+    writeList(list);
+    EditMaterial& e = open(metric);
+    MyDesktopListBox& box = *e.lstMat;
+    const auto expectSelectedInView = [&](const QString& name, const QString& code) {
+      const int row = box.ListIndex();
+      ASSERT_GE(row, 0);
+      EXPECT_EQ(box.CellText(row, 0), name);
+      EXPECT_EQ(box.CellText(row, 1), code);
+      const QRect shown = box.visualRect(box.model()->index(row, 0));
+      EXPECT_TRUE(box.viewport()->rect().contains(shown)) << "row " << row << " is out of view";
+      EXPECT_EQ(e.txtName->text(), name);
+      EXPECT_EQ(e.txtCode->text(), code);
+      EXPECT_TRUE(e.cmdRemove->isEnabled());
+    };
+    // From the top to the end of the list.
+    TestSupport::clickRow(box, 1);
+    e.txtName->setText(QStringLiteral("Zinc"));
+    e.cmdChange->click();
+    EXPECT_EQ(box.CellText(box.RowCount() - 1, 0), QStringLiteral("Zinc"));
+    expectSelectedInView(QStringLiteral("Zinc"), QStringLiteral("C01"));
+    // Changed again, and back to the top.
+    e.txtName->setText(QStringLiteral("Aluminium"));
+    e.cmdChange->click();
+    EXPECT_EQ(box.CellText(0, 0), QStringLiteral("Aluminium"));
+    expectSelectedInView(QStringLiteral("Aluminium"), QStringLiteral("C01"));
+    EXPECT_EQ(box.RowCount(), 60);
+    e.cmdRemove->click();
+    EXPECT_EQ(box.RowCount(), 59);
+    EXPECT_EQ(rowNamed(QStringLiteral("Aluminium")), -1);
+    delete editor.data();
+  }
 }
 
 // ---- Add ----
@@ -158,11 +202,12 @@ TEST_F(EditorTest, AddAndChangeIntoAListInNameOrderNeverSortIt) {
     bool sorted;  // the first Add sorts the list
   };
   const QByteArray header = "Name,Code,E,S,Eksi,Spsi\n";
-  for (const Case& c : {Case{"name order", header + "Brass,B1,100,200,14504,29008\nsteel,S1,210,235,30457,34083\n"
-                                                    "Titanium,T1,110,800,15954,116030",
-                             false},
-                        Case{"another order", header + "Titanium,T1,110,800,15954,116030\nBrass,B1,100,200,14504,29008",
-                             true}}) {
+  for (const Case& c :
+       {Case{"name order",
+             header + "Brass,B1,100,200,14504,29008\nsteel,S1,210,235,30457,34083\n"
+                      "Titanium,T1,110,800,15954,116030",
+             false},
+        Case{"another order", header + "Titanium,T1,110,800,15954,116030\nBrass,B1,100,200,14504,29008", true}}) {
     SCOPED_TRACE(c.name);
     writeList(c.list);
     EditMaterial& e = open();
