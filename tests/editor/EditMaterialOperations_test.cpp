@@ -1,8 +1,13 @@
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "EditorFixture.h"
@@ -92,6 +97,80 @@ TEST_F(EditorTest, NamesAndCodesRefuseTheForbiddenCharactersTypedOrPasted) {
     field->insert(QStringLiteral("x,y"));
     EXPECT_EQ(field->text(), QStringLiteral("ABCD  E Fxy316/316L"));
   }
+}
+
+// A refused character, typed or pasted by any road, is answered at once by a
+// tooltip that names every character a name or code cannot hold, in the
+// interface language; what the field takes silently (a blank, a line break
+// turned into one) brings none.
+TEST_F(EditorTest, ARefusedCharacterInANameOrCodeIsAnsweredByATooltipThatNamesThem) {
+  EditMaterial& e = open();
+  ASSERT_TRUE(TestSupport::showActive(&e));
+  const QString tip = QStringLiteral("A name or code cannot hold these characters: , < > : / \\ | ? * % & $ # \"");
+  const auto pasteByMenu = [&](MaterialTextField* field) {
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &menuEvent);
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_FALSE(menu.isNull());
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    // Chosen as the user chooses it: the menu closes, then the paste acts.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    QTest::qWait(50);
+    EXPECT_TRUE(menu.isNull() || !menu->isVisible());
+  };
+  const struct {
+    const char* name;
+    std::function<void(MaterialTextField*)> enter;
+    const char* expected;  // the field's text after "Steel" and the entry
+    bool told;
+  } entries[] = {
+      {"typed comma", [&](MaterialTextField* f) { type(f, QStringLiteral(", hard")); }, "Steel hard", true},
+      {"typed quote", [&](MaterialTextField* f) { type(f, QStringLiteral("\"")); }, "Steel", true},
+      {"typed blank and letters", [&](MaterialTextField* f) { type(f, QStringLiteral(" hard")); }, "Steel hard", false},
+      {"Ctrl+V",
+       [&](MaterialTextField* f) {
+         QGuiApplication::clipboard()->setText(QStringLiteral(", hard"));
+         QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+       },
+       "Steel hard", true},
+      {"context menu",
+       [&](MaterialTextField* f) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("/hard"));
+         pasteByMenu(f);
+       },
+       "Steelhard", true},
+      {"pasted line break",
+       [&](MaterialTextField* f) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("\nhard"));
+         QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+       },
+       "Steel hard", false},
+  };
+  for (const auto& language : {"en", "de"}) {
+    MyBaseWindow::Language = QString::fromLatin1(language);
+    const QString expectedTip = MyBaseWindow::Language == QLatin1String("de")
+                                    ? QStringLiteral(
+                                          "Ein Name oder Code darf diese Zeichen nicht enthalten: "
+                                          ", < > : / \\ | ? * % & $ # \"")
+                                    : tip;
+    for (const auto& entry : entries) {
+      for (MaterialTextField* field : {e.txtName, e.txtCode}) {
+        SCOPED_TRACE(std::string(language) + ", " + entry.name + ", " + field->objectName().toStdString());
+        field->setText(QStringLiteral("Steel"));
+        field->setFocus(Qt::MouseFocusReason);
+        field->end(false);
+        TestSupport::hideToolTip();
+        entry.enter(field);
+        EXPECT_EQ(field->text().toStdString(), entry.expected);
+        EXPECT_EQ(TestSupport::shownToolTip().toStdString(), (entry.told ? expectedTip : QString()).toStdString());
+      }
+    }
+  }
+  TestSupport::hideToolTip();
 }
 
 // ---- selecting ----
