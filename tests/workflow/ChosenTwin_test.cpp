@@ -113,12 +113,16 @@ class ChosenMaterialTest : public LifecycleTest {
     return -1;
   }
 
+  // Ctrl+C in the material list of the active window.
   static QString copiedReport(LifeWindow& w) {
     QGuiApplication::clipboard()->setText(QString());
+    EXPECT_TRUE(TestSupport::showActive(&w));
     w.lstMat->setFocus();
-    w.menuItem(QStringLiteral("MyEditCopy"))->trigger();
+    QTest::keyClick(w.lstMat, Qt::Key_C, Qt::ControlModifier);
     return QGuiApplication::clipboard()->text();
   }
+
+  static void press(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   // The selected row shows `m` (nullptr: no row is selected); the fields
   // and the report show `values`, and the report names the row.
@@ -202,29 +206,29 @@ TEST_P(ChosenTwinTest, TheChosenTwinIsFollowedThroughTheEditorsEdits) {
         }
         ASSERT_EQ(e.txtEmod->text(), QStringLiteral("115"));
         ASSERT_EQ(e.txtEmodImp->text(), QStringLiteral("16679"));
-        e.cmdChange->click();
+        press(e.cmdChange);
         break;
       case Edit::AddBefore:
         fillEditorFields(e, QStringLiteral("Aardvark"), QStringLiteral("X1"), QStringLiteral("50"),
                          QStringLiteral("100"), QStringLiteral("7252"), QStringLiteral("14504"));
-        e.cmdAdd->click();
+        press(e.cmdAdd);
         break;
       case Edit::AddThirdTwin:
         fillEditorFields(e, QStringLiteral("Twin"), QStringLiteral("T1"), QString::fromLatin1(kThirdTwin.gpa),
                          QString::fromLatin1(kThirdTwin.mpa), QString::fromLatin1(kThirdTwin.ksi),
                          QString::fromLatin1(kThirdTwin.psi));
-        e.cmdAdd->click();
+        press(e.cmdAdd);
         break;
       case Edit::RemoveChosen:
       case Edit::RemoveOther:
         click(c.edit == Edit::RemoveChosen ? chosen : other);
-        e.cmdRemove->click();
+        press(e.cmdRemove);
         break;
     }
     ASSERT_TRUE(e.cmdApply->isEnabled());
-    e.cmdApply->click();
+    press(e.cmdApply);
   });
-  w.cmdMaterial->click();
+  press(w.cmdMaterial);
   ASSERT_TRUE(ran);
 
   const Shown* expected = &chosen;
@@ -270,10 +274,10 @@ TEST_F(ChosenMaterialTest, AfterDefaultListTheChosenMaterialIsFoundByItsNameAndC
   ASSERT_TRUE(TestSupport::showActive(&w));
   TestSupport::clickRow(*w.lstMat, 1);
   EditMaterial::setDriverForTesting([](EditMaterial& e) {
-    e.cmdDefaultList->click();
-    e.cmdApply->click();
+    press(e.cmdDefaultList);
+    press(e.cmdApply);
   });
-  w.cmdMaterial->click();
+  press(w.cmdMaterial);
   ASSERT_EQ(w.lstMat->RowCount(), 16);
   ASSERT_GE(w.lstMat->ListIndex(), 0);
   EXPECT_EQ(w.lstMat->CellText(w.lstMat->ListIndex(), 1), QStringLiteral("6061-T6 HV=107"));
@@ -300,10 +304,10 @@ TEST_F(ChosenMaterialTest, AListFileChangedSinceTheMainWindowReadItFollowsNoOthe
   EditMaterial::setDriverForTesting([](EditMaterial& e) {
     fillEditorFields(e, QStringLiteral("Zinc"), QStringLiteral("Z1"), QStringLiteral("108"), QStringLiteral("100"),
                      QStringLiteral("15664"), QStringLiteral("14504"));
-    e.cmdAdd->click();
-    e.cmdApply->click();
+    press(e.cmdAdd);
+    press(e.cmdApply);
   });
-  w.cmdMaterial->click();
+  press(w.cmdMaterial);
   ASSERT_GE(w.lstMat->ListIndex(), 0);
   EXPECT_EQ(w.lstMat->CellText(w.lstMat->ListIndex(), 0), QStringLiteral("Twin"));
   EXPECT_EQ(w.txtEmod->text(), QStringLiteral("110"));
