@@ -36,8 +36,8 @@ class Keeper : public QObject {
     QTimer::singleShot(kMilliseconds, this, &QObject::deleteLater);
     // The field may still report the edit the tip answers (with the text
     // as it came in); what it holds then is the text shown with the tip.
-    connect(field, &QLineEdit::textChanged, this, [this, shown = field->text()] {
-      if (!mField || mField->text() != shown) stop();
+    connect(field, &QLineEdit::textChanged, this, [this, field, shown = field->text()] {
+      if (field->text() != shown) stop();
     });
   }
 
@@ -53,7 +53,7 @@ class Keeper : public QObject {
       case QEvent::FocusOut:
         // Moved away (by the program too); a window that loses the
         // activation, or a menu that opens, takes the focus only for a time.
-        if (object == mField.data()) {
+        if (object == mField) {
           const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
           if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             stop();
@@ -86,11 +86,14 @@ class Keeper : public QObject {
     mPending = true;
     QTimer::singleShot(0, this, [this] {
       mPending = false;
-      if (!mDone && mField) showAt(mField, mText);
+      // Looked up as what it is now: the field may be on its way out.
+      if (auto* field = qobject_cast<QLineEdit*>(mField.data()); !mDone && field) showAt(field, mText);
     });
   }
 
-  QPointer<QLineEdit> mField;
+  // A widget, not a line edit: the keeper, a child of the field, still sees
+  // events while the field is destroyed.
+  QPointer<QWidget> mField;
   QString mText;
   bool mPending = false;
   bool mDone = false;
