@@ -188,6 +188,14 @@
     </message>
 </context>
 <context>
+    <name>MaterialTextField</name>
+    <message>
+        <source>A name or code cannot hold these characters: %1</source>
+        <comment>kCannotHold</comment>
+        <translation>Un nombre o código no puede contener estos caracteres: %1</translation>
+    </message>
+</context>
+<context>
     <name>MyBaseWindow</name>
     <message>
         <source>&amp;Exit</source>

@@ -76,6 +76,12 @@ bool EditMaterial::Run(EditMaterial* editor) {
 
 void EditMaterial::setDriverForTesting(Driver driver) { testDriver() = std::move(driver); }
 
+void EditMaterial::Follow(FollowedMaterial* material) {
+  if (material == nullptr) return;
+  material->fate = FollowedMaterial::Fate::Unknown;
+  mFollowed.append(material);
+}
+
 // ---------------------------------------------------------------------------
 // Form
 
@@ -324,6 +330,7 @@ void EditMaterial::Initialize() {
     MatData = GetMaterials();
     FillMatlist(lstMat);
     LearnNameOrder();
+    FindFollowed();
     // The lines the fill could not show (it judged each line once), which
     // Apply keeps in the file.
     mUnreadableLines = mMatStore.SkippedLineTexts();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -50,6 +51,30 @@ class EditMaterial : public QDialog, public MyBaseWindow {
   static void setDriverForTesting(Driver driver);
 
   QWidget* asWidget() override { return this; }
+
+  // A material of the list file that the caller follows through this
+  // opening's edits by what it is, not by where it stands: Change, Add,
+  // Remove and sorting move rows, and rows alike in name and code cannot be
+  // told apart by a count. Given by its place among the file's data lines
+  // (the RowTag of a list filled from that file) with its name and code,
+  // which must match the row the editor reads at that place.
+  struct FollowedMaterial {
+    enum class Fate {
+      Unknown,  // not found at the opening, or the whole list was replaced
+      Kept,     // the same row, perhaps at another place
+      Changed,  // the row the user changed it into
+      Removed,
+    };
+    qint64 place = -1;
+    QString name;
+    QString code;
+    // Set by an Apply: for Kept and Changed, place, name and code are
+    // those of its line in the written file; for Removed, place is -1.
+    Fate fate = Fate::Unknown;
+  };
+  // Follows `material` (which must outlive the editor's Apply); call it
+  // before the editor opens.
+  void Follow(FollowedMaterial* material);
 
   // The characters that names and codes never hold: the file has no quoting.
   static QString ForbiddenKeys();
@@ -194,6 +219,19 @@ class EditMaterial : public QDialog, public MyBaseWindow {
     int anchors;
   };
   QList<Placement> mPlacements;
+
+  // Finds the followed materials among the rows just filled.
+  void FindFollowed();
+  // Tells the followed materials where the written file holds them.
+  void ReportFollowed();
+
+  // Followed materials, and the places (row tags) of the rows a Change has
+  // replaced: the changed row carries the place of the row it replaced.
+  QList<FollowedMaterial*> mFollowed;
+  QSet<qint64> mChangedPlaces;
+  // Default List replaced every row: the places the rows carry are no
+  // longer the file's.
+  bool mListReplaced = false;
 
   // Lines of the list that the opening could not read and did not show:
   // Apply keeps them, unchanged, after the materials.

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/Globals.h"
@@ -132,6 +133,9 @@ void EditMaterial::ProcessInput(bool change) {
     progress = 20;
     if (DoubleEntryFound(change)) return;
     progress = 40;
+    // The changed row is the same material to whoever follows it: it keeps
+    // the place of the row it replaces.
+    const qint64 place = change ? lstMat->RowTag(changedRow) : -1;
     if (change) lstMat->RemoveRow(changedRow);
     progress = 60;
     // The row carries its numbers, so sorting and Apply never read them back
@@ -141,8 +145,19 @@ void EditMaterial::ProcessInput(bool change) {
     // The list is kept in name order: the row goes to its place in it, and
     // only a list not yet in that order is sorted whole.
     SetNameOrder(lstMat);
-    lstMat->AddRowInOrder(sNewMatLine, numbers);
+    const int row = lstMat->AddRowInOrder(sNewMatLine, numbers);
     cmdApply->setEnabled(true);
+    if (change) {
+      lstMat->setRowTag(row, place);
+      if (place >= 0) mChangedPlaces.insert(place);
+      // The changed row stays the one chosen, wherever its new name put it:
+      // selected, scrolled into view and shown in the fields, as a click on
+      // it gives it.
+      mMaterials.Select(row);
+      sNewMatLine.clear();
+      NotifySuccess(change);
+      return;
+    }
     // The fields are emptied, so no row stays highlighted: every row, the
     // one chosen before included, loads at the next click.
     mMaterials.Select(-1);
@@ -267,6 +282,7 @@ void EditMaterial::cmdDefaultList_Pressed() {
   if (MsgBox->ShowMsg(kDefaultList(Language), kQuestion, kOK, true, QString()) != QLatin1String("Yes")) return;
   FillFromText(::MaterialList::DefaultListFor(Language));
   mUnreadableLines.clear();  // the whole list is replaced
+  mListReplaced = true;
   cmdApply->setEnabled(true);
 }
 
@@ -300,6 +316,7 @@ void EditMaterial::ApplyAllChanges() {
     progress = 30;
     ChangesAreMade = true;
     mApplied = true;
+    ReportFollowed();
     MsgBox->ShowMsg(kChangesWereApplied(Language), kNote, kOK, this);
     accept();
   });
@@ -339,4 +356,37 @@ void EditMaterial::CreateMaterialListToBeSaved() {
   // A list without materials still ends its header line.
   if (lstMat->RowCount() == 0 && mUnreadableLines.isEmpty()) text += QLatin1Char('\n');
   MaterialList = text;
+}
+
+// ---- the materials the caller follows ----
+
+void EditMaterial::FindFollowed() {
+  // A material is followed only where the editor reads it as the caller
+  // did: the same name and code at the same place of the file.
+  mFollowed.removeIf([this](const FollowedMaterial* m) {
+    const int row = lstMat->RowWithTag(m->place);
+    return row < 0 || lstMat->CellText(row, 0) != m->name || lstMat->CellText(row, 1) != m->code;
+  });
+}
+
+void EditMaterial::ReportFollowed() {
+  using Fate = FollowedMaterial::Fate;
+  for (FollowedMaterial* m : std::as_const(mFollowed)) {
+    if (mListReplaced) {
+      m->fate = Fate::Unknown;
+      continue;
+    }
+    const int row = lstMat->RowWithTag(m->place);
+    if (row < 0) {
+      m->fate = Fate::Removed;
+      m->place = -1;
+      continue;
+    }
+    m->fate = mChangedPlaces.contains(m->place) ? Fate::Changed : Fate::Kept;
+    // The file holds the rows first, in the list's order, then the lines
+    // the editor could not read; names and codes as they were written.
+    m->place = row;
+    m->name = MaterialTextField::Clean(lstMat->CellText(row, 0), QStringLiteral(","));
+    m->code = MaterialTextField::Clean(lstMat->CellText(row, 1), QStringLiteral(","));
+  }
 }

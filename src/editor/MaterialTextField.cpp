@@ -1,7 +1,12 @@
 #include "editor/MaterialTextField.h"
 
 #include <QKeyEvent>
+#include <QStringList>
 #include <algorithm>
+
+#include "platform/TextCatalogue.h"
+#include "widgets/FieldTip.h"
+#include "widgets/InterfaceLanguage.h"
 
 MaterialTextField::MaterialTextField(const QString& forbidden, QWidget* parent)
     : QLineEdit(parent), mForbidden(forbidden) {
@@ -27,7 +32,25 @@ void MaterialTextField::CleanEdit() {
   if (cleaned == inserted) return;
   setText(now.left(prefix) + cleaned + now.right(suffix));
   setCursorPosition(int(prefix + cleaned.size()));
+  // Line breaks and tabs become blanks; a character the field refuses
+  // vanishes, and the user is told which ones a name cannot hold.
+  if (std::any_of(inserted.begin(), inserted.end(), [this](QChar c) { return mForbidden.contains(c); })) {
+    ShowCannotHoldTip();
+  }
 }
+
+QString MaterialTextField::kCannotHold(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("MaterialTextField", "A name or code cannot hold these characters: %1", "kCannotHold"), lang);
+}
+
+QString MaterialTextField::CannotHoldTip() const {
+  QStringList characters;
+  for (const QChar c : mForbidden) characters.append(QString(c));
+  return kCannotHold(InterfaceLanguage::current()).arg(characters.join(QLatin1Char(' ')));
+}
+
+void MaterialTextField::ShowCannotHoldTip() { FieldTip::Show(this, CannotHoldTip()); }
 
 QString MaterialTextField::Clean(const QString& inserted, const QString& forbidden) {
   const auto changes = [&](QChar c) {
@@ -54,6 +77,7 @@ bool MaterialTextField::Event_KeyDown(const QString& key) const { return key.siz
 
 void MaterialTextField::keyPressEvent(QKeyEvent* event) {
   if (Event_KeyDown(event->text())) {
+    ShowCannotHoldTip();
     event->accept();  // refused
     return;
   }

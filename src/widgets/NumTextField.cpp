@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "platform/TextCatalogue.h"
+#include "widgets/FieldTip.h"
 #include "widgets/InterfaceLanguage.h"
 
 namespace {
@@ -106,9 +107,7 @@ QString NumTextField::kDecimalSeparator(const QString& lang) {
 void NumTextField::ReplaceTextOnTyping() { mReplaceOnTyping = true; }
 
 void NumTextField::ShowSeparatorTip() {
-  // Below the cursor, where the user looks while typing, clear of the text.
-  QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()),
-                     kDecimalSeparator(InterfaceLanguage::current()).arg(DecimalSep()), this);
+  FieldTip::Show(this, kDecimalSeparator(InterfaceLanguage::current()).arg(DecimalSep()));
 }
 
 void NumTextField::ShowSeparatorTipAfterMenu() {

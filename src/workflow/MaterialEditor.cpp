@@ -1,11 +1,27 @@
 // The main window's Material button: it opens the material editor and, when
 // the editor applied a new list, reloads the main list and selects the
-// material that was selected before (of two alike, the same one).
+// material that was selected before, followed through the editor's edits:
+// the row it was changed into, none when it was removed, else the same row
+// wherever the written list put it. The material the settings store is
+// followed the same way, so that it names the same row in the file as
+// written.
 
 #include "core/Globals.h"
+#include "core/MySettings.h"
 #include "editor/EditMaterial.h"
 #include "mainwindow/OrvalinMain.h"
 #include "widgets/MyDesktopListBox.h"
+
+namespace {
+
+using Followed = EditMaterial::FollowedMaterial;
+
+Followed followedAt(const MyDesktopListBox& list, int row) {
+  if (row < 0 || row >= list.RowCount()) return {};
+  return Followed{list.RowTag(row), list.CellText(row, 0), list.CellText(row, 1)};
+}
+
+}  // namespace
 
 void OrvalinMain::cmdMaterial_Pressed() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.cmdMaterial.Pressed"), [&](int& progress) {
@@ -14,10 +30,20 @@ void OrvalinMain::cmdMaterial_Pressed() {
     const int row = mMaterials.Row();
     const QString name = mMaterials.Name();
     const QString code = mMaterials.Code();
-    // Of two materials alike, the one chosen: the editor keeps their order.
+    // Where the editor cannot follow the material (it replaced the whole
+    // list with the built-in one), it is found again by its name and code
+    // and, of two alike, by their order.
     const int twinsBefore = mMaterials.TwinsBefore(row);
+    Followed chosen = followedAt(*lstMat, row);
+    const int storedRow = AllPrefs == nullptr
+                              ? -1
+                              : mMaterials.RowOfStored(AllPrefs->SelectedMaterial, AllPrefs->SelectedMaterialName,
+                                                       AllPrefs->SelectedMaterialCode);
+    Followed stored = followedAt(*lstMat, storedRow);
 
     EditMaterial* editor = EditMaterial::instance();
+    if (chosen.place >= 0) editor->Follow(&chosen);
+    if (stored.place >= 0) editor->Follow(&stored);
     CenterWindowToParent(this, editor);
     EditMaterial::Run(editor);
 
@@ -27,7 +53,30 @@ void OrvalinMain::cmdMaterial_Pressed() {
     // material values the user is working with.
     if (ChangesAreMade) {
       progress = 40;
-      LoadMaterialsToListbox([&] { return row < 0 ? -1 : mMaterials.RowOfMaterial(name, code, twinsBefore); });
+      LoadMaterialsToListbox([&] {
+        switch (chosen.fate) {
+          case Followed::Fate::Kept:
+          case Followed::Fate::Changed:
+            return mMaterials.RowOfStored(chosen.place, chosen.name, chosen.code);
+          case Followed::Fate::Removed:
+            return -1;
+          case Followed::Fate::Unknown:
+            break;
+        }
+        return row < 0 ? -1 : mMaterials.RowOfMaterial(name, code, twinsBefore);
+      });
+      // The stored material's place in the old file may name another row
+      // of the new one; the closing stores the selection only with Save on
+      // Exit on.
+      if (AllPrefs != nullptr && (stored.fate == Followed::Fate::Kept || stored.fate == Followed::Fate::Changed)) {
+        AllPrefs->SelectedMaterial = stored.place;
+        AllPrefs->SelectedMaterialName = stored.name;
+        AllPrefs->SelectedMaterialCode = stored.code;
+      } else if (AllPrefs != nullptr && stored.fate == Followed::Fate::Removed) {
+        AllPrefs->SelectedMaterial = -1;
+        AllPrefs->SelectedMaterialName.clear();
+        AllPrefs->SelectedMaterialCode.clear();
+      }
     }
     // However the editor closed, the focus goes where a calculation leaves
     // it, not back to the Material button: the next space bar calculates

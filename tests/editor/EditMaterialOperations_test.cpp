@@ -1,8 +1,13 @@
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "EditorFixture.h"
@@ -94,6 +99,80 @@ TEST_F(EditorTest, NamesAndCodesRefuseTheForbiddenCharactersTypedOrPasted) {
   }
 }
 
+// A refused character, typed or pasted by any road, is answered at once by a
+// tooltip that names every character a name or code cannot hold, in the
+// interface language; what the field takes silently (a blank, a line break
+// turned into one) brings none.
+TEST_F(EditorTest, ARefusedCharacterInANameOrCodeIsAnsweredByATooltipThatNamesThem) {
+  EditMaterial& e = open();
+  ASSERT_TRUE(TestSupport::showActive(&e));
+  const QString tip = QStringLiteral("A name or code cannot hold these characters: , < > : / \\ | ? * % & $ # \"");
+  const auto pasteByMenu = [&](MaterialTextField* field) {
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &menuEvent);
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_FALSE(menu.isNull());
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    // Chosen as the user chooses it: the menu closes, then the paste acts.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    QTest::qWait(50);
+    EXPECT_TRUE(menu.isNull() || !menu->isVisible());
+  };
+  const struct {
+    const char* name;
+    std::function<void(MaterialTextField*)> enter;
+    const char* expected;  // the field's text after "Steel" and the entry
+    bool told;
+  } entries[] = {
+      {"typed comma", [&](MaterialTextField* f) { type(f, QStringLiteral(", hard")); }, "Steel hard", true},
+      {"typed quote", [&](MaterialTextField* f) { type(f, QStringLiteral("\"")); }, "Steel", true},
+      {"typed blank and letters", [&](MaterialTextField* f) { type(f, QStringLiteral(" hard")); }, "Steel hard", false},
+      {"Ctrl+V",
+       [&](MaterialTextField* f) {
+         QGuiApplication::clipboard()->setText(QStringLiteral(", hard"));
+         QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+       },
+       "Steel hard", true},
+      {"context menu",
+       [&](MaterialTextField* f) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("/hard"));
+         pasteByMenu(f);
+       },
+       "Steelhard", true},
+      {"pasted line break",
+       [&](MaterialTextField* f) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("\nhard"));
+         QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+       },
+       "Steel hard", false},
+  };
+  for (const auto& language : {"en", "de"}) {
+    MyBaseWindow::Language = QString::fromLatin1(language);
+    const QString expectedTip = MyBaseWindow::Language == QLatin1String("de")
+                                    ? QStringLiteral(
+                                          "Ein Name oder Code darf diese Zeichen nicht enthalten: "
+                                          ", < > : / \\ | ? * % & $ # \"")
+                                    : tip;
+    for (const auto& entry : entries) {
+      for (MaterialTextField* field : {e.txtName, e.txtCode}) {
+        SCOPED_TRACE(std::string(language) + ", " + entry.name + ", " + field->objectName().toStdString());
+        field->setText(QStringLiteral("Steel"));
+        field->setFocus(Qt::MouseFocusReason);
+        field->end(false);
+        TestSupport::hideToolTip();
+        entry.enter(field);
+        EXPECT_EQ(field->text().toStdString(), entry.expected);
+        EXPECT_EQ(TestSupport::shownToolTip().toStdString(), (entry.told ? expectedTip : QString()).toStdString());
+      }
+    }
+  }
+  TestSupport::hideToolTip();
+}
+
 // ---- selecting ----
 
 TEST_F(EditorTest, SelectingARowShowsItsOwnTextsWithoutConversion) {
@@ -124,7 +203,51 @@ TEST_F(EditorTest, ChangingOnlyTheCodeOfASelectedRowKeepsItsNumbersAndItsName) {
   EXPECT_EQ(e.lstMat->CellText(row, 5), QStringLiteral("29700"));
   EXPECT_EQ(e.lstMat->RowCount(), 3);
   EXPECT_EQ(lastMessage(), EditMaterial::kChangesWereMade(QString()));
-  EXPECT_TRUE(e.txtCode->text().isEmpty());
+  // The changed row stays selected, its texts in the fields.
+  EXPECT_EQ(e.lstMat->ListIndex(), row);
+  EXPECT_EQ(e.txtCode->text(), QStringLiteral("316/316Lx"));
+}
+
+// After a Change the changed row stays selected wherever its new name put it
+// in a list too long to show at once, scrolled into view and shown in the
+// fields, so that a second Change and Remove act on it.
+TEST_F(EditorTest, AfterChangeTheChangedRowStaysSelectedAndInView) {
+  QByteArray list = "Name,Code,E,S,Eksi,Spsi";
+  for (int i = 0; i < 60; ++i)
+    list += QStringLiteral("\nM%1,C%1,100,200,14504,29008").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+  for (const bool metric : {true, false}) {
+    SCOPED_TRACE(metric ? "metric" : "imperial");
+    writeList(list);
+    EditMaterial& e = open(metric);
+    MyDesktopListBox& box = *e.lstMat;
+    const auto expectSelectedInView = [&](const QString& name, const QString& code) {
+      const int row = box.ListIndex();
+      ASSERT_GE(row, 0);
+      EXPECT_EQ(box.CellText(row, 0), name);
+      EXPECT_EQ(box.CellText(row, 1), code);
+      const QRect shown = box.visualRect(box.model()->index(row, 0));
+      EXPECT_TRUE(box.viewport()->rect().contains(shown)) << "row " << row << " is out of view";
+      EXPECT_EQ(e.txtName->text(), name);
+      EXPECT_EQ(e.txtCode->text(), code);
+      EXPECT_TRUE(e.cmdRemove->isEnabled());
+    };
+    // From the top to the end of the list.
+    TestSupport::clickRow(box, 1);
+    e.txtName->setText(QStringLiteral("Zinc"));
+    e.cmdChange->click();
+    EXPECT_EQ(box.CellText(box.RowCount() - 1, 0), QStringLiteral("Zinc"));
+    expectSelectedInView(QStringLiteral("Zinc"), QStringLiteral("C01"));
+    // Changed again, and back to the top.
+    e.txtName->setText(QStringLiteral("Aluminium"));
+    e.cmdChange->click();
+    EXPECT_EQ(box.CellText(0, 0), QStringLiteral("Aluminium"));
+    expectSelectedInView(QStringLiteral("Aluminium"), QStringLiteral("C01"));
+    EXPECT_EQ(box.RowCount(), 60);
+    e.cmdRemove->click();
+    EXPECT_EQ(box.RowCount(), 59);
+    EXPECT_EQ(rowNamed(QStringLiteral("Aluminium")), -1);
+    delete editor.data();
+  }
 }
 
 // ---- Add ----
@@ -158,11 +281,12 @@ TEST_F(EditorTest, AddAndChangeIntoAListInNameOrderNeverSortIt) {
     bool sorted;  // the first Add sorts the list
   };
   const QByteArray header = "Name,Code,E,S,Eksi,Spsi\n";
-  for (const Case& c : {Case{"name order", header + "Brass,B1,100,200,14504,29008\nsteel,S1,210,235,30457,34083\n"
-                                                    "Titanium,T1,110,800,15954,116030",
-                             false},
-                        Case{"another order", header + "Titanium,T1,110,800,15954,116030\nBrass,B1,100,200,14504,29008",
-                             true}}) {
+  for (const Case& c :
+       {Case{"name order",
+             header + "Brass,B1,100,200,14504,29008\nsteel,S1,210,235,30457,34083\n"
+                      "Titanium,T1,110,800,15954,116030",
+             false},
+        Case{"another order", header + "Titanium,T1,110,800,15954,116030\nBrass,B1,100,200,14504,29008", true}}) {
     SCOPED_TRACE(c.name);
     writeList(c.list);
     EditMaterial& e = open();

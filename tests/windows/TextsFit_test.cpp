@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 
 #include "OpenWindows.h"
+#include "TestSupport.h"
 #include "TextFit.h"
 #include "core/FileDialogBackend.h"
 #include "core/Globals.h"
@@ -24,6 +26,7 @@
 #include "core/MessageDialogBackend.h"
 #include "core/MyMessageBox.h"
 #include "editor/EditMaterial.h"
+#include "editor/MaterialTextField.h"
 #include "help/ShowHelp.h"
 #include "mainwindow/FirstTimeWindow.h"
 #include "reports/QuickHelp.h"
@@ -81,6 +84,22 @@ class TextsFitTest : public LifecycleTest {
     return file;
   }
 
+  // The tooltip shown now holds its text on one line, whole, and lies
+  // within the screen.
+  static void expectShownTipFits(const QScreen& screen) {
+    const QLabel* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->inherits("QTipLabel") && top->isVisible()) tip = qobject_cast<QLabel*>(top);
+    }
+    ASSERT_NE(tip, nullptr) << MyBaseWindow::Language.toStdString() << ": no tooltip";
+    const QFontMetrics fm(tip->font());
+    const int room = tip->contentsRect().width() - 2 * tip->margin();
+    EXPECT_LE(fm.horizontalAdvance(tip->text()), room)
+        << MyBaseWindow::Language.toStdString() << ": \"" << tip->text().toStdString() << "\" is cut off";
+    EXPECT_TRUE(screen.geometry().contains(tip->geometry()))
+        << MyBaseWindow::Language.toStdString() << ": the tooltip reaches beyond the screen";
+  }
+
   // No line of the tip a message box shows is wider than the widest line of
   // the English tips, measured in the box's font.
   static void expectNoWiderThanTheEnglishTip(const QWidget& box) {
@@ -132,6 +151,18 @@ const struct {
                                check(box);
                                TextsFitTest::expectNoWiderThanTheEnglishTip(box);
                              });
+       });
+     }},
+    // The tooltip that answers a character a name cannot hold, in the
+    // window's language.
+    {"material editor's refused-character tip",
+     [](TextsFitTest&, LifeWindow& main, const Check&) {
+       windows::withEditor(main, [&](EditMaterial& editor) {
+         TestSupport::hideToolTip();
+         editor.txtName->setFocus();
+         QTest::keyClick(editor.txtName, ',');
+         TextsFitTest::expectShownTipFits(*editor.screen());
+         TestSupport::hideToolTip();
        });
      }},
     {"message box",

@@ -1,0 +1,318 @@
+// Of two materials alike in name and code, the one the user chose stays
+// chosen through the material editor's Change, Add and Remove and its Apply:
+// the row it was changed into, none when it was removed, else the same row
+// wherever the written list put it. Checked in the main window (the fields,
+// the selected row, the report Ctrl+C copies) and in the settings the
+// closing writes, with Save on Exit on and off.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <ostream>
+#include <string>
+
+#include "LifecycleFixture.h"
+#include "TestSupport.h"
+#include "editor/EditMaterial.h"
+#include "widgets/MyDesktopListBox.h"
+#include "widgets/NumTextField.h"
+#include "widgets/NumTextFieldYieldStress.h"
+#include "widgets/NumTextFieldYoungsMod.h"
+
+namespace lifecycle {
+namespace {
+
+// Twin T1 at places 0 (110 GPa, 300 MPa) and 2 (120 GPa, 333 MPa), in a
+// file not in name order.
+const QByteArray kTwinList =
+    "Name,Code,E,S,Eksi,Spsi\n"
+    "Twin,T1,110,300,15954,43511\n"
+    "Alpha,A1,70,200,10153,29008\n"
+    "Twin,T1,120,333,17405,48298\n"
+    "Beta,B1,100,250,14504,36259";
+
+// A material as the main window shows it: modulus and stress in each unit
+// system.
+struct Shown {
+  const char* gpa;
+  const char* mpa;
+  const char* ksi;
+  const char* psi;
+};
+const Shown kFirstTwin{"110", "300", "15954", "43511"};
+const Shown kSecondTwin{"120", "333", "17405", "48298"};
+const Shown kChangedModulus{"115", "", "16679", ""};  // typed into a twin
+const Shown kThirdTwin{"130", "350", "18855", "50763"};
+
+enum class Edit {
+  ChangeChosen,  // its modulus becomes 115 GPa (16679 ksi typed in imperial units)
+  ChangeOther,   // the other twin's modulus becomes 115 GPa
+  AddBefore,     // a material whose name comes first
+  AddThirdTwin,  // one more Twin T1
+  RemoveChosen,
+  RemoveOther,
+};
+
+struct TwinCase {
+  const char* name;
+  Edit edit;
+  bool chooseSecond;
+  bool metric;
+  bool saveOnExit;
+};
+
+void PrintTo(const TwinCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<TwinCase> twinCases() {
+  const struct {
+    const char* name;
+    Edit edit;
+  } edits[] = {{"ChangeChosen", Edit::ChangeChosen}, {"ChangeOther", Edit::ChangeOther},
+               {"AddBefore", Edit::AddBefore},       {"AddThirdTwin", Edit::AddThirdTwin},
+               {"RemoveChosen", Edit::RemoveChosen}, {"RemoveOther", Edit::RemoveOther}};
+  std::vector<TwinCase> cases;
+  for (const auto& e : edits) {
+    for (const bool second : {false, true}) {
+      for (const bool metric : {true, false}) {
+        for (const bool saveOnExit : {true, false}) {
+          static std::vector<std::string> names;  // alive as long as the cases
+          names.push_back(std::string(e.name) + (second ? "_SecondChosen" : "_FirstChosen") +
+                          (metric ? "_Metric" : "_Imperial") + (saveOnExit ? "_SaveOnExit" : "_NoSaveOnExit"));
+          cases.push_back({names.back().c_str(), e.edit, second, metric, saveOnExit});
+        }
+      }
+    }
+  }
+  return cases;
+}
+
+class ChosenMaterialTest : public LifecycleTest {
+ protected:
+  void SetUp() override {
+    LifecycleTest::SetUp();
+    // Every question of the editor is answered "Yes", every note "OK".
+    MessageDialogBackend::setForTesting([](const MessageDialogRequest&) { return MessageDialogAnswer::ActionButton; });
+  }
+  void TearDown() override {
+    EditMaterial::setDriverForTesting({});
+    LifecycleTest::TearDown();
+  }
+
+  // The row of `list` that shows `m` (modulus in `column`), -1 when none.
+  static int rowShowing(const MyDesktopListBox& list, const Shown& m, bool metric, int column) {
+    for (int row = 0; row < list.RowCount(); ++row) {
+      if (list.CellText(row, 0) == QStringLiteral("Twin") &&
+          list.CellText(row, column) == QString::fromLatin1(metric ? m.gpa : m.ksi)) {
+        return row;
+      }
+    }
+    return -1;
+  }
+
+  // Ctrl+C in the material list of the active window.
+  static QString copiedReport(LifeWindow& w) {
+    QGuiApplication::clipboard()->setText(QString());
+    EXPECT_TRUE(TestSupport::showActive(&w));
+    w.lstMat->setFocus();
+    QTest::keyClick(w.lstMat, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+  }
+
+  static void press(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  // The selected row shows `m` (nullptr: no row is selected); the fields
+  // and the report show `values`, and the report names the row.
+  void expectShown(LifeWindow& w, const Shown* m, const Shown& values, bool metric) {
+    const QString emod = QString::fromLatin1(metric ? values.gpa : values.ksi);
+    const QString maxS = QString::fromLatin1(metric ? values.mpa : values.psi);
+    const int row = w.lstMat->ListIndex();
+    if (m == nullptr) {
+      EXPECT_EQ(row, -1);
+    } else {
+      ASSERT_GE(row, 0);
+      EXPECT_EQ(w.lstMat->CellText(row, 0), QStringLiteral("Twin"));
+      EXPECT_EQ(w.lstMat->CellText(row, 2), QString::fromLatin1(metric ? m->gpa : m->ksi));
+      EXPECT_EQ(w.lstMat->CellText(row, 3), QString::fromLatin1(metric ? m->mpa : m->psi));
+    }
+    EXPECT_EQ(w.txtEmod->text(), emod);
+    EXPECT_EQ(w.txtMaxS->text(), maxS);
+    QString block = QStringLiteral("   Material:\n");
+    if (m != nullptr) block += QStringLiteral("Twin, T1\n");
+    block += QStringLiteral("Young's Modulus =\t%1 %2\nMax. Stress =\t%3 %4\n")
+                 .arg(emod, metric ? QStringLiteral("GPa") : QStringLiteral("ksi"), maxS,
+                      metric ? QStringLiteral("MPa") : QStringLiteral("psi"));
+    const QString report = copiedReport(w);
+    EXPECT_TRUE(report.contains(block)) << report.toStdString();
+  }
+};
+
+class ChosenTwinTest : public ChosenMaterialTest, public ::testing::WithParamInterface<TwinCase> {};
+
+TEST_P(ChosenTwinTest, TheChosenTwinIsFollowedThroughTheEditorsEdits) {
+  const TwinCase& c = GetParam();
+  const Shown& chosen = c.chooseSecond ? kSecondTwin : kFirstTwin;
+  const Shown& other = c.chooseSecond ? kFirstTwin : kSecondTwin;
+  // The chosen twin with the modulus typed into it.
+  const Shown changed{kChangedModulus.gpa, chosen.mpa, kChangedModulus.ksi, chosen.psi};
+
+  // The chosen twin is the stored material too: with Save on Exit off the
+  // settings must still name it in the list as the editor writes it.
+  MySettings::Document stored = storedSettings();
+  stored["Metric"] = c.metric;
+  stored["SettingsSaveAtExit"] = c.saveOnExit;
+  stored["SelectedMaterial"] = c.chooseSecond ? 2 : 0;
+  stored["SelectedMaterialName"] = "Twin";
+  stored["SelectedMaterialCode"] = "T1";
+  stored["Emod"] = std::stod(c.metric ? chosen.gpa : chosen.ksi);
+  stored["MaxStress"] = std::stod(c.metric ? chosen.mpa : chosen.psi);
+  writeIni(stored);
+  ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+  TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"), kTwinList);
+  LifeWindow& w = open();
+  ASSERT_TRUE(TestSupport::showActive(&w));
+
+  // The user clicks the twin in the main window.
+  const int chosenRow = rowShowing(*w.lstMat, chosen, c.metric, 2);
+  ASSERT_GE(chosenRow, 0);
+  TestSupport::clickRow(*w.lstMat, chosenRow);
+  expectShown(w, &chosen, chosen, c.metric);
+
+  bool ran = false;
+  EditMaterial::setDriverForTesting([&](EditMaterial& e) {
+    ran = true;
+    // The editor's list is in GPa and ksi whatever the unit system.
+    const auto click = [&](const Shown& m) {
+      const int row = rowShowing(*e.lstMat, m, true, 2);
+      ASSERT_GE(row, 0);
+      TestSupport::clickRow(*e.lstMat, row);
+    };
+    const auto typeModulus = [&](NumTextField* field, const char* value) {
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClicks(field, QString::fromLatin1(value));
+    };
+    switch (c.edit) {
+      case Edit::ChangeChosen:
+      case Edit::ChangeOther:
+        click(c.edit == Edit::ChangeChosen ? chosen : other);
+        if (c.metric) {
+          typeModulus(e.txtEmod, kChangedModulus.gpa);
+        } else {
+          typeModulus(e.txtEmodImp, kChangedModulus.ksi);
+        }
+        ASSERT_EQ(e.txtEmod->text(), QStringLiteral("115"));
+        ASSERT_EQ(e.txtEmodImp->text(), QStringLiteral("16679"));
+        press(e.cmdChange);
+        break;
+      case Edit::AddBefore:
+        fillEditorFields(e, QStringLiteral("Aardvark"), QStringLiteral("X1"), QStringLiteral("50"),
+                         QStringLiteral("100"), QStringLiteral("7252"), QStringLiteral("14504"));
+        press(e.cmdAdd);
+        break;
+      case Edit::AddThirdTwin:
+        fillEditorFields(e, QStringLiteral("Twin"), QStringLiteral("T1"), QString::fromLatin1(kThirdTwin.gpa),
+                         QString::fromLatin1(kThirdTwin.mpa), QString::fromLatin1(kThirdTwin.ksi),
+                         QString::fromLatin1(kThirdTwin.psi));
+        press(e.cmdAdd);
+        break;
+      case Edit::RemoveChosen:
+      case Edit::RemoveOther:
+        click(c.edit == Edit::RemoveChosen ? chosen : other);
+        press(e.cmdRemove);
+        break;
+    }
+    ASSERT_TRUE(e.cmdApply->isEnabled());
+    press(e.cmdApply);
+  });
+  press(w.cmdMaterial);
+  ASSERT_TRUE(ran);
+
+  const Shown* expected = &chosen;
+  if (c.edit == Edit::ChangeChosen) expected = &changed;
+  if (c.edit == Edit::RemoveChosen) expected = nullptr;
+  // A removed material leaves the values the fields showed.
+  expectShown(w, expected, expected ? *expected : chosen, c.metric);
+
+  // The next start selects it again and shows its values: the settings
+  // name its place in the file as written.
+  w.close();
+  const MySettings::Document ini = readIni();
+  if (expected == nullptr) {
+    EXPECT_EQ(ini["SelectedMaterial"], -1);
+  } else {
+    EXPECT_EQ(ini["SelectedMaterialName"], "Twin");
+    EXPECT_EQ(ini["SelectedMaterialCode"], "T1");
+  }
+  LifeWindow& again = restart();
+  if (expected != nullptr) {
+    EXPECT_EQ(again.lstMat->RowTag(again.lstMat->ListIndex()), ini["SelectedMaterial"]);
+  }
+  // The stored design comes back with the values it was stored with: the
+  // changed material's with Save on Exit on, else those stored before.
+  expectShown(again, expected, expected && c.saveOnExit ? *expected : chosen, c.metric);
+  EXPECT_TRUE(errorReports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ChosenTwinTest, ::testing::ValuesIn(twinCases()),
+                         [](const ::testing::TestParamInfo<TwinCase>& info) { return std::string(info.param.name); });
+
+// Default List replaces every row, so nothing can be followed: the chosen
+// material is found again by its name and code, as before.
+TEST_F(ChosenMaterialTest, AfterDefaultListTheChosenMaterialIsFoundByItsNameAndCode) {
+  writeIni(storedSettings());
+  ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+  // A material of the built-in list, at another place than there.
+  TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"),
+                          "Name,Code,E,S,Eksi,Spsi\n"
+                          "Steel,S235,210,235,30460,34100\n"
+                          "Aluminum,6061-T6 HV=107,68.9,255,10000,37000");
+  LifeWindow& w = open();
+  ASSERT_TRUE(TestSupport::showActive(&w));
+  TestSupport::clickRow(*w.lstMat, 1);
+  EditMaterial::setDriverForTesting([](EditMaterial& e) {
+    press(e.cmdDefaultList);
+    press(e.cmdApply);
+  });
+  press(w.cmdMaterial);
+  ASSERT_EQ(w.lstMat->RowCount(), 16);
+  ASSERT_GE(w.lstMat->ListIndex(), 0);
+  EXPECT_EQ(w.lstMat->CellText(w.lstMat->ListIndex(), 1), QStringLiteral("6061-T6 HV=107"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("68.9"));
+  EXPECT_EQ(w.txtMaxS->text(), QStringLiteral("255"));
+  EXPECT_TRUE(errorReports.empty());
+}
+
+// The list file changed behind the main window's back (another program
+// wrote it): the editor reads another material at the chosen one's place
+// and follows nothing, and the chosen one is found by its name and code.
+TEST_F(ChosenMaterialTest, AListFileChangedSinceTheMainWindowReadItFollowsNoOtherMaterial) {
+  writeIni(storedSettings());
+  const QString list = settingsFolder() + QStringLiteral("/MatList.csv");
+  TestSupport::writeBytes(list, kTwinList);
+  LifeWindow& w = open();
+  ASSERT_TRUE(TestSupport::showActive(&w));
+  TestSupport::clickRow(*w.lstMat, 0);  // the first twin, at place 0
+  TestSupport::writeBytes(list,
+                          "Name,Code,E,S,Eksi,Spsi\n"
+                          "Alpha,A1,70,200,10153,29008\n"
+                          "Twin,T1,110,300,15954,43511\n"
+                          "Twin,T1,120,333,17405,48298");
+  EditMaterial::setDriverForTesting([](EditMaterial& e) {
+    fillEditorFields(e, QStringLiteral("Zinc"), QStringLiteral("Z1"), QStringLiteral("108"), QStringLiteral("100"),
+                     QStringLiteral("15664"), QStringLiteral("14504"));
+    press(e.cmdAdd);
+    press(e.cmdApply);
+  });
+  press(w.cmdMaterial);
+  ASSERT_GE(w.lstMat->ListIndex(), 0);
+  EXPECT_EQ(w.lstMat->CellText(w.lstMat->ListIndex(), 0), QStringLiteral("Twin"));
+  EXPECT_EQ(w.txtEmod->text(), QStringLiteral("110"));
+  EXPECT_TRUE(errorReports.empty());
+}
+
+}  // namespace
+}  // namespace lifecycle
