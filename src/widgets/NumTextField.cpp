@@ -12,10 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTimer>
-#include <QToolTip>
 #include <QValidator>
-#include <QWindow>
 #include <utility>
 
 #include "platform/TextCatalogue.h"
@@ -110,34 +107,8 @@ void NumTextField::ShowSeparatorTip() {
   FieldTip::Show(this, kDecimalSeparator(InterfaceLanguage::current()).arg(DecimalSep()));
 }
 
-void NumTextField::ShowSeparatorTipAfterMenu() {
-  // Qt triggers the menu's Paste once the menu has closed, when no window
-  // has the focus; on X11 the field's window gets it back from the menu a
-  // moment later, and that change hides a tooltip shown before it. So the
-  // tooltip waits for it; where the focus does not come back soon, it shows
-  // all the same.
-  constexpr int kLongestWait = 500;  // ms
-  QWindow* const own = window()->windowHandle();
-  auto* const wait = new QTimer(this);
-  wait->setSingleShot(true);
-  connect(wait, &QTimer::timeout, this, [this, wait] {
-    QObject::disconnect(qApp, nullptr, wait, nullptr);
-    wait->deleteLater();
-    if (isVisible()) ShowSeparatorTip();
-  });
-  if (own == nullptr || QGuiApplication::focusWindow() == own) {
-    // After what the menu's closing still has queued.
-    wait->start(0);
-    return;
-  }
-  connect(qApp, &QGuiApplication::focusWindowChanged, wait, [wait, own](QWindow* now) {
-    if (now == own) wait->start(0);
-  });
-  wait->start(kLongestWait);
-}
-
 void NumTextField::pasteChecked() {
-  if (PasteFrom(QClipboard::Clipboard)) ShowSeparatorTipAfterMenu();
+  if (PasteFrom(QClipboard::Clipboard)) ShowSeparatorTip();
 }
 
 bool NumTextField::CouldBeTyped(const QString& text) {

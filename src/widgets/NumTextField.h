@@ -94,9 +94,6 @@ class NumTextField : public QLineEdit {
 
   // Shows the tooltip that names the separator the field takes.
   void ShowSeparatorTip();
-  // The same, once the field's window has the focus back from the context
-  // menu that has just closed.
-  void ShowSeparatorTipAfterMenu();
   // The context menu's Paste.
   void pasteChecked();
   // Pastes the clipboard or the X11 selection: its text without the blanks
