@@ -3,10 +3,6 @@
 // interface language, in one caution that comes once the menus are closed,
 // and the program works on without the flags.
 
-// The mouse takes the platform's road (QWindowSystemInterface), as a real
-// one does: through Qt's popup handling of the menus.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -45,6 +41,17 @@ struct BrokenFile {
   const char* name;
   Broken how;
 };
+
+// The mouse at a point of a widget, moved or clicked: through the
+// platform's road (QWindowSystemInterface) into the widget's window, as a
+// real mouse goes, so Qt's popup handling of the menus takes it. (QTest's
+// widget overloads hand the event to the widget itself.)
+void mouseMoveTo(QWidget* widget, QPoint pos) {
+  QTest::mouseMove(widget->window()->windowHandle(), widget->mapTo(widget->window(), pos));
+}
+void mouseClickAt(QWidget* widget, QPoint pos) {
+  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, widget->mapTo(widget->window(), pos));
+}
 
 // Runs the event loop until done() holds; false after 5 seconds.
 bool waitFor(const std::function<bool()>& done) {
@@ -251,10 +258,10 @@ class LanguageMenuRoadTest : public UnreadablePicturesTest, public testing::With
     QAction* languageItem = w.menuItem(QStringLiteral("SettingsLanguage"));
     if (road == Road::Mouse) {
       QMenuBar* bar = w.menuBar();
-      QTest::mouseMove(bar, bar->actionGeometry(settings->menuAction()).center());
-      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(settings->menuAction()).center());
+      mouseMoveTo(bar, bar->actionGeometry(settings->menuAction()).center());
+      mouseClickAt(bar, bar->actionGeometry(settings->menuAction()).center());
       ASSERT_TRUE(waitFor([&] { return settings->isVisible(); })) << "the Settings menu did not open";
-      QTest::mouseMove(settings, settings->actionGeometry(languageItem).center());
+      mouseMoveTo(settings, settings->actionGeometry(languageItem).center());
     } else {
       QWindow* window = w.windowHandle();
       // Escape from a menu the keys opened leaves the menu bar highlighted,
@@ -271,7 +278,7 @@ class LanguageMenuRoadTest : public UnreadablePicturesTest, public testing::With
   // Closes the menus: a click beside them, or Escape twice.
   void closeMenus(LifeWindow& w, Road road) {
     if (road == Road::Mouse) {
-      QTest::mouseClick(w.cnvVariables, Qt::LeftButton, {}, QPoint(10, 10));
+      mouseClickAt(w.cnvVariables, QPoint(10, 10));
     } else {
       QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
       QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
@@ -284,8 +291,8 @@ class LanguageMenuRoadTest : public UnreadablePicturesTest, public testing::With
     QMenu* languages = w.menuItem(QStringLiteral("SettingsLanguage"))->menu();
     if (road == Road::Mouse) {
       const QPoint spanish = languages->actionGeometry(w.menuItem(QStringLiteral("SettingsSpanish"))).center();
-      QTest::mouseMove(languages, spanish);
-      QTest::mouseClick(languages, Qt::LeftButton, {}, spanish);
+      mouseMoveTo(languages, spanish);
+      mouseClickAt(languages, spanish);
     } else {
       QTest::keyClick(w.windowHandle(), Qt::Key_Up);
       QTest::keyClick(w.windowHandle(), Qt::Key_Return);
