@@ -665,6 +665,11 @@
         <comment>kNoPermission</comment>
         <translation>Es fehlt die Berechtigung, die Datei zu lesen.</translation>
     </message>
+    <message>
+        <source>These picture files of the program could not be read:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The program goes on without these pictures.</source>
+        <comment>kPicturesUnreadable</comment>
+        <translation>Diese Bilddateien des Programms konnten nicht gelesen werden:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Das Programm läuft ohne diese Bilder weiter.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHelp</name>
@@ -740,6 +745,11 @@
         <source>%1 kB</source>
         <comment>kKilobytes</comment>
         <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist.</source>
+        <comment>kLinkToNothing</comment>
+        <translation>Es ist eine Verknüpfung zu einer Datei, die nicht vorhanden ist.</translation>
     </message>
 </context>
 <context>

@@ -665,6 +665,11 @@
         <comment>kNoPermission</comment>
         <translation>No hay permiso para leer el archivo.</translation>
     </message>
+    <message>
+        <source>These picture files of the program could not be read:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The program goes on without these pictures.</source>
+        <comment>kPicturesUnreadable</comment>
+        <translation>No se han podido leer estos archivos de imagen del programa:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>El programa continúa sin estas imágenes.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHelp</name>
@@ -740,6 +745,11 @@
         <source>%1 kB</source>
         <comment>kKilobytes</comment>
         <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist.</source>
+        <comment>kLinkToNothing</comment>
+        <translation>Es un enlace a un archivo que no existe.</translation>
     </message>
 </context>
 <context>

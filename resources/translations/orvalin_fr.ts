@@ -665,6 +665,11 @@
         <comment>kNoPermission</comment>
         <translation>La lecture de ce fichier n&apos;est pas autorisée.</translation>
     </message>
+    <message>
+        <source>These picture files of the program could not be read:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The program goes on without these pictures.</source>
+        <comment>kPicturesUnreadable</comment>
+        <translation>Ces fichiers image du programme n&apos;ont pas pu être lus :<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Le programme continue sans ces images.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHelp</name>
@@ -740,6 +745,11 @@
         <source>%1 kB</source>
         <comment>kKilobytes</comment>
         <translation>%1 ko</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist.</source>
+        <comment>kLinkToNothing</comment>
+        <translation>C&apos;est un lien vers un fichier qui n&apos;existe pas.</translation>
     </message>
 </context>
 <context>

@@ -665,6 +665,11 @@
         <comment>kNoPermission</comment>
         <translation>Er is geen toestemming om het bestand te lezen.</translation>
     </message>
+    <message>
+        <source>These picture files of the program could not be read:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>The program goes on without these pictures.</source>
+        <comment>kPicturesUnreadable</comment>
+        <translation>Deze afbeeldingsbestanden van het programma konden niet worden gelezen:<byte value="xd"/><byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Het programma gaat verder zonder deze afbeeldingen.</translation>
+    </message>
 </context>
 <context>
     <name>QuickHelp</name>
@@ -740,6 +745,11 @@
         <source>%1 kB</source>
         <comment>kKilobytes</comment>
         <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist.</source>
+        <comment>kLinkToNothing</comment>
+        <translation>Het is een koppeling naar een bestand dat niet bestaat.</translation>
     </message>
 </context>
 <context>

@@ -519,7 +519,7 @@ void MySettings::Initialize() {
     // replaced through.
     const QFileInfo info(path);
     if (failure.isEmpty() && !path.isEmpty() && !info.exists() && info.isSymLink())
-      failure = RWfiles::kNotARegularFile(QString());
+      failure = RWfiles::kLinkToNothing(QString());
     // Told once, in plain words: the path and the reason say all there is.
     if (!failure.isEmpty()) leaveUnreadableFileAlone(path, failure);
   }

@@ -42,7 +42,7 @@ std::optional<QString> tryRead(const QString& path, QString* reason, int& progre
                                const QString& language, TextDecoding::Encoding* encoding = nullptr) {
   // Only regular files: opening a pipe or a device would block or never end.
   if (!QFileInfo(path).isFile()) {
-    *reason = RWfiles::kNotARegularFile(language);
+    *reason = RWfiles::NotARegularFileReason(path, language);
     return std::nullopt;
   }
   QFile file(path);
@@ -161,6 +161,14 @@ QString RWfiles::kCouldNotRead(const QString& lang) {
 }
 QString RWfiles::kNotARegularFile(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "It is not a regular file.", "kNotARegularFile"), lang);
+}
+QString RWfiles::kLinkToNothing(const QString& lang) {
+  return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "It is a link to a file that does not exist.", "kLinkToNothing"),
+                             lang);
+}
+QString RWfiles::NotARegularFileReason(const QString& path, const QString& lang) {
+  const QFileInfo info(path);
+  return !info.exists() && info.isSymLink() ? kLinkToNothing(lang) : kNotARegularFile(lang);
 }
 QString RWfiles::kTooLargeForAHingeFile(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("RWfiles", "It is larger than %1, far more than a flexure hinge file holds.",
@@ -373,7 +381,7 @@ std::optional<QString> RWfiles::OpenDialogText(const QString& language, qint64 m
         // its memory: only a regular file of a plausible size is read.
         failed = true;
         if (!info.isFile()) {
-          why = kNotARegularFile(language);
+          why = NotARegularFileReason(info.filePath(), language);
           return std::nullopt;
         }
         if (info.size() > maxBytes) {

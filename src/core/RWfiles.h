@@ -59,7 +59,7 @@ class RWfiles {
   // user cancelled. None with *unreadable true: the chosen item is no
   // regular file, is larger than maxBytes, or could not be read; nothing of
   // it was read, and the caller tells the user, with *reason: the system's
-  // reason, kNotARegularFile or kTooLargeForAHingeFile in `language`.
+  // reason, NotARegularFileReason or kTooLargeForAHingeFile in `language`.
   // *chosenPath is the chosen item (native separators), "" after a cancel.
   // chosenPath and reason may be null.
   virtual std::optional<QString> OpenDialogText(const QString& language, qint64 maxBytes, bool* unreadable,
@@ -102,8 +102,13 @@ class RWfiles {
   // file, %2 the system's reason.
   static QString kCouldNotRead(const QString& lang);
   // The reason given when the named item is no regular file (a folder, a
-  // pipe, a device, a link that leads nowhere).
+  // pipe, a device).
   static QString kNotARegularFile(const QString& lang);
+  // The reason given for a symbolic link whose target does not exist.
+  static QString kLinkToNothing(const QString& lang);
+  // Why the item at path is no regular file: kLinkToNothing for a link that
+  // leads nowhere, else kNotARegularFile.
+  static QString NotARegularFileReason(const QString& path, const QString& lang);
   // The reason given when a chosen hinge file is larger than the most the
   // open dialog reads: %1 that size ("1 MB").
   static QString kTooLargeForAHingeFile(const QString& lang);

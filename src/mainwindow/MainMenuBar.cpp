@@ -149,8 +149,9 @@ void MainMenuBar::givePendingIcons(const QMenu* menu) {
   for (QAction* action : menu->actions()) {
     const auto pending = mPendingIcons.find(action);
     if (pending == mPendingIcons.end()) continue;
-    // Taken out first: reading the picture may report a missing file,
-    // whose message box runs the event loop.
+    // Taken out first, so that whatever the icon's reading sets off can
+    // neither give it twice nor pull the entry away under this loop. (A
+    // picture that cannot be read is told later, once the menus are closed.)
     const std::function<QIcon()> icon = std::move(pending->second);
     mPendingIcons.erase(pending);
     action->setIcon(icon());

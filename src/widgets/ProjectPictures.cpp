@@ -1,13 +1,16 @@
 #include "widgets/ProjectPictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QTimer>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "core/MyMessageBox.h"
 #include "core/RWfiles.h"
@@ -17,10 +20,38 @@
 
 namespace {
 
-// The picture files told about in this run, by their whole path.
+// Why a picture file gave no picture. The words are chosen when the caution
+// is shown, in the language the windows speak then.
+enum class Why { Missing, LinkToNothing, NotARegularFile, NoPermission, NotAPicture, SystemReason };
+
+struct Unreadable {
+  QString path;
+  Why why;
+  QString systemReason;  // Why::SystemReason only
+};
+
+// The picture files told about in this run (or waiting to be), by their
+// whole path.
 std::set<QString>& toldFiles() {
   static std::set<QString> paths;
   return paths;
+}
+
+// The files noted since the last caution, in the order they failed.
+std::vector<Unreadable>& untold() {
+  static std::vector<Unreadable> files;
+  return files;
+}
+
+struct Telling {
+  bool asked = false;    // a caution is on its way from the event loop
+  bool showing = false;  // the caution is open
+  int run = 0;           // resetForTesting() starts a new run
+};
+
+Telling& telling() {
+  static Telling state;
+  return state;
 }
 
 QStringList& filesReadSoFar() {
@@ -28,58 +59,124 @@ QStringList& filesReadSoFar() {
   return names;
 }
 
-// A picture left out would look like a fault of the program: say once which
-// file is wanting and why, so a broken installation can be mended. The
-// program goes on without the picture.
-void tellUnreadable(const QString& path, const QString& reason, const QString& language) {
-  if (!toldFiles().insert(path).second) return;
+QString reasonText(const Unreadable& file, const QString& language) {
+  switch (file.why) {
+    case Why::Missing:
+      return ProjectPictures::kFileMissing(language);
+    case Why::LinkToNothing:
+      return RWfiles::kLinkToNothing(language);
+    case Why::NotARegularFile:
+      return RWfiles::kNotARegularFile(language);
+    case Why::NoPermission:
+      return ProjectPictures::kNoPermission(language);
+    case Why::NotAPicture:
+      return ProjectPictures::kNotAPicture(language);
+    case Why::SystemReason:
+      break;
+  }
+  return file.systemReason;
+}
+
+QString cautionText(const std::vector<Unreadable>& files, const QString& language) {
+  if (files.size() == 1) {
+    return ProjectPictures::kPictureUnreadable(language).arg(QDir::toNativeSeparators(files.front().path),
+                                                             reasonText(files.front(), language));
+  }
+  QStringList entries;
+  for (const Unreadable& file : files)
+    entries.append(QDir::toNativeSeparators(file.path) + QLatin1Char('\r') + reasonText(file, language));
+  return ProjectPictures::kPicturesUnreadable(language).arg(entries.join(QStringLiteral("\r\r")));
+}
+
+// While a popup is open, how long to wait before looking again.
+constexpr int kPopupRecheckMs = 50;
+
+void askForTelling(int delayMs);
+
+// The caution is a modal box, and its event loop must never run inside a
+// popup: a menu being popped up, or one the keyboard walks through, has its
+// state pulled away under it when a modal box closes it, and Qt crashes on
+// its return. So the caution waits until no popup is open (nor an earlier
+// caution), and then tells every file noted until then at once.
+void tellWhenNoPopupIsOpen(int run) {
+  Telling& state = telling();
+  if (run != state.run) return;  // asked before resetForTesting()
+  state.asked = false;
+  if (untold().empty()) return;
+  if (QApplication::activePopupWidget() != nullptr || state.showing) {
+    askForTelling(kPopupRecheckMs);
+    return;
+  }
+  const std::vector<Unreadable> files = std::exchange(untold(), {});
+  const QString language = InterfaceLanguage::current();
   MyMessageBox box;
   box.Language = language;
-  box.ShowMsg(ProjectPictures::kPictureUnreadable(language).arg(QDir::toNativeSeparators(path), reason),
-              QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+  state.showing = true;
+  struct Closed {
+    ~Closed() { telling().showing = false; }
+  } closed;
+  box.ShowMsg(cautionText(files, language), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+}
+
+void askForTelling(int delayMs) {
+  Telling& state = telling();
+  if (state.asked || QCoreApplication::instance() == nullptr) return;
+  state.asked = true;
+  QTimer::singleShot(delayMs, QCoreApplication::instance(), [run = state.run] { tellWhenNoPopupIsOpen(run); });
+}
+
+// A picture left out would look like a fault of the program: say once a run
+// which file is wanting and why, so a broken installation can be mended. The
+// program goes on without the picture.
+void noteUnreadable(const QString& path, Why why, const QString& systemReason) {
+  if (!toldFiles().insert(path).second) return;
+  untold().push_back({path, why, systemReason});
+  askForTelling(0);
 }
 
 // Only a regular file is read: a pipe in a picture's place would block the
-// program. A null image when there is none; *reason then says why.
-QImage readPictureFile(const QString& path, QString* reason, const QString& language) {
+// program. A null image when there is none; *why (and for a reason of the
+// system's, *systemReason) then says why.
+QImage readPictureFile(const QString& path, Why* why, QString* systemReason) {
   const QFileInfo info(path);
-  if (!info.exists() && !info.isSymLink()) {
-    *reason = ProjectPictures::kFileMissing(language);
+  if (!info.exists()) {
+    *why = info.isSymLink() ? Why::LinkToNothing : Why::Missing;
     return {};
   }
   if (!info.isFile()) {
-    *reason = RWfiles::kNotARegularFile(language);
+    *why = Why::NotARegularFile;
     return {};
   }
   if (!info.isReadable()) {
-    *reason = ProjectPictures::kNoPermission(language);
+    *why = Why::NoPermission;
     return {};
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    *reason = file.errorString();
+    *why = Why::SystemReason;
+    *systemReason = file.errorString();
     return {};
   }
   QImageReader reader(&file);
   QImage image = reader.read();
-  if (image.isNull()) *reason = ProjectPictures::kNotAPicture(language);
+  if (image.isNull()) *why = Why::NotAPicture;
   return image;
 }
 
 QImage readPicture(const QString& name) {
   filesReadSoFar().append(name);
   const QString path = QDir(SystemEnvironment::programFolder()).filePath(name);
-  const QString language = InterfaceLanguage::current();
-  QString reason;
-  QImage image = readPictureFile(path, &reason, language);
-  if (image.isNull()) tellUnreadable(path, reason, language);
+  Why why = Why::NotAPicture;
+  QString systemReason;
+  QImage image = readPictureFile(path, &why, &systemReason);
+  if (image.isNull()) noteUnreadable(path, why, systemReason);
   return image;
 }
 
 qreal screenPixelRatio() {
   // The pictures are first asked for when the menu bar is built, after the
   // application object exists; without one there is no screen to suit.
-  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qApp->devicePixelRatio() : 1.0;
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
 // The cache of one getter. A null result is stored like any other, but a
@@ -176,6 +273,14 @@ QString kPictureUnreadable(const QString& lang) {
                    "kPictureUnreadable"),
       lang);
 }
+QString kPicturesUnreadable(const QString& lang) {
+  return TextCatalogue::text(
+      ORVALIN_TEXT("ProjectPictures",
+                   "These picture files of the program could not be read:\r\r%1\r\rThe program goes on without these "
+                   "pictures.",
+                   "kPicturesUnreadable"),
+      lang);
+}
 QString kFileMissing(const QString& lang) {
   return TextCatalogue::text(ORVALIN_TEXT("ProjectPictures", "It does not exist.", "kFileMissing"), lang);
 }
@@ -218,6 +323,10 @@ QStringList filesRead() { return filesReadSoFar(); }
 void resetForTesting() {
   caches() = Caches();
   toldFiles().clear();
+  untold().clear();
+  Telling& state = telling();
+  state.asked = false;
+  ++state.run;
   filesReadSoFar().clear();
 }
 

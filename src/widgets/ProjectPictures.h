@@ -22,9 +22,13 @@
 // own resolution.
 //
 // A picture file that is missing or cannot be read is told once a run, in a
-// caution in the interface language (InterfaceLanguage) that names its whole path and the reason (it does not exist, is
-// not a regular file, holds no picture, may not be read); later requests try
-// it again without a new caution.
+// caution in the interface language (InterfaceLanguage) that names its whole
+// path and the reason (it does not exist, is a link to nothing, is not a
+// regular file, holds no picture, may not be read); later requests try it
+// again without a new caution. The getters never show the caution
+// themselves: they are called while menus pop up, where a modal box must not
+// run. It comes from the event loop once no popup is open, and names every
+// file that failed until then in one box.
 //
 // UI thread only.
 namespace ProjectPictures {
@@ -63,9 +67,13 @@ QIcon flagIconForLanguage(const QString& code);
 // no picture; a missing higher resolution is only left out.
 QPixmap loadFromFiles(const QStringList& names, qreal devicePixelRatio);
 
-// The caution: %1 the file's whole path, %2 the reason, one of the three
-// below or the system's.
+// The caution of one file: %1 the file's whole path, %2 the reason, one of
+// the three below, RWfiles::kLinkToNothing or kNotARegularFile, or the
+// system's.
 QString kPictureUnreadable(const QString& lang);
+// The caution of several files: %1 their paths, each followed on the next
+// line by its reason, with a blank line between two files.
+QString kPicturesUnreadable(const QString& lang);
 QString kFileMissing(const QString& lang);
 QString kNotAPicture(const QString& lang);
 QString kNoPermission(const QString& lang);
@@ -74,9 +82,9 @@ QString kNoPermission(const QString& lang);
 // twice is named twice), since the start or the last resetForTesting().
 QStringList filesRead();
 
-// Forgets every loaded picture and every file told about, so the next
-// requests read the files again (tests that point the program folder
-// elsewhere use this).
+// Forgets every loaded picture and every file told about or waiting to be,
+// so the next requests read the files again (tests that point the program
+// folder elsewhere use this).
 void resetForTesting();
 
 }  // namespace ProjectPictures

@@ -564,28 +564,59 @@ TEST_F(MySettingsTest, UnreadableFileThatCannotBeKeptIsNeverReplaced) {
 }
 
 // Only a regular file is read: a pipe would block the start for good.
-// Anything else is told once (the note alone, no error report), left alone
-// and never replaced in that run.
+// Anything else (a pipe, a folder, a link to a file that does not exist) is
+// told once with its reason (the note alone, no error report), left alone
+// and never replaced in that run: nothing is written through the link.
 TEST_F(MySettingsTest, SettingsPathThatIsNoRegularFileIsReportedAndLeftAlone) {
-  ASSERT_TRUE(QDir().mkpath(userFolder()));
-  ASSERT_EQ(mkfifo(iniPath().toLocal8Bit().constData(), 0600), 0);
-  initialize();  // returns: the pipe is never opened
-  EXPECT_TRUE(reports.empty());
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], MySettings::kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + iniPath() +
-                             QStringLiteral("\rIt is not a regular file."));
-  EXPECT_FALSE(settings.FirstStart);
-  EXPECT_EQ(settings.D1, QStringLiteral("0"));
-  initialize();
-  EXPECT_EQ(messages.size(), 1u);
-  EXPECT_FALSE(settings.WriteSettingsFile());
-  EXPECT_TRUE(reports.empty());
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_TRUE(messages[1].startsWith(MySettings::kSettingsNotSaved(QStringLiteral("en"))));
-  QT_STATBUF status{};
-  ASSERT_EQ(QT_STAT(iniPath().toLocal8Bit().constData(), &status), 0);
-  EXPECT_TRUE(S_ISFIFO(status.st_mode));
-  EXPECT_EQ(TestSupport::entriesOf(userFolder()), QStringList{"Orvalin.ini"});
+  enum Kind { Pipe, Folder, LinkToNothing };
+  const struct {
+    const char* name;
+    Kind kind;
+    QString reason;
+  } cases[] = {
+      {"pipe", Pipe, QStringLiteral("It is not a regular file.")},
+      {"folder", Folder, QStringLiteral("It is not a regular file.")},
+      {"link to nothing", LinkToNothing, QStringLiteral("It is a link to a file that does not exist.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MySettings::resetForTesting();
+    messages.clear();
+    ASSERT_TRUE(QDir(userFolder()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    const QString target = configDir.path() + QStringLiteral("/elsewhere.ini");
+    switch (c.kind) {
+      case Pipe:
+        ASSERT_EQ(mkfifo(iniPath().toLocal8Bit().constData(), 0600), 0);
+        break;
+      case Folder:
+        ASSERT_TRUE(QDir().mkdir(iniPath()));
+        break;
+      case LinkToNothing:
+        ASSERT_TRUE(QFile::link(target, iniPath()));
+        break;
+    }
+    initialize();  // returns: a pipe is never opened
+    EXPECT_TRUE(reports.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], MySettings::kSettingsFileLeftAlone(QString()) + QStringLiteral("\r\r") + iniPath() +
+                               QStringLiteral("\r") + c.reason);
+    EXPECT_FALSE(settings.FirstStart);
+    EXPECT_EQ(settings.D1, QStringLiteral("0"));
+    initialize();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(settings.WriteSettingsFile());
+    EXPECT_TRUE(reports.empty());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[1].startsWith(MySettings::kSettingsNotSaved(QStringLiteral("en"))));
+    QT_STATBUF status{};
+    ASSERT_EQ(QT_LSTAT(iniPath().toLocal8Bit().constData(), &status), 0);
+    EXPECT_EQ(S_ISFIFO(status.st_mode), c.kind == Pipe);
+    EXPECT_EQ(S_ISDIR(status.st_mode), c.kind == Folder);
+    EXPECT_EQ(S_ISLNK(status.st_mode), c.kind == LinkToNothing);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(TestSupport::entriesOf(userFolder()), QStringList{"Orvalin.ini"});
+  }
 }
 
 // A language code is only ever a key for texts: an unknown one is kept in

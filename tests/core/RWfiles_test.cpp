@@ -527,8 +527,8 @@ TEST_F(RWfilesTest, OnlyRegularFilesAreRead) {
 }
 
 // The open dialog for hinge files says which item it could not read and
-// why: the system's reason, or its own (no regular file, too large) in the
-// caller's language. A cancel names nothing; a file it read has no reason.
+// why: the system's reason, or its own (no regular file, a link to nothing,
+// too large) in the caller's language. A cancel names nothing; a file it read has no reason.
 TEST_F(RWfilesTest, AnItemTheOpenDialogCannotReadComesWithItsPathAndReason) {
   const QString pipe = path(QStringLiteral("pipe.json"));
   ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
@@ -538,6 +538,7 @@ TEST_F(RWfilesTest, AnItemTheOpenDialogCannotReadComesWithItsPathAndReason) {
   // Root reads a file without read permission all the same.
   const bool lockedIsReadable = QFile(path(QStringLiteral("locked.json"))).open(QIODevice::ReadOnly);
   writeBytes(path(QStringLiteral("good.json")), "{\"D1\": 7}");
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("gone.json")), path(QStringLiteral("link.json"))));
   const QString de = QStringLiteral("de");
   const struct {
     std::optional<QString> item;
@@ -549,6 +550,7 @@ TEST_F(RWfilesTest, AnItemTheOpenDialogCannotReadComesWithItsPathAndReason) {
       {pipe, 1 << 20, true, RWfiles::kNotARegularFile(de)},
       {QStringLiteral("/dev/zero"), 1 << 20, true, RWfiles::kNotARegularFile(de)},
       {folder.path(), 1 << 20, true, RWfiles::kNotARegularFile(de)},
+      {path(QStringLiteral("link.json")), 1 << 20, true, RWfiles::kLinkToNothing(de)},
       {path(QStringLiteral("large.json")), 1 << 20, false, QString()},
       {path(QStringLiteral("large.json")), 2048, true, RWfiles::kTooLargeForAHingeFile(de).arg("2 kB")},
       {path(QStringLiteral("large.json")), 2 << 20, false, QString()},
@@ -582,9 +584,9 @@ TEST_F(RWfilesTest, TheSizeLimitReadsInTheUnitsOfTheLanguage) {
     qint64 maxBytes;
     const char* size;
   } cases[] = {
-      {"en", 1 << 20, "1 MB"}, {"en", 2048, "2 kB"}, {"fr", 1 << 20, "1 Mo"}, {"fr", 2048, "2 ko"},
-      {"fr", 2 << 20, "2 Mo"}, {"de", 1 << 20, "1 MB"}, {"nl", 2048, "2 kB"}, {"es", 1 << 20, "1 MB"},
-      {"fr", 1500, "2 ko"},
+      {"en", 1 << 20, "1 MB"}, {"en", 2048, "2 kB"},    {"fr", 1 << 20, "1 Mo"},
+      {"fr", 2048, "2 ko"},    {"fr", 2 << 20, "2 Mo"}, {"de", 1 << 20, "1 MB"},
+      {"nl", 2048, "2 kB"},    {"es", 1 << 20, "1 MB"}, {"fr", 1500, "2 ko"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.maxBytes));

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
+#include <utility>
+#include <vector>
 
 #include "TestSupport.h"
 #include "common/DesktopServices.h"
@@ -213,10 +219,27 @@ TEST_F(ProjectPicturesInFolder, DutchFlagTakesTheResolutionThatSuitsTheScreen) {
   EXPECT_TRUE(ProjectPictures::nl().isNull());
 }
 
+// The caution that names these files of the folder with their reasons.
+QString cautionOf(const QString& language, const std::vector<std::pair<QString, QString>>& files) {
+  if (files.size() == 1) return ProjectPictures::kPictureUnreadable(language).arg(files[0].first, files[0].second);
+  QStringList entries;
+  for (const auto& [path, reason] : files) entries.append(path + QLatin1Char('\r') + reason);
+  return ProjectPictures::kPicturesUnreadable(language).arg(entries.join(QStringLiteral("\r\r")));
+}
+
+// Runs the event loop for a while, as the program waits for the user.
+void idle(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) QTest::qWait(10);
+}
+
 // A picture file that cannot be read is told once a run, in a caution in the
 // windows' language that names the whole path of the file and why; the
 // program goes on without the picture, and no program fault is reported.
-TEST_F(ProjectPicturesInFolder, AnUnreadablePictureIsToldOnceWithItsPathAndWhy) {
+// The getters never show the caution themselves: it comes from the event
+// loop, and names every file that failed until then.
+TEST_F(ProjectPicturesInFolder, UnreadablePicturesAreToldOnceInOneCautionWithTheirPathsAndWhy) {
   InterfaceLanguage::setSource([] { return QStringLiteral("de"); });
   const QString de = QStringLiteral("de");
   // The program's catalogues beside it, as installed.
@@ -237,48 +260,94 @@ TEST_F(ProjectPicturesInFolder, AnUnreadablePictureIsToldOnceWithItsPathAndWhy) 
     EXPECT_TRUE(ProjectPictures::Web16x16().isNull());
     EXPECT_TRUE(ProjectPictures::VariabelenTransp().isNull());
   }
-  const struct {
-    const char* file;
-    QString reason;
-  } told[] = {
-      {"us.png", ProjectPictures::kFileMissing(de)},
-      {"de.png", ProjectPictures::kNotAPicture(de)},
-      {"fr.png", RWfiles::kNotARegularFile(de)},
-      {"es.png", RWfiles::kNotARegularFile(de)},  // a link that leads nowhere
-      {"Web16x16.png", ProjectPictures::kFileMissing(de)},
-      {"Variabelen-Transp.gif", ProjectPictures::kNotAPicture(de)},
-  };
-  ASSERT_EQ(messages_.size(), std::size(told));
-  for (size_t i = 0; i < std::size(told); ++i) {
-    SCOPED_TRACE(told[i].file);
-    const MessageDialogRequest& caution = messages_[i];
-    EXPECT_EQ(caution.message,
-              ProjectPictures::kPictureUnreadable(de).arg(pathOf(QString::fromLatin1(told[i].file)), told[i].reason));
-    EXPECT_TRUE(caution.message.contains(dir_.path() + QLatin1Char('/') + QString::fromLatin1(told[i].file)));
-    EXPECT_EQ(caution.iconKind, 1);  // caution
-    EXPECT_EQ(caution.actionCaption, QStringLiteral("OK"));
-    EXPECT_FALSE(caution.secondVisible);
-  }
-  EXPECT_NE(ProjectPictures::kPictureUnreadable(de), ProjectPictures::kPictureUnreadable(QStringLiteral("en")));
+  EXPECT_TRUE(messages_.empty());
+  QApplication::processEvents();
+  ASSERT_EQ(messages_.size(), 1u);
+  const MessageDialogRequest& caution = messages_[0];
+  EXPECT_EQ(caution.message, cautionOf(de, {{pathOf("us.png"), ProjectPictures::kFileMissing(de)},
+                                            {pathOf("de.png"), ProjectPictures::kNotAPicture(de)},
+                                            {pathOf("fr.png"), RWfiles::kNotARegularFile(de)},
+                                            {pathOf("es.png"), RWfiles::kLinkToNothing(de)},
+                                            {pathOf("Web16x16.png"), ProjectPictures::kFileMissing(de)},
+                                            {pathOf("Variabelen-Transp.gif"), ProjectPictures::kNotAPicture(de)}}));
+  EXPECT_TRUE(caution.message.contains(dir_.path() + QStringLiteral("/Variabelen-Transp.gif")));
+  EXPECT_EQ(caution.iconKind, 1);  // caution
+  EXPECT_EQ(caution.actionCaption, QStringLiteral("OK"));
+  EXPECT_FALSE(caution.secondVisible);
+  EXPECT_NE(ProjectPictures::kPicturesUnreadable(de), ProjectPictures::kPicturesUnreadable(QStringLiteral("en")));
+  EXPECT_NE(RWfiles::kLinkToNothing(de), RWfiles::kLinkToNothing(QStringLiteral("en")));
   EXPECT_TRUE(reports_.empty());
 
-  // A finer Dutch flag that is wanting is told too, once; the flag shows in
-  // the resolutions there are.
+  // A finer Dutch flag that is wanting is told too, once, on its own; the
+  // flag shows in the resolutions there are.
   install("nl.png");
   install("nl@3x.png");
   EXPECT_FALSE(ProjectPictures::nl().isNull());
   EXPECT_FALSE(ProjectPictures::iconOf(&ProjectPictures::nl).isNull());
   EXPECT_FALSE(ProjectPictures::loadFromFiles({"nl.png", "nl@2x.png"}, 2.0).isNull());
-  ASSERT_EQ(messages_.size(), std::size(told) + 1);
-  EXPECT_EQ(messages_.back().message,
-            ProjectPictures::kPictureUnreadable(de).arg(pathOf(QStringLiteral("nl@2x.png")),
-                                                        ProjectPictures::kFileMissing(de)));
+  QApplication::processEvents();
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_EQ(messages_.back().message, cautionOf(de, {{pathOf("nl@2x.png"), ProjectPictures::kFileMissing(de)}}));
 
   // Mended, the picture loads at the next request, and nothing more is said.
   remove("de.png");
   install("de.png");
   EXPECT_FALSE(ProjectPictures::de().isNull());
-  EXPECT_EQ(messages_.size(), std::size(told) + 1);
+  // Still broken, the others are tried again without a word.
+  EXPECT_TRUE(ProjectPictures::es().isNull());
+  EXPECT_TRUE(ProjectPictures::us().isNull());
+  idle(100);
+  EXPECT_EQ(messages_.size(), 2u);
+}
+
+// A modal box must not run while a popup is open (a menu being popped up
+// or walked through by the keyboard): the caution waits until the last
+// popup has closed, gathers what failed meanwhile, and speaks the language
+// the windows speak by then. Nor does a caution open over another one.
+TEST_F(ProjectPicturesInFolder, TheCautionWaitsUntilNoPopupNorCautionIsOpen) {
+  QString language = QStringLiteral("en");
+  InterfaceLanguage::setSource([&language] { return language; });
+  QWidget window;
+  window.resize(200, 100);
+  window.show();
+  QMenu menu;
+  menu.addAction(QStringLiteral("An item"));
+  menu.popup(window.mapToGlobal(QPoint(10, 10)));
+  ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+  EXPECT_TRUE(ProjectPictures::us().isNull());
+  idle(150);
+  EXPECT_TRUE(ProjectPictures::de().isNull());
+  language = QStringLiteral("fr");
+  idle(150);
+  EXPECT_TRUE(messages_.empty());
+  menu.close();
+  idle(150);
+  ASSERT_EQ(messages_.size(), 1u);
+  const QString fr = QStringLiteral("fr");
+  EXPECT_EQ(messages_[0].message, cautionOf(fr, {{pathOf("us.png"), ProjectPictures::kFileMissing(fr)},
+                                                 {pathOf("de.png"), ProjectPictures::kFileMissing(fr)}}));
+
+  // A picture that fails while the caution is open is told after it.
+  int open = 0;
+  int overlapping = 0;
+  MessageDialogBackend::setForTesting([&](const MessageDialogRequest& request) {
+    if (open > 0) ++overlapping;
+    ++open;
+    messages_.push_back(request);
+    if (messages_.size() == 2) {
+      EXPECT_TRUE(ProjectPictures::es().isNull());
+      idle(150);
+    }
+    --open;
+    return MessageDialogAnswer::Dismissed;
+  });
+  EXPECT_TRUE(ProjectPictures::fr().isNull());
+  idle(300);
+  ASSERT_EQ(messages_.size(), 3u);
+  EXPECT_EQ(overlapping, 0);
+  EXPECT_EQ(messages_[1].message, cautionOf(fr, {{pathOf("fr.png"), ProjectPictures::kFileMissing(fr)}}));
+  EXPECT_EQ(messages_[2].message, cautionOf(fr, {{pathOf("es.png"), ProjectPictures::kFileMissing(fr)}}));
+  EXPECT_TRUE(reports_.empty());
 }
 
 // A picture the program may not read is told with that reason. (Root reads
@@ -289,6 +358,7 @@ TEST_F(ProjectPicturesInFolder, APictureWithoutPermissionToReadIsToldSo) {
   if (QFile(dir_.filePath(QStringLiteral("de.png"))).open(QIODevice::ReadOnly))
     GTEST_SKIP() << "this user reads files without read permission";
   EXPECT_TRUE(ProjectPictures::de().isNull());
+  QApplication::processEvents();
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0].message, ProjectPictures::kPictureUnreadable(QString()).arg(
                                       pathOf(QStringLiteral("de.png")), ProjectPictures::kNoPermission(QString())));

@@ -223,8 +223,9 @@ const struct {
      [](TextsFitTest& test, LifeWindow&, const Check& check) {
        const QString lang = MyBaseWindow::Language;
        QString reason;
-       for (const QString& r : {ProjectPictures::kFileMissing(lang), ProjectPictures::kNotAPicture(lang),
-                                ProjectPictures::kNoPermission(lang), RWfiles::kNotARegularFile(lang)}) {
+       for (const QString& r :
+            {ProjectPictures::kFileMissing(lang), ProjectPictures::kNotAPicture(lang),
+             ProjectPictures::kNoPermission(lang), RWfiles::kNotARegularFile(lang), RWfiles::kLinkToNothing(lang)}) {
          if (r.size() > reason.size()) reason = r;
        }
        test.withMessageBox(
@@ -233,6 +234,17 @@ const struct {
              box.ShowMsg(ProjectPictures::kPictureUnreadable(lang).arg(
                              QStringLiteral("/opt/orvalin-2.2.0/Variabelen-Transp.gif"), reason),
                          QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+           },
+           check);
+       // Several files in one caution, each with its reason.
+       test.withMessageBox(
+           [&] {
+             MyMessageBox box;
+             box.ShowMsg(
+                 ProjectPictures::kPicturesUnreadable(lang).arg(
+                     QStringLiteral("/opt/orvalin-2.2.0/Variabelen-Transp.gif\r") + reason +
+                     QStringLiteral("\r\r/opt/orvalin-2.2.0/Web16x16.png\r") + ProjectPictures::kFileMissing(lang)),
+                 QStringLiteral("CautionIcon"), QStringLiteral("OK"));
            },
            check);
      }},
