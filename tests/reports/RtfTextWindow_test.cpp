@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -17,6 +21,7 @@
 #include "ReportFixture.h"
 #include "TestSupport.h"
 #include "platform/RtfWriter.h"
+#include "widgets/DialogBackends.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -313,6 +318,41 @@ TEST_F(DocumentWindowTest, PastedHalvesOfSurrogatePairsAreSavedAsWholeDocuments)
   EXPECT_TRUE(rtf.contains("Lone \\u-3?, pair \\b \\u-10179?\\u-8704?\\b0  end\\par")) << rtf.toStdString();
   EXPECT_TRUE(errorReports.isEmpty());
   EXPECT_TRUE(messages.isEmpty());
+}
+
+// Qt's own dialog: Return on the suggested name writes a document of the
+// selected type under a name with that type's extension.
+TEST_F(DocumentWindowTest, ReturnOnTheSuggestedNameWritesADocumentOfTheSelectedType) {
+  calculateWorkedExample();
+  FileDialogBackend::setForTesting(&FileDialogBackend::showWithQFileDialog);
+  const QString suggested = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" - ...");
+  const struct {
+    int type;  // in the dialog's list of types
+    const char* extension;
+    const char* starts;
+  } cases[] = {{0, "doc", "{\\rtf1"}, {1, "odt", "PK"}, {2, "rtf", "{\\rtf1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extension);
+    // A folder of its own for each, so no earlier file is asked about.
+    const QString folder = dir.filePath(QString::fromLatin1(c.extension));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    TestSupport::whenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(folder);
+      dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setCurrentIndex(c.type);
+      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    bool closed = false;
+    ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+      QTest::mouseClick(window.cmdSave(), Qt::LeftButton);
+      closed = !window.isVisible();
+    }));
+    EXPECT_TRUE(closed);
+    const QString written = suggested + QString::fromLatin1(c.extension);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{written});
+    EXPECT_TRUE(TestSupport::readBytes(QDir(folder).filePath(written)).startsWith(c.starts));
+  }
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(errorReports.isEmpty());
 }
 
 TEST_F(DocumentWindowTest, AnExistingDocumentIsReplacedWhole) {
