@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
 #include <QTest>
@@ -58,7 +59,22 @@ bool showActive(QWidget* window) {
   return QTest::qWaitForWindowActive(window);
 }
 
+void letModalLoopsRun() {
+  QEventLoop probe;
+  bool ran = false;
+  QTimer::singleShot(0, &probe, [&] {
+    ran = true;
+    probe.quit();
+  });
+  probe.exec();
+  if (ran) return;
+  // The application's own loop starts afresh; it ends at once.
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  QCoreApplication::exec();
+}
+
 void whenModalShown(const char* className, const std::function<void(QWidget*)>& act) {
+  letModalLoopsRun();
   auto* poll = new QTimer;
   auto* clock = new QElapsedTimer;
   clock->start();

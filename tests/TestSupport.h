@@ -50,10 +50,15 @@ QString buildDir();
 // the application's active window is not enough there).
 bool showActive(QWidget* window);
 
+// Lets modal loops run again in this test program. Closing a main window
+// tells the application to quit, and from then on every modal loop (exec)
+// returns at once, as it would while the program ends.
+void letModalLoopsRun();
+
 // Answers the next real modal window of class T: once one is shown, `act`
 // runs on it from the event loop (the caller then enters the modal loop). A
 // test fails, and such windows are closed, when none is shown within five
-// seconds, so a test never hangs.
+// seconds, so a test never hangs. Modal loops run again (letModalLoopsRun).
 void whenModalShown(const char* className, const std::function<void(QWidget*)>& act);
 template <class T>
 void whenModalShown(const std::function<void(T*)>& act) {

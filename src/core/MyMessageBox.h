@@ -26,6 +26,11 @@ class MyMessageBox {
   virtual QString ShowMsg(const QString& message, const QString& iconName, const QString& caption, bool secondVisible,
                           const QString& secondCaption);
 
+  // The two-button form for a question whose careful answer is the second
+  // button: Return presses that one.
+  QString ShowMsgSecondDefault(const QString& message, const QString& iconName, const QString& caption,
+                               const QString& secondCaption);
+
   // One-button form.
   virtual void ShowMsg(const QString& message, const QString& iconName, const QString& caption);
 
@@ -41,5 +46,8 @@ class MyMessageBox {
   bool showAgain() const { return ShowAgain; }
 
  private:
+  QString ShowTwoButtons(const QString& message, const QString& iconName, const QString& caption, bool secondVisible,
+                         const QString& secondCaption, bool secondIsDefault);
+
   bool ShowAgain = true;
 };

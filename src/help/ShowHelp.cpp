@@ -100,8 +100,11 @@ void ShowHelp::OpenLocal(const QString& path) { Globals::OpenLocalFile(path, Que
 void ShowHelp::shCheckSetCHMmessageShown() {
   if (AllPrefs->MessageCHMshown) return;
   const QString language = QuestionLanguage();
-  const QString answer = MsgBox->ShowMsg(kCHMViewerLikeKchmviewerInstalled(language), QStringLiteral("NoteIcon"),
-                                         MyMessageBox::kYes(language), true, MyMessageBox::kNo(language));
+  // No is the default: a stock desktop has no such viewer, and Return must
+  // not send a newcomer to a help file nothing can show.
+  const QString answer = MsgBox->ShowMsgSecondDefault(kCHMViewerLikeKchmviewerInstalled(language),
+                                                      QStringLiteral("NoteIcon"), MyMessageBox::kYes(language),
+                                                      MyMessageBox::kNo(language));
   MakeSettingsForCHMviewer(answer);
 }
 

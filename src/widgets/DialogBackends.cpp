@@ -123,7 +123,7 @@ MessageDialogAnswer showWithQMessageBox(const MessageDialogRequest& request) {
   if (request.secondVisible) {
     second = box.addButton(request.secondCaption, QMessageBox::RejectRole);
   }
-  box.setDefaultButton(action);
+  box.setDefaultButton(second != nullptr && request.secondIsDefault ? second : action);
   giveLinesTheirRoom(box);
   box.exec();
   if (box.dismissed()) return MessageDialogAnswer::Dismissed;
