@@ -35,6 +35,10 @@ QString MyMessageBox::kNo(const QString& language) {
   return TextCatalogue::text(ORVALIN_TEXT("MyMessageBox", "No", "kNo"), language);
 }
 
+QString MyMessageBox::kOK(const QString& language) {
+  return TextCatalogue::text(ORVALIN_TEXT("MyMessageBox", "OK", "kOK"), language);
+}
+
 int MyMessageBox::mIcon(const QString& iconName) {
   if (iconName == QLatin1String("CautionIcon")) return 1;
   if (iconName == QLatin1String("StopIcon")) return 2;

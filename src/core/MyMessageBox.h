@@ -42,6 +42,9 @@ class MyMessageBox {
   // (the answer is "Yes" for the first button whatever its caption).
   static QString kYes(const QString& language);
   static QString kNo(const QString& language);
+  // The caption of a box's button that closes a message: the language's own
+  // word where the desktop's dialogs use one (Spanish "Aceptar"), else "OK".
+  static QString kOK(const QString& language);
 
   bool showAgain() const { return ShowAgain; }
 

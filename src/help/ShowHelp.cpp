@@ -13,7 +13,6 @@
 namespace {
 const QString kDutch = QStringLiteral("nl");
 const QString kCaution = QStringLiteral("CautionIcon");
-const QString kOK = QStringLiteral("OK");
 
 bool isReadableFile(const QString& path) {
   const QFileInfo info(path);
@@ -89,7 +88,7 @@ void ShowHelp::ShowHelpLinux() {
   // Without its folder the page name alone would be looked up wherever the
   // program was started from.
   if (!QFileInfo(page).isAbsolute() || !isReadableFile(page)) {
-    MsgBox->ShowMsg(kHelpPageMissing(QuestionLanguage()).arg(page), kCaution, kOK);
+    MsgBox->ShowMsg(kHelpPageMissing(QuestionLanguage()).arg(page), kCaution, MyMessageBox::kOK(QuestionLanguage()));
     return;
   }
   OpenLocal(page);

@@ -264,7 +264,7 @@ void RtfTextWindow::cmdCancel_Pressed() { reject(); }
 void RtfTextWindow::cmdSave_Pressed() {
   const std::optional<QFileInfo> file = RWfiles->SaveDialog(QStringLiteral("rtf"), Language);
   if (!file) {
-    MsgBox->ShowMsg(kNothingSaved(Language), QStringLiteral("NoteIcon"), QStringLiteral("OK"));
+    MsgBox->ShowMsg(kNothingSaved(Language), QStringLiteral("NoteIcon"), MyMessageBox::kOK(Language));
     return;
   }
   const QByteArray data = Globals::Handled<QByteArray>(QStringLiteral("RtfTextWindow.cmdSave.Pressed"),

@@ -23,6 +23,6 @@ double NumTextFieldYoungsMod::ConvertInputToMetric() const {
       NumberFormat::parse(text()), Unit == Units::Label(Units::Quantity::YoungsModulus, true));
   if (pascals) return *pascals;
   MyMessageBox box;
-  box.ShowMsg(kToBig(QString()), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+  box.ShowMsg(kToBig(QString()), QStringLiteral("CautionIcon"), MyMessageBox::kOK(QString()));
   return 0;
 }

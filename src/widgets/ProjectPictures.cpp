@@ -36,7 +36,7 @@ void tellUnreadable(const QString& path, const QString& reason, const QString& l
   MyMessageBox box;
   box.Language = language;
   box.ShowMsg(ProjectPictures::kPictureUnreadable(language).arg(QDir::toNativeSeparators(path), reason),
-              QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+              QStringLiteral("CautionIcon"), MyMessageBox::kOK(language));
 }
 
 // Only a regular file is read: a pipe in a picture's place would block the

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -219,6 +222,25 @@ QPushButton* buttonCaptioned(QMessageBox* box, const QString& caption) {
 // Return as the keyboard gives it: to the control that has the focus.
 void pressReturn(QMessageBox* box) {
   QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
+}
+
+// The program's OK is the word of Qt's own dialogs in each language (Spanish
+// "Aceptar"), so its boxes and Qt's speak alike.
+TEST(MyMessageBoxCaptions, OKIsTheWordOfQtsOwnDialogsInEachLanguage) {
+  const struct {
+    const char* language;
+    const char* ok;
+  } cases[] = {{"en", "OK"}, {"nl", "OK"}, {"de", "OK"}, {"fr", "OK"}, {"es", "Aceptar"}};
+  for (const auto& c : cases) {
+    const QString language = QString::fromLatin1(c.language);
+    EXPECT_EQ(MyMessageBox::kOK(language), QString::fromUtf8(c.ok)) << c.language;
+    QTranslator qts;
+    const QString catalogue =
+        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_%1.qm").arg(language));
+    if (language != QLatin1String("en") && qts.load(catalogue)) {
+      EXPECT_EQ(qts.translate("QPlatformTheme", "OK"), QString::fromUtf8(c.ok)) << c.language;
+    }
+  }
 }
 
 // One real QMessageBox, driven by its buttons and keys.

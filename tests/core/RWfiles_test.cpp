@@ -632,6 +632,9 @@ TEST_F(RWfilesTest, ChosenFileWrite) {
   }
   EXPECT_TRUE(boxes[0].message.startsWith(QStringLiteral("Le fichier n")));
   EXPECT_TRUE(boxes[1].message.startsWith(QStringLiteral("No se pudo guardar")));
+  // The button speaks the language of the message.
+  EXPECT_EQ(boxes[0].actionCaption, QStringLiteral("OK"));
+  EXPECT_EQ(boxes[1].actionCaption, QStringLiteral("Aceptar"));
   EXPECT_FALSE(QFileInfo::exists(refused));
   EXPECT_EQ(readBytes(target), QByteArray("{\\rtf1 x}"));
 }

@@ -100,6 +100,34 @@ TEST_F(HelpWindowTest, ReturnOnTheViewerQuestionAnswersNo) {
   EXPECT_FALSE(isChecked("SettingsCHMViewerInstalled"));
 }
 
+// The boxes' button is the language's own word for OK where Qt's dialogs
+// use one: "Aceptar" in Spanish.
+TEST_F(HelpWindowTest, TheBoxesButtonSaysOKInTheLanguagesOwnWord) {
+  // The save dialog is cancelled ("Nothing saved."); the open dialog gives
+  // a folder, which is named as no hinge file.
+  FileDialogBackend::setForTesting([this](const FileDialogRequest& request) {
+    return request.mode == FileDialogRequest::Mode::Open ? std::optional<QString>(configDir.path())
+                                                         : std::optional<QString>();
+  });
+  const struct {
+    const char* language;
+    const char* ok;
+  } cases[] = {{"en", "OK"}, {"nl", "OK"}, {"de", "OK"}, {"fr", "OK"}, {"es", "Aceptar"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    writeSettings([&](MySettings::Document& doc) { doc["Language"] = c.language; });
+    restart();
+    requests.clear();
+    trigger("HelpAbout");
+    trigger("FileSaveConfig");
+    trigger("FileLoadConfig");
+    ASSERT_EQ(requests.size(), 3u);
+    for (const MessageDialogRequest& box : requests) {
+      EXPECT_EQ(box.actionCaption, QString::fromUtf8(c.ok)) << box.message.toStdString();
+    }
+  }
+}
+
 // The question and its two buttons speak the language of the help; the
 // first button still means that a viewer is installed.
 TEST_F(HelpWindowTest, TheViewerQuestionsButtonsSpeakTheLanguage) {
