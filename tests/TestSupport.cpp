@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QWidget>
 
@@ -53,6 +57,47 @@ bool showActive(QWidget* window) {
   window->raise();
   window->activateWindow();
   return QTest::qWaitForWindowActive(window);
+}
+
+void letModalLoopsRun() {
+  QEventLoop probe;
+  bool ran = false;
+  QTimer::singleShot(0, &probe, [&] {
+    ran = true;
+    probe.quit();
+  });
+  probe.exec();
+  if (ran) return;
+  // The application's own loop starts afresh; it ends at once.
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  QCoreApplication::exec();
+}
+
+void whenModalShown(const char* className, const std::function<void(QWidget*)>& act) {
+  letModalLoopsRun();
+  auto* poll = new QTimer;
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  const QByteArray name(className);
+  QObject::connect(poll, &QTimer::timeout, [poll, clock, act, name] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->isVisible() && modal->inherits(name.constData())) {
+      poll->stop();
+      poll->deleteLater();
+      delete clock;
+      act(modal);
+    } else if (clock->elapsed() > 5000) {
+      poll->stop();
+      poll->deleteLater();
+      delete clock;
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && top->inherits(name.constData()))
+          dialog->done(0);
+      }
+      ADD_FAILURE() << "no " << name.constData() << " was shown";
+    }
+  });
+  poll->start(10);
 }
 
 void clickHeading(MyDesktopListBox& box, int column) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,21 @@ QString buildDir();
 // becomes active only through its own request once it is mapped (setting
 // the application's active window is not enough there).
 bool showActive(QWidget* window);
+
+// Lets modal loops run again in this test program. Closing a main window
+// tells the application to quit, and from then on every modal loop (exec)
+// returns at once, as it would while the program ends.
+void letModalLoopsRun();
+
+// Answers the next real modal window of class T: once one is shown, `act`
+// runs on it from the event loop (the caller then enters the modal loop). A
+// test fails, and such windows are closed, when none is shown within five
+// seconds, so a test never hangs. Modal loops run again (letModalLoopsRun).
+void whenModalShown(const char* className, const std::function<void(QWidget*)>& act);
+template <class T>
+void whenModalShown(const std::function<void(T*)>& act) {
+  whenModalShown(T::staticMetaObject.className(), [act](QWidget* widget) { act(static_cast<T*>(widget)); });
+}
 
 // A click on a column heading of a shown list box, as the user sorts it.
 void clickHeading(MyDesktopListBox& box, int column);

@@ -340,6 +340,11 @@
         <comment>kNo</comment>
         <translation>No</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <comment>kOK</comment>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>MySettings</name>

@@ -340,6 +340,11 @@
         <comment>kNo</comment>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <comment>kOK</comment>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MySettings</name>

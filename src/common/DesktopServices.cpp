@@ -46,7 +46,7 @@ QString encodedLinkBody(const QString& body) {
 void tellCouldNotOpen(const QString& shown, const QString& language) {
   MyMessageBox box;
   box.Language = language;
-  box.ShowMsg(Globals::kCouldNotOpen(language).arg(shown), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+  box.ShowMsg(Globals::kCouldNotOpen(language).arg(shown), QStringLiteral("CautionIcon"), MyMessageBox::kOK(language));
 }
 
 std::function<void()> toldOnFailure(const QString& shown, const QString& language) {

@@ -372,11 +372,11 @@ void MyBaseWindow::ReportSkippedLines() {
   const QString message = kMatLinesSkipped(Language) + QLatin1Char('\r') + file + QStringLiteral(": ") +
                           numbers.join(QStringLiteral(", "));
   if (MsgBox) {
-    MsgBox->ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+    MsgBox->ShowMsg(message, QStringLiteral("CautionIcon"), MyMessageBox::kOK(Language));
   } else {
     MyMessageBox box;
     box.Language = Language;
-    box.ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+    box.ShowMsg(message, QStringLiteral("CautionIcon"), MyMessageBox::kOK(Language));
   }
 }
 

@@ -63,7 +63,7 @@ bool HandleException(const std::exception& error, const QString& location, int p
     // of a program fault, which this is not.
     if (guard.depth() > kMaxReportDepth) return true;
     MyMessageBox box;
-    box.ShowMsg(caution->message(), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+    box.ShowMsg(caution->message(), QStringLiteral("CautionIcon"), MyMessageBox::kOK(caution->language()));
     return true;
   }
   QString report;

@@ -74,11 +74,16 @@ class IOException : public std::runtime_error {
 // handled method ends as after any error; the handler only tells.
 class CautionException : public std::runtime_error {
  public:
-  explicit CautionException(const QString& message) : std::runtime_error(message.toStdString()), mMessage(message) {}
+  // `language`: the language of the message, which its button follows ("":
+  // the system's).
+  explicit CautionException(const QString& message, const QString& language = QString())
+      : std::runtime_error(message.toStdString()), mMessage(message), mLanguage(language) {}
   const QString& message() const { return mMessage; }
+  const QString& language() const { return mLanguage; }
 
  private:
   QString mMessage;
+  QString mLanguage;
 };
 
 // Runs the body of a handled method. The body gets the progress number to

@@ -13,6 +13,8 @@ struct MessageDialogRequest {
   QString actionCaption;
   bool secondVisible = false;
   QString secondCaption;
+  // Return presses the second button rather than the action button.
+  bool secondIsDefault = false;
 };
 
 enum class MessageDialogAnswer {

@@ -19,6 +19,16 @@ const FileType& typeAt(qsizetype index) {
 
 }  // namespace
 
+QString FileType::withExtension(const QString& name) const {
+  const QString fileName = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+  if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")) return name;
+  const qsizetype lastDot = fileName.lastIndexOf(QLatin1Char('.'));
+  if (lastDot >= 0 && lastDot < fileName.size() - 1) return name;
+  QString extension = Extension;
+  if (lastDot >= 0 && extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
+  return name + extension;
+}
+
 namespace MyFileTypes {
 
 void _Initialize() {

@@ -35,6 +35,10 @@ QString MyMessageBox::kNo(const QString& language) {
   return TextCatalogue::text(ORVALIN_TEXT("MyMessageBox", "No", "kNo"), language);
 }
 
+QString MyMessageBox::kOK(const QString& language) {
+  return TextCatalogue::text(ORVALIN_TEXT("MyMessageBox", "OK", "kOK"), language);
+}
+
 int MyMessageBox::mIcon(const QString& iconName) {
   if (iconName == QLatin1String("CautionIcon")) return 1;
   if (iconName == QLatin1String("StopIcon")) return 2;
@@ -58,11 +62,22 @@ void MyMessageBox::ShowMsg(const QString& message, const QString& iconName, cons
 
 QString MyMessageBox::ShowMsg(const QString& message, const QString& iconName, const QString& caption,
                               bool secondVisible, const QString& secondCaption) {
+  return ShowTwoButtons(message, iconName, caption, secondVisible, secondCaption, false);
+}
+
+QString MyMessageBox::ShowMsgSecondDefault(const QString& message, const QString& iconName, const QString& caption,
+                                           const QString& secondCaption) {
+  return ShowTwoButtons(message, iconName, caption, true, secondCaption, true);
+}
+
+QString MyMessageBox::ShowTwoButtons(const QString& message, const QString& iconName, const QString& caption,
+                                     bool secondVisible, const QString& secondCaption, bool secondIsDefault) {
   return Globals::Handled<QString>(kLocation, [&](int& progress) {
     MessageDialogRequest request = newRequest(message, iconName, caption, progress);
     progress = 20;
     request.secondVisible = secondVisible;
     request.secondCaption = secondCaption.isEmpty() ? kCancel(Language) : secondCaption;
+    request.secondIsDefault = secondIsDefault;
     progress = 30;
     if (MessageDialogBackend::show(request) == MessageDialogAnswer::ActionButton) return QStringLiteral("Yes");
     return kCancel(Language);

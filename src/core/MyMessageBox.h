@@ -26,6 +26,11 @@ class MyMessageBox {
   virtual QString ShowMsg(const QString& message, const QString& iconName, const QString& caption, bool secondVisible,
                           const QString& secondCaption);
 
+  // The two-button form for a question whose careful answer is the second
+  // button: Return presses that one.
+  QString ShowMsgSecondDefault(const QString& message, const QString& iconName, const QString& caption,
+                               const QString& secondCaption);
+
   // One-button form.
   virtual void ShowMsg(const QString& message, const QString& iconName, const QString& caption);
 
@@ -37,9 +42,15 @@ class MyMessageBox {
   // (the answer is "Yes" for the first button whatever its caption).
   static QString kYes(const QString& language);
   static QString kNo(const QString& language);
+  // The caption of a box's button that closes a message: the language's own
+  // word where the desktop's dialogs use one (Spanish "Aceptar"), else "OK".
+  static QString kOK(const QString& language);
 
   bool showAgain() const { return ShowAgain; }
 
  private:
+  QString ShowTwoButtons(const QString& message, const QString& iconName, const QString& caption, bool secondVisible,
+                         const QString& secondCaption, bool secondIsDefault);
+
   bool ShowAgain = true;
 };

@@ -381,7 +381,7 @@ QString MySettings::kSettingsNotSaved(const QString& lang) {
 void MySettings::tellUser(const QString& message, const QString& language) {
   MyMessageBox box;
   box.Language = language;
-  box.ShowMsg(message, QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+  box.ShowMsg(message, QStringLiteral("CautionIcon"), MyMessageBox::kOK(language));
 }
 
 QString MySettings::leftAloneMessage(const QString& path, const QString& reason) {

@@ -92,7 +92,8 @@ void writeWhole(const QString& path, const QByteArray& bytes, int& progress, int
                                 reason == QIODevice::tr(qtUnknownError) || reason.contains(path);
     if (saysNothingNew && systemError != 0) reason = QString::fromLocal8Bit(std::strerror(systemError));
     if (reason.isEmpty()) reason = QStringLiteral("Unknown error");
-    return Globals::CautionException(RWfiles::kCouldNotSave(language).arg(QDir::toNativeSeparators(path), reason));
+    return Globals::CautionException(RWfiles::kCouldNotSave(language).arg(QDir::toNativeSeparators(path), reason),
+                                     language);
   };
   errno = 0;
   if (!file.open(QIODevice::WriteOnly)) throw refused(errno);
@@ -220,7 +221,7 @@ QString RWfiles::ReadFile(const QString& fileName, const QString& language) {
     const bool toldBefore = unreadNamedFiles().contains(path);
     unreadNamedFiles().insert(path);
     if (!toldBefore) {
-      throw Globals::CautionException(kCouldNotRead(language).arg(QDir::toNativeSeparators(path), reason));
+      throw Globals::CautionException(kCouldNotRead(language).arg(QDir::toNativeSeparators(path), reason), language);
     }
     return QString();
   });
@@ -258,7 +259,7 @@ bool RWfiles::SaveNamedFile(const QString& text, const QString& fileName, const 
         progress = 10;
         const QString path = NamedFilePath(fileName);
         if (unreadNamedFiles().contains(path)) {
-          throw Globals::CautionException(kNotReplaced(language).arg(QDir::toNativeSeparators(path)));
+          throw Globals::CautionException(kNotReplaced(language).arg(QDir::toNativeSeparators(path)), language);
         }
         // A settings folder that could not be made (a home the user may not
         // write in): the system's reason for that, not merely that the
@@ -266,7 +267,8 @@ bool RWfiles::SaveNamedFile(const QString& text, const QString& fileName, const 
         if (!QFileInfo(sFilePath).isDir()) {
           const QString refusal = missingFolderRefusal(sFilePath);
           if (!refusal.isEmpty()) {
-            throw Globals::CautionException(kCouldNotSave(language).arg(QDir::toNativeSeparators(path), refusal));
+            throw Globals::CautionException(kCouldNotSave(language).arg(QDir::toNativeSeparators(path), refusal),
+                                            language);
           }
         }
         TextDecoding::Encoding written = TextDecoding::Encoding::Utf8;
@@ -290,7 +292,7 @@ bool RWfiles::SaveFile(const QString& text, const std::optional<QFileInfo>& file
       [&](int& progress) {
         if (!file) {
           MyMessageBox box;
-          box.ShowMsg(kNothingSaved(language), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+          box.ShowMsg(kNothingSaved(language), QStringLiteral("CautionIcon"), MyMessageBox::kOK(language));
           return false;
         }
         writeWhole(file->absoluteFilePath(), text.toUtf8(), progress, 20, language);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "core/MyMessageBox.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
 #include "materials/MaterialList.h"
@@ -21,10 +22,12 @@
 
 namespace {
 
-const QString kOK = QStringLiteral("OK");
 const QString kNote = QStringLiteral("NoteIcon");
 const QString kCaution = QStringLiteral("CautionIcon");
 const QString kQuestion = QStringLiteral("QuestionIcon");
+
+// The button of the editor's messages, in the windows' language.
+QString ok() { return MyMessageBox::kOK(MyBaseWindow::Language); }
 
 // A field's number as the user wrote it in the current locale; nullopt when
 // it is not a finite number of 0 or more.
@@ -126,7 +129,7 @@ void EditMaterial::ProcessInput(bool change) {
     // the user last chose, whose values the fields were given.
     const int changedRow = change ? mMaterials.Row() : -1;
     if (change && changedRow < 0) {
-      MsgBox->ShowMsg(kNothingSelectedToChange(Language), kCaution, kOK);
+      MsgBox->ShowMsg(kNothingSelectedToChange(Language), kCaution, ok());
       return;
     }
     if (!MakeNewMaterialLine(change)) return;
@@ -169,11 +172,11 @@ void EditMaterial::ProcessInput(bool change) {
 bool EditMaterial::MakeNewMaterialLine(bool change) {
   // Refusals always show; only the success notes can be silenced.
   if (!AllinputFieldsAreFilled()) {
-    MsgBox->ShowMsg(change ? kNoChangesMade(Language) : kNotEnoughInput(Language), kCaution, kOK);
+    MsgBox->ShowMsg(change ? kNoChangesMade(Language) : kNotEnoughInput(Language), kCaution, ok());
     return false;
   }
   if (!NumbersAreValid()) {
-    MsgBox->ShowMsg(kNumbersRequired(Language), kCaution, kOK);
+    MsgBox->ShowMsg(kNumbersRequired(Language), kCaution, ok());
     return false;
   }
   CreateNewMatLine();
@@ -206,7 +209,7 @@ QStringList EditMaterial::CreateNewMatLine() {
 
 bool EditMaterial::DoubleEntryFound(bool change) {
   if (!HasDoubleEntry(sNewMatLine.join(QLatin1Char(',')))) return false;
-  MsgBox->ShowMsg(change ? kNoChangesMade(Language) : kLineExists(Language), kCaution, kOK);
+  MsgBox->ShowMsg(change ? kNoChangesMade(Language) : kLineExists(Language), kCaution, ok());
   return true;
 }
 
@@ -236,7 +239,7 @@ QString EditMaterial::CurrentMaterialLine(int row) const {
 }
 
 void EditMaterial::NotifySuccess(bool change) {
-  MsgBox->ShowMsg(change ? kChangesWereMade(Language) : kMatAddedToListbox(Language), kNote, kOK, this);
+  MsgBox->ShowMsg(change ? kChangesWereMade(Language) : kMatAddedToListbox(Language), kNote, ok(), this);
 }
 
 void EditMaterial::ResetFields() {
@@ -254,13 +257,13 @@ void EditMaterial::cmdRemove_Pressed() {
   Globals::HandledVoid(QStringLiteral("EditMaterial.cmdRemove.Pressed"), [&](int&) {
     const int row = mMaterials.Row();
     if (row < 0) {
-      MsgBox->ShowMsg(kNothingSelected(Language), kCaution, kOK);
+      MsgBox->ShowMsg(kNothingSelected(Language), kCaution, ok());
       return;
     }
     lstMat->RemoveRow(row);  // leaves no row selected
     cmdApply->setEnabled(true);
     ResetFields();
-    MsgBox->ShowMsg(kMatRemoved(Language), kNote, kOK, this);
+    MsgBox->ShowMsg(kMatRemoved(Language), kNote, ok(), this);
   });
 }
 
@@ -279,7 +282,7 @@ void EditMaterial::LearnNameOrder() {
 }
 
 void EditMaterial::cmdDefaultList_Pressed() {
-  if (MsgBox->ShowMsg(kDefaultList(Language), kQuestion, kOK, true, QString()) != QLatin1String("Yes")) return;
+  if (MsgBox->ShowMsg(kDefaultList(Language), kQuestion, ok(), true, QString()) != QLatin1String("Yes")) return;
   FillFromText(::MaterialList::DefaultListFor(Language));
   mUnreadableLines.clear();  // the whole list is replaced
   mListReplaced = true;
@@ -287,14 +290,14 @@ void EditMaterial::cmdDefaultList_Pressed() {
 }
 
 void EditMaterial::cmdClearList_Pressed() {
-  if (MsgBox->ShowMsg(kEmptyTheList(Language), kQuestion, kOK, true, QString()) != QLatin1String("Yes")) return;
+  if (MsgBox->ShowMsg(kEmptyTheList(Language), kQuestion, ok(), true, QString()) != QLatin1String("Yes")) return;
   lstMat->RemoveAllRows();
   mUnreadableLines.clear();  // the whole list is emptied
   cmdApply->setEnabled(true);
 }
 
 void EditMaterial::cmdTip_Pressed() {
-  MsgBox->ShowMsg(isMetric ? kTiptextSI(Language) : kTiptextImp(Language), kNote, kOK);
+  MsgBox->ShowMsg(isMetric ? kTiptextSI(Language) : kTiptextImp(Language), kNote, ok());
 }
 
 void EditMaterial::cmdCancel_Pressed() { reject(); }
@@ -306,7 +309,7 @@ void EditMaterial::cmdApply_Pressed() { ApplyAllChanges(); }
 void EditMaterial::ApplyAllChanges() {
   Globals::HandledVoid(QStringLiteral("EditMaterial.ApplyAllChanges"), [&](int& progress) {
     progress = 0;
-    if (MsgBox->ShowMsg(kApplyAllChanges(Language), kQuestion, kOK, true, QString()) != QLatin1String("Yes")) return;
+    if (MsgBox->ShowMsg(kApplyAllChanges(Language), kQuestion, ok(), true, QString()) != QLatin1String("Yes")) return;
     SortListBox(lstMat);
     CreateMaterialListToBeSaved();
     progress = 20;
@@ -317,7 +320,7 @@ void EditMaterial::ApplyAllChanges() {
     ChangesAreMade = true;
     mApplied = true;
     ReportFollowed();
-    MsgBox->ShowMsg(kChangesWereApplied(Language), kNote, kOK, this);
+    MsgBox->ShowMsg(kChangesWereApplied(Language), kNote, ok(), this);
     accept();
   });
 }

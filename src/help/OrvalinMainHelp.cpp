@@ -55,7 +55,7 @@ QString OrvalinMain::AboutText(const QString& lang) {
 }
 
 bool OrvalinMain::_HelpAbout_Action() {
-  if (MsgBox) MsgBox->ShowMsg(AboutText(Language), QStringLiteral("NoteIcon"), QStringLiteral("OK"));
+  if (MsgBox) MsgBox->ShowMsg(AboutText(Language), QStringLiteral("NoteIcon"), MyMessageBox::kOK(Language));
   return true;
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 const QString kNote = QStringLiteral("NoteIcon");
-const QString kOK = QStringLiteral("OK");
 }  // namespace
 
 void OrvalinMain::ScheduledCheck4Update() {
@@ -47,27 +46,28 @@ void OrvalinMain::myURLConnection_ContentReceived(ReleaseCheckOutcome outcome) {
 
 void OrvalinMain::EvaluateContent(ReleaseCheckOutcome outcome) {
   const QString lang = Language;
+  const QString ok = MyMessageBox::kOK(lang);
   // The flag belongs to this reply; the next check sets it anew.
   const bool manual = ManualCheckNow;
   ManualCheckNow = false;
   if (!MsgBox) return;
   switch (outcome) {
     case ReleaseCheckOutcome::Newer:
-      if (MsgBox->ShowMsg(kNewVersionGoToTheDownloadPage(lang), kNote, kOK, true, QString()) == QLatin1String("Yes"))
+      if (MsgBox->ShowMsg(kNewVersionGoToTheDownloadPage(lang), kNote, ok, true, QString()) == QLatin1String("Yes"))
         OpenAddress(DownloadPage());
       break;
     case ReleaseCheckOutcome::NotNewer:
-      if (manual) MsgBox->ShowMsg(kYouHaveTheLatestVersion(lang) + App::sVersion(), kNote, kOK);
+      if (manual) MsgBox->ShowMsg(kYouHaveTheLatestVersion(lang) + App::sVersion(), kNote, ok);
       break;
     case ReleaseCheckOutcome::Unreadable:
       if (manual)
         MsgBox->ShowMsg(UpdateCheck::kUnreadableAnswer(lang).arg(myURLConnection->ServerName()),
-                        QStringLiteral("CautionIcon"), kOK);
+                        QStringLiteral("CautionIcon"), ok);
       break;
     case ReleaseCheckOutcome::Failed:
       if (manual)
         MsgBox->ShowMsg(UpdateCheck::kCouldNotReach(lang).arg(myURLConnection->ServerName()),
-                        QStringLiteral("CautionIcon"), kOK);
+                        QStringLiteral("CautionIcon"), ok);
       break;
   }
 }

@@ -13,7 +13,6 @@
 namespace {
 const QString kDutch = QStringLiteral("nl");
 const QString kCaution = QStringLiteral("CautionIcon");
-const QString kOK = QStringLiteral("OK");
 
 bool isReadableFile(const QString& path) {
   const QFileInfo info(path);
@@ -89,7 +88,7 @@ void ShowHelp::ShowHelpLinux() {
   // Without its folder the page name alone would be looked up wherever the
   // program was started from.
   if (!QFileInfo(page).isAbsolute() || !isReadableFile(page)) {
-    MsgBox->ShowMsg(kHelpPageMissing(QuestionLanguage()).arg(page), kCaution, kOK);
+    MsgBox->ShowMsg(kHelpPageMissing(QuestionLanguage()).arg(page), kCaution, MyMessageBox::kOK(QuestionLanguage()));
     return;
   }
   OpenLocal(page);
@@ -100,8 +99,11 @@ void ShowHelp::OpenLocal(const QString& path) { Globals::OpenLocalFile(path, Que
 void ShowHelp::shCheckSetCHMmessageShown() {
   if (AllPrefs->MessageCHMshown) return;
   const QString language = QuestionLanguage();
-  const QString answer = MsgBox->ShowMsg(kCHMViewerLikeKchmviewerInstalled(language), QStringLiteral("NoteIcon"),
-                                         MyMessageBox::kYes(language), true, MyMessageBox::kNo(language));
+  // No is the default: a stock desktop has no such viewer, and Return must
+  // not send a newcomer to a help file nothing can show.
+  const QString answer = MsgBox->ShowMsgSecondDefault(kCHMViewerLikeKchmviewerInstalled(language),
+                                                      QStringLiteral("NoteIcon"), MyMessageBox::kYes(language),
+                                                      MyMessageBox::kNo(language));
   MakeSettingsForCHMviewer(answer);
 }
 

@@ -20,6 +20,7 @@
 
 #include "common/ScreenPlacement.h"
 #include "core/Globals.h"
+#include "core/MyMessageBox.h"
 #include "core/MySettings.h"
 #include "core/RWfiles.h"
 #include "mainwindow/MainMenuBar.h"
@@ -319,6 +320,7 @@ void FirstTimeWindow::SetLanguageText(const QString& code) {
   mChkSaveSettingsAtExit->setText(kSaveConfigAtExit(code));
   SetLanguageOptUnits(code);
   setWindowTitle(kFirstTimeSettings(code));
+  mCmdOKClose->setText(MyMessageBox::kOK(code));
 }
 
 void FirstTimeWindow::SetLanguageOptUnits(const QString& code) {

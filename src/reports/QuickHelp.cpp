@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "core/Globals.h"
+#include "core/MyMessageBox.h"
 #include "mainwindow/OrvalinMain.h"
 #include "platform/TextCatalogue.h"
 
@@ -211,6 +212,7 @@ void QuickHelp::Event_Opening() {
 void QuickHelp::LanguageChanged() {
   mTxaQuickHelp->setPlainText(DisplayText(kQuickHelpTxt(Language)));
   setWindowTitle(kQuickHelp(Language));
+  mCmdOK->setText(MyMessageBox::kOK(Language));
 }
 
 void QuickHelp::cmdOK_Pressed() { close(); }

@@ -1,11 +1,15 @@
 #include "reports/RtfTextWindow.h"
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -13,6 +17,7 @@
 #include "core/DesignReport.h"
 #include "core/Globals.h"
 #include "core/MySettings.h"
+#include "mainwindow/MainMenuBar.h"
 #include "mainwindow/OrvalinMain.h"
 #include "platform/OdtWriter.h"
 #include "platform/RtfWriter.h"
@@ -132,6 +137,39 @@ void RtfTextWindow::_CreateControls0() {
 
   setTabOrder(mTxaRtf, mCmdCancel);
   setTabOrder(mCmdCancel, mCmdSave);
+
+  // Ctrl+S saves the document, as it saves in the main window.
+  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, mCmdSave, &QPushButton::click);
+  mTxaRtf->installEventFilter(this);
+}
+
+bool RtfTextWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mTxaRtf && event->type() == QEvent::KeyPress &&
+      KeyLeavesTheTextAlone(*static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool RtfTextWindow::KeyLeavesTheTextAlone(const QKeyEvent& key) {
+  // Copying a selection is what Ctrl+C means here too.
+  if (key.matches(QKeySequence::Copy)) return false;
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key.key())));
+  const MainMenuBar* bar = MainMenuBar::instance();
+  for (const QString& name : bar->itemNames()) {
+    const QAction* item = bar->item(name);
+    if (item != nullptr && item->shortcuts().contains(pressed)) return true;
+  }
+  // Delete, Backspace and Ctrl with either of them delete as everywhere;
+  // only Ctrl with a letter is X11's own.
+  if (modifiers != Qt::ControlModifier || key.key() < Qt::Key_A || key.key() > Qt::Key_Z) return false;
+  for (const QKeySequence::StandardKey deleting :
+       {QKeySequence::Delete, QKeySequence::Backspace, QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
+        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord}) {
+    if (key.matches(deleting)) return true;
+  }
+  return false;
 }
 
 void RtfTextWindow::resizeEvent(QResizeEvent* event) {
@@ -226,7 +264,7 @@ void RtfTextWindow::cmdCancel_Pressed() { reject(); }
 void RtfTextWindow::cmdSave_Pressed() {
   const std::optional<QFileInfo> file = RWfiles->SaveDialog(QStringLiteral("rtf"), Language);
   if (!file) {
-    MsgBox->ShowMsg(kNothingSaved(Language), QStringLiteral("NoteIcon"), QStringLiteral("OK"));
+    MsgBox->ShowMsg(kNothingSaved(Language), QStringLiteral("NoteIcon"), MyMessageBox::kOK(Language));
     return;
   }
   const QByteArray data = Globals::Handled<QByteArray>(QStringLiteral("RtfTextWindow.cmdSave.Pressed"),

@@ -9,14 +9,15 @@
 #include "platform/TextCatalogue.h"
 #include "widgets/FormColours.h"
 
+class QKeyEvent;
 class QPushButton;
 class QResizeEvent;
 class QTextEdit;
 
 // The document window: the design report as styled text in the document font
 // with its three block headings in bold. The user may edit it, save it as a
-// document (.rtf or .doc: RTF; .odt: OpenDocument text) or leave with
-// Cancel. It is modal; every Make Document builds a new one.
+// document (.rtf or .doc: RTF; .odt: OpenDocument text; Save or Ctrl+S) or
+// leave with Cancel. It is modal; every Make Document builds a new one.
 class RtfTextWindow : public QDialog, public MyBaseWindow {
   Q_OBJECT
 
@@ -86,6 +87,7 @@ class RtfTextWindow : public QDialog, public MyBaseWindow {
   void cmdSave_Pressed();
   void Event_Opening();
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   void MakeWordDoc();
   void SetLanguage();
@@ -94,6 +96,13 @@ class RtfTextWindow : public QDialog, public MyBaseWindow {
 
  private:
   RtfTextWindow();
+
+  // Whether a key pressed in the text area is kept from it: the keys of the
+  // main window's menu (Ctrl+D, which opened this window, F1, Ctrl+O ...)
+  // other than copy, and the keys that X11 binds to deleting (Ctrl+D the next
+  // character, Ctrl+K the rest of the line). A user presses them by habit,
+  // and in the text area they would silently delete or move the cursor.
+  static bool KeyLeavesTheTextAlone(const QKeyEvent& key);
 
   // Places the controls for the window's size: the text area fills the
   // window above the buttons, which keep their distances to the right and

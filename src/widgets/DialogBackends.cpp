@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -122,7 +123,7 @@ MessageDialogAnswer showWithQMessageBox(const MessageDialogRequest& request) {
   if (request.secondVisible) {
     second = box.addButton(request.secondCaption, QMessageBox::RejectRole);
   }
-  box.setDefaultButton(action);
+  box.setDefaultButton(second != nullptr && request.secondIsDefault ? second : action);
   giveLinesTheirRoom(box);
   box.exec();
   if (box.dismissed()) return MessageDialogAnswer::Dismissed;
@@ -181,9 +182,49 @@ void configure(QFileDialog& dialog, const FileDialogRequest& request) {
   dialog.move(request.position);
 }
 
+Dialog::Dialog(const FileDialogRequest& request) : QFileDialog(nullptr), mTypes(request.fileTypes) {
+  configure(*this, request);
+}
+
+std::optional<::FileType> Dialog::selectedType() const {
+  const QString filter = selectedNameFilter();
+  for (const ::FileType& type : mTypes) {
+    if (type.nameFilter() == filter) return type;
+  }
+  return std::nullopt;
+}
+
+void Dialog::completeTypedName() {
+  auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  const std::optional<::FileType> type = selectedType();
+  if (field == nullptr || !type) return;
+  const QString typed = field->text();
+  // Several names in quotes are Qt's own matter; "~" and "~user" lead to a
+  // home folder, and a folder's name enters the folder.
+  if (typed.isEmpty() || typed.contains(QLatin1Char('"'))) return;
+  if (typed.startsWith(QLatin1Char('~')) && !typed.contains(QLatin1Char('/'))) return;
+  if (QFileInfo(QDir(directory()).absoluteFilePath(typed)).isDir()) return;
+  const QString completed = type->withExtension(typed);
+  if (completed != typed) field->setText(completed);
+}
+
+void Dialog::accept() {
+  if (acceptMode() == QFileDialog::AcceptSave) completeTypedName();
+  QFileDialog::accept();
+}
+
+void Dialog::showEvent(QShowEvent* event) {
+  QFileDialog::showEvent(event);
+  if (acceptMode() != QFileDialog::AcceptSave) return;
+  auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  const QString placeholder = QStringLiteral("...");
+  if (field != nullptr && field->text().endsWith(placeholder)) {
+    field->setSelection(field->text().size() - placeholder.size(), placeholder.size());
+  }
+}
+
 std::optional<QString> showWithQFileDialog(const FileDialogRequest& request) {
-  QFileDialog dialog(nullptr);
-  configure(dialog, request);
+  Dialog dialog(request);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;

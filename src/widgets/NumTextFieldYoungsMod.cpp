@@ -26,6 +26,6 @@ double NumTextFieldYoungsMod::ConvertInputToMetric() const {
   // In the language of the window the user typed in, not the system's.
   MyMessageBox box;
   box.Language = InterfaceLanguage::current();
-  box.ShowMsg(kToBig(box.Language), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+  box.ShowMsg(kToBig(box.Language), QStringLiteral("CautionIcon"), MyMessageBox::kOK(box.Language));
   return 0;
 }

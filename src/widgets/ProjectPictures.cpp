@@ -115,7 +115,7 @@ void tellWhenNoPopupIsOpen(int run) {
   struct Closed {
     ~Closed() { telling().showing = false; }
   } closed;
-  box.ShowMsg(cautionText(files, language), QStringLiteral("CautionIcon"), QStringLiteral("OK"));
+  box.ShowMsg(cautionText(files, language), QStringLiteral("CautionIcon"), MyMessageBox::kOK(language));
 }
 
 void askForTelling(int delayMs) {

@@ -155,7 +155,7 @@ void OrvalinMain::SaveFlexure() {
     progress = 20;
     if (!file) {
       progress = 40;
-      MsgBox->ShowMsg(kNothingSaved(Language), QStringLiteral("NoteIcon"), QStringLiteral("OK"));
+      MsgBox->ShowMsg(kNothingSaved(Language), QStringLiteral("NoteIcon"), MyMessageBox::kOK(Language));
       return;
     }
     progress = 30;
@@ -171,7 +171,7 @@ void OrvalinMain::LoadFlexure() {
       throw Globals::NilObjectException("LoadFlexure: the window has no services");
     }
     const QString caution = QStringLiteral("CautionIcon");
-    const QString ok = QStringLiteral("OK");
+    const QString ok = MyMessageBox::kOK(Language);
     bool unreadable = false;
     // Every refusal names the file, as the user may have picked another
     // than the one meant.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -93,9 +96,34 @@ TEST_F(MyMessageBoxTest, TwoButtonForm) {
     EXPECT_EQ(shown[0].message, QStringLiteral("Question?"));
     EXPECT_EQ(shown[0].actionCaption, QString::fromUtf8(c.caption));
     EXPECT_EQ(shown[0].secondVisible, c.secondVisible);
+    EXPECT_FALSE(shown[0].secondIsDefault);
     if (c.secondVisible) {
       EXPECT_EQ(shown[0].secondCaption, QString::fromUtf8(c.shownSecond));
     }
+  }
+}
+
+// A question whose careful answer is the second button makes that button
+// the default one; the answers are those of the two-button form.
+TEST_F(MyMessageBoxTest, TwoButtonFormWithTheSecondAsDefault) {
+  const struct {
+    MessageDialogAnswer answer;
+    const char* result;
+  } cases[] = {{MessageDialogAnswer::ActionButton, "Yes"},
+               {MessageDialogAnswer::SecondButton, "Annuler"},
+               {MessageDialogAnswer::Dismissed, "Annuler"}};
+  box.Language = QStringLiteral("fr");
+  for (const auto& c : cases) {
+    shown.clear();
+    answer = c.answer;
+    EXPECT_EQ(box.ShowMsgSecondDefault(QStringLiteral("Question ?"), QStringLiteral("NoteIcon"), QStringLiteral("Oui"),
+                                       QStringLiteral("Non")),
+              QString::fromUtf8(c.result));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].actionCaption, QStringLiteral("Oui"));
+    EXPECT_TRUE(shown[0].secondVisible);
+    EXPECT_EQ(shown[0].secondCaption, QStringLiteral("Non"));
+    EXPECT_TRUE(shown[0].secondIsDefault);
   }
 }
 
@@ -191,10 +219,36 @@ QPushButton* buttonCaptioned(QMessageBox* box, const QString& caption) {
   return nullptr;
 }
 
+// Return as the keyboard gives it: to the control that has the focus.
+void pressReturn(QMessageBox* box) {
+  QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
+}
+
+// The program's OK is the word of Qt's own dialogs in each language (Spanish
+// "Aceptar"), so its boxes and Qt's speak alike.
+TEST(MyMessageBoxCaptions, OKIsTheWordOfQtsOwnDialogsInEachLanguage) {
+  const struct {
+    const char* language;
+    const char* ok;
+  } cases[] = {{"en", "OK"}, {"nl", "OK"}, {"de", "OK"}, {"fr", "OK"}, {"es", "Aceptar"}};
+  for (const auto& c : cases) {
+    const QString language = QString::fromLatin1(c.language);
+    EXPECT_EQ(MyMessageBox::kOK(language), QString::fromUtf8(c.ok)) << c.language;
+    QTranslator qts;
+    const QString catalogue =
+        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_%1.qm").arg(language));
+    if (language != QLatin1String("en") && qts.load(catalogue)) {
+      EXPECT_EQ(qts.translate("QPlatformTheme", "OK"), QString::fromUtf8(c.ok)) << c.language;
+    }
+  }
+}
+
 // One real QMessageBox, driven by its buttons and keys.
 TEST(MessageDialogBackendTest, RealMessageBoxAnswers) {
   MessageDialogRequest twoButtons{QStringLiteral("Question?"), 3, QStringLiteral("OK"), true, QStringLiteral("No")};
   MessageDialogRequest oneButton{QStringLiteral("Note."), 0, QStringLiteral("OK"), false, QString()};
+  MessageDialogRequest secondDefault = twoButtons;
+  secondDefault.secondIsDefault = true;
   const struct {
     const char* name;
     MessageDialogRequest request;
@@ -211,6 +265,12 @@ TEST(MessageDialogBackendTest, RealMessageBoxAnswers) {
        MessageDialogAnswer::Dismissed},
       {"Return presses the action button", oneButton, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); },
        MessageDialogAnswer::ActionButton},
+      {"Return presses the action button of a question", twoButtons, pressReturn, MessageDialogAnswer::ActionButton},
+      {"Return presses the second button when it is the default", secondDefault, pressReturn,
+       MessageDialogAnswer::SecondButton},
+      {"click action when the second is the default", secondDefault,
+       [](QMessageBox* b) { QTest::mouseClick(buttonCaptioned(b, QStringLiteral("OK")), Qt::LeftButton); },
+       MessageDialogAnswer::ActionButton},
       {"Escape with one button", oneButton, [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); },
        MessageDialogAnswer::Dismissed},
       {"close box with one button", oneButton, [](QMessageBox* b) { b->close(); }, MessageDialogAnswer::Dismissed},
@@ -222,9 +282,12 @@ TEST(MessageDialogBackendTest, RealMessageBoxAnswers) {
     whenBoxIsShown([&](QMessageBox* box) {
       seenText = box->text();
       for (QAbstractButton* button : box->buttons()) seenButtons += button->isVisible() ? 1 : 0;
-      if (QPushButton* ok = buttonCaptioned(box, QStringLiteral("OK"))) {
-        EXPECT_TRUE(ok->isDefault());
-      }
+      QPushButton* defaultButton = buttonCaptioned(
+          box, c.request.secondIsDefault ? QStringLiteral("No") : QStringLiteral("OK"));
+      ASSERT_NE(defaultButton, nullptr);
+      EXPECT_TRUE(defaultButton->isDefault());
+      // Themes that let Return press the focused button press it too.
+      EXPECT_EQ(box->focusWidget(), defaultButton);
       c.act(box);
     });
     EXPECT_EQ(MessageDialogBackend::showWithQMessageBox(c.request), c.expected);

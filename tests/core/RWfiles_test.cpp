@@ -3,14 +3,20 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <memory>
 #include <vector>
 
 #include "TestSupport.h"
@@ -20,6 +26,8 @@
 #include "core/RWfiles.h"
 #include "platform/SystemLog.h"
 #include "widgets/DialogBackends.h"
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -392,6 +400,169 @@ TEST_F(RWfilesTest, RealSaveDialogCarriesCaptionsAndFilters) {
   EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("rtf"));
 }
 
+// A chosen name without an extension of its own gets the selected type's:
+// Qt adds one only to a name without any dot, and the suggested name ends in
+// "...".
+TEST(FileTypeTest, ANameWithoutAnExtensionGetsTheTypesOwn) {
+  const FileType& json = MyFileTypes::json();
+  const FileType& rtf = MyFileTypes::Rtf();
+  const struct {
+    const FileType* type;
+    const char* chosen;
+    const char* written;
+  } cases[] = {
+      {&json, "2026-12-13 - ...", "2026-12-13 - ...json"},  // the suggested name: its last dot starts the extension
+      {&json, "hinge", "hinge.json"},
+      {&json, "hinge.", "hinge.json"},
+      {&json, "hinge..", "hinge..json"},
+      {&json, "a.b.json", "a.b.json"},
+      {&json, "x.txt", "x.txt"},  // another extension is the user's choice
+      {&json, "X.JSON", "X.JSON"},
+      {&json, ".json", ".json"},
+      {&json, "old.d/hinge", "old.d/hinge.json"},  // only the file's own name counts
+      {&json, "/tmp/a.b/...", "/tmp/a.b/...json"},
+      {&json, "", ""},  // folders are no file names
+      {&json, "dir/", "dir/"},
+      {&json, ".", "."},
+      {&json, "..", ".."},
+      {&json, "sub/..", "sub/.."},
+      {&rtf, "2026-12-13 - ...", "2026-12-13 - ...rtf"},
+      {&rtf, "design", "design.rtf"},
+      {&rtf, "design.", "design.rtf"},
+      {&rtf, "design.odt", "design.odt"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.type->withExtension(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.written))
+        << c.chosen << " as " << c.type->Extension.toStdString();
+  }
+}
+
+// Qt's own save dialog, opened on the suggested name in a folder of the test.
+class RealSaveDialogTest : public RWfilesTest {
+ protected:
+  std::unique_ptr<FileDialogBackend::Dialog> openSaveDialog(const QList<FileType>& types) {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.acceptCaption = QStringLiteral("Save");
+    request.cancelCaption = QStringLiteral("Cancel");
+    request.suggestedName = kSuggested;
+    request.fileTypes = types;
+    auto dialog = std::make_unique<FileDialogBackend::Dialog>(request);
+    dialog->setDirectory(folder.path());
+    dialog->show();
+    QApplication::processEvents();
+    return dialog;
+  }
+  static QLineEdit* nameField(QFileDialog& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  }
+  // The user picks a type in the dialog's list of types.
+  static void chooseType(QFileDialog& dialog, const FileType& type) {
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    const int index = types->findText(type.nameFilter());
+    ASSERT_GE(index, 0);
+    types->setCurrentIndex(index);
+    QApplication::processEvents();
+  }
+  static void pressReturn(QFileDialog& dialog) {
+    QTest::keyClick(nameField(dialog), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  // The file the dialog gave, or "(open)" while it is still open.
+  static QString accepted(QFileDialog& dialog) {
+    if (dialog.isVisible() || dialog.result() != QDialog::Accepted) return QStringLiteral("(open)");
+    return dialog.selectedFiles().value(0);
+  }
+
+  const QString kSuggested = QStringLiteral("2026-12-13 - ...");
+};
+
+// Return on the suggested name gives a file of the selected type, of every
+// type of both dialogs.
+TEST_F(RealSaveDialogTest, ReturnOnTheSuggestedNameGivesTheSelectedTypesExtension) {
+  const QList<FileType> documents = {MyFileTypes::ApplicationMsword(), MyFileTypes::OpenDocumentText(),
+                                     MyFileTypes::Rtf()};
+  const struct {
+    QList<FileType> offered;
+    FileType chosen;
+    const char* written;
+  } cases[] = {
+      {{MyFileTypes::json()}, MyFileTypes::json(), "2026-12-13 - ...json"},
+      {documents, MyFileTypes::ApplicationMsword(), "2026-12-13 - ...doc"},
+      {documents, MyFileTypes::OpenDocumentText(), "2026-12-13 - ...odt"},
+      {documents, MyFileTypes::Rtf(), "2026-12-13 - ...rtf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    const auto dialog = openSaveDialog(c.offered);
+    ASSERT_EQ(nameField(*dialog)->text(), kSuggested);
+    chooseType(*dialog, c.chosen);
+    pressReturn(*dialog);
+    EXPECT_EQ(accepted(*dialog), path(QString::fromUtf8(c.written)));
+  }
+}
+
+// The "..." of the suggested name is selected: typing replaces it, and the
+// typed name gets the extension.
+TEST_F(RealSaveDialogTest, TypingReplacesTheDotsOfTheSuggestedName) {
+  const auto dialog = openSaveDialog({MyFileTypes::json()});
+  QLineEdit* name = nameField(*dialog);
+  ASSERT_NE(name, nullptr);
+  ASSERT_TRUE(TestSupport::showActive(dialog.get()));
+  EXPECT_TRUE(name->hasFocus());
+  EXPECT_EQ(name->selectedText(), QStringLiteral("..."));
+  QTest::keyClicks(name, QStringLiteral("Flexure A"));
+  EXPECT_EQ(name->text(), QStringLiteral("2026-12-13 - Flexure A"));
+  pressReturn(*dialog);
+  EXPECT_EQ(accepted(*dialog), path(QStringLiteral("2026-12-13 - Flexure A.json")));
+}
+
+// A name with an extension of its own stays as typed; a typed folder is no
+// file name.
+TEST_F(RealSaveDialogTest, ANameWithAnExtensionOfItsOwnStaysAsTyped) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {{"x.txt", "x.txt"},
+               {"a.b.json", "a.b.json"},
+               {"X.JSON", "X.JSON"},
+               {"hinge.", "hinge.json"},
+               {"sub/hinge", "sub/hinge.json"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto dialog = openSaveDialog({MyFileTypes::json()});
+    nameField(*dialog)->setText(QString::fromUtf8(c.typed));
+    pressReturn(*dialog);
+    EXPECT_EQ(accepted(*dialog), path(QString::fromUtf8(c.written)));
+  }
+}
+
+// The question before a file is replaced is Qt's own, and asks about the
+// file that will be written: the name with its extension.
+TEST_F(RealSaveDialogTest, TheQuestionBeforeReplacingAFileNamesTheCompletedName) {
+  const QString existing = path(QStringLiteral("2026-12-13 - ...json"));
+  TestSupport::writeBytes(existing, "{}");
+  TestSupport::writeBytes(path(kSuggested), "not the one written");
+  const auto dialog = openSaveDialog({MyFileTypes::json()});
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "Yes" : "No");
+    QString asked;
+    TestSupport::whenModalShown<QMessageBox>([&](QMessageBox* box) {
+      asked = box->text();
+      box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    pressReturn(*dialog);
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("2026-12-13 - ...json already exists."))) << asked.toStdString();
+    if (replace) {
+      EXPECT_EQ(accepted(*dialog), existing);
+    } else {
+      EXPECT_TRUE(dialog->isVisible());
+    }
+  }
+}
+
 // A real dialog opens in the user's home folder, not in the working
 // directory the program happened to be started in; once a file was chosen,
 // the next one opens in that file's folder.
@@ -461,6 +632,9 @@ TEST_F(RWfilesTest, ChosenFileWrite) {
   }
   EXPECT_TRUE(boxes[0].message.startsWith(QStringLiteral("Le fichier n")));
   EXPECT_TRUE(boxes[1].message.startsWith(QStringLiteral("No se pudo guardar")));
+  // The button speaks the language of the message.
+  EXPECT_EQ(boxes[0].actionCaption, QStringLiteral("OK"));
+  EXPECT_EQ(boxes[1].actionCaption, QStringLiteral("Aceptar"));
   EXPECT_FALSE(QFileInfo::exists(refused));
   EXPECT_EQ(readBytes(target), QByteArray("{\\rtf1 x}"));
 }

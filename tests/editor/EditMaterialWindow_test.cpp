@@ -116,6 +116,7 @@ struct LanguageCase {
   const char* title;
   const char* add;
   const char* header0;
+  const char* ok;  // the button of its boxes
 };
 
 class EditorLanguageTest : public EditorTest, public ::testing::WithParamInterface<LanguageCase> {};
@@ -148,17 +149,22 @@ TEST_P(EditorLanguageTest, EveryTextFollowsTheLanguageAndFitsItsControl) {
               EditMaterial::kFirstMaterialLine(QStringLiteral("en")));
   }
   EXPECT_EQ(EditMaterial::kFirstMaterialLine(MyBaseWindow::Language).count(QLatin1Char(',')), 6);
+  // Its boxes' button is the language's own word for OK, as in Qt's dialogs.
+  messages.clear();
+  e.cmdRemove->click();  // no row selected
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].message, EditMaterial::kNothingSelected(MyBaseWindow::Language));
+  EXPECT_EQ(messages[0].actionCaption, QString::fromUtf8(c.ok));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EditorLanguageTest,
-                         ::testing::Values(LanguageCase{"en", "Edit Material List", "Add", "Name"},
-                                           LanguageCase{"nl", "Materiaallijst bewerken", "Toevoegen", "Naam"},
-                                           LanguageCase{"de", "Materialliste bearbeiten", "Hinzufügen", "Name"},
-                                           LanguageCase{"fr", "Modifier la liste des matériaux", "Ajouter", "Nom"},
-                                           LanguageCase{"es", "Editar la lista de materiales", "Añadir", "Nombre"}),
-                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
-                           return std::string(info.param.code);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EditorLanguageTest,
+    ::testing::Values(LanguageCase{"en", "Edit Material List", "Add", "Name", "OK"},
+                      LanguageCase{"nl", "Materiaallijst bewerken", "Toevoegen", "Naam", "OK"},
+                      LanguageCase{"de", "Materialliste bearbeiten", "Hinzufügen", "Name", "OK"},
+                      LanguageCase{"fr", "Modifier la liste des matériaux", "Ajouter", "Nom", "OK"},
+                      LanguageCase{"es", "Editar la lista de materiales", "Añadir", "Nombre", "Aceptar"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.code); });
 
 TEST_F(EditorTest, ReturnInAFieldKeepsTheEditorOpenAndEscapeCancels) {
   EditMaterial& e = open();

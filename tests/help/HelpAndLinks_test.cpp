@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include "help/HelpWindowFixture.h"
 #include "help/LocalServers.h"
 #include "help/ShowHelp.h"
+#include "widgets/DialogBackends.h"
 #include "widgets/OrvalinMainCanvas.h"
 
 namespace helpwindow {
@@ -59,6 +61,7 @@ TEST_F(HelpWindowTest, AFreshHomeAsksTheViewerQuestionOnceThenOpensTheEnglishPag
   EXPECT_EQ(requests[0].actionCaption, QStringLiteral("Yes"));
   EXPECT_TRUE(requests[0].secondVisible);
   EXPECT_EQ(requests[0].secondCaption, QStringLiteral("No"));
+  EXPECT_TRUE(requests[0].secondIsDefault);
   EXPECT_EQ(started, std::vector<QStringList>{opener(kEnglishPage)});
   EXPECT_FALSE(isChecked("SettingsCHMViewerInstalled"));
   EXPECT_TRUE(window->prefs()->MessageCHMshown);
@@ -75,6 +78,56 @@ TEST_F(HelpWindowTest, AFreshHomeAsksTheViewerQuestionOnceThenOpensTheEnglishPag
   EXPECT_EQ(saved.value("CHMviewerPresent", true), false);
 }
 
+// A newcomer's Return on the viewer question answers No: the help opens as
+// pages in the web browser, not as a help file a stock desktop cannot show.
+TEST_F(HelpWindowTest, ReturnOnTheViewerQuestionAnswersNo) {
+  const ProgramFolder folder(QStringLiteral("calc"),
+                             {QStringLiteral("EN/English.chm"), QStringLiteral("EN/index.html")});
+  writeSettings();
+  open();
+  window->show();
+  MessageDialogBackend::setForTesting(&MessageDialogBackend::showWithQMessageBox);
+  QString asked;
+  TestSupport::whenModalShown<QMessageBox>([&](QMessageBox* box) {
+    asked = box->text();
+    QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
+  });
+  trigger("hlpFullHelp");
+  EXPECT_EQ(asked, ShowHelp::kCHMViewerLikeKchmviewerInstalled(QStringLiteral("en")));
+  EXPECT_EQ(started, std::vector<QStringList>{opener(folder.help(QStringLiteral("EN/index.html")))});
+  EXPECT_TRUE(window->prefs()->MessageCHMshown);
+  EXPECT_FALSE(window->prefs()->CHMviewerPresent);
+  EXPECT_FALSE(isChecked("SettingsCHMViewerInstalled"));
+}
+
+// The boxes' button is the language's own word for OK where Qt's dialogs
+// use one: "Aceptar" in Spanish.
+TEST_F(HelpWindowTest, TheBoxesButtonSaysOKInTheLanguagesOwnWord) {
+  // The save dialog is cancelled ("Nothing saved."); the open dialog gives
+  // a folder, which is named as no hinge file.
+  FileDialogBackend::setForTesting([this](const FileDialogRequest& request) {
+    return request.mode == FileDialogRequest::Mode::Open ? std::optional<QString>(configDir.path())
+                                                         : std::optional<QString>();
+  });
+  const struct {
+    const char* language;
+    const char* ok;
+  } cases[] = {{"en", "OK"}, {"nl", "OK"}, {"de", "OK"}, {"fr", "OK"}, {"es", "Aceptar"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    writeSettings([&](MySettings::Document& doc) { doc["Language"] = c.language; });
+    restart();
+    requests.clear();
+    trigger("HelpAbout");
+    trigger("FileSaveConfig");
+    trigger("FileLoadConfig");
+    ASSERT_EQ(requests.size(), 3u);
+    for (const MessageDialogRequest& box : requests) {
+      EXPECT_EQ(box.actionCaption, QString::fromUtf8(c.ok)) << box.message.toStdString();
+    }
+  }
+}
+
 // The question and its two buttons speak the language of the help; the
 // first button still means that a viewer is installed.
 TEST_F(HelpWindowTest, TheViewerQuestionsButtonsSpeakTheLanguage) {
@@ -82,7 +135,7 @@ TEST_F(HelpWindowTest, TheViewerQuestionsButtonsSpeakTheLanguage) {
     const char* language;
     const char* yes;
     const char* no;
-  } cases[] = {{"en", "Yes", "No"},  {"nl", "Ja", "Nee"}, {"de", "Ja", "Nein"},
+  } cases[] = {{"en", "Yes", "No"},  {"nl", "Ja", "Nee"},     {"de", "Ja", "Nein"},
                {"fr", "Oui", "Non"}, {"es", "S\u00ed", "No"}, {"it", "Yes", "No"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);

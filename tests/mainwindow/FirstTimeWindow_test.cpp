@@ -371,6 +371,9 @@ TEST_F(FirstTimeWindowTest, ChoosingALanguageRelabelsTheDialogAndKeepsTheUnits) 
     EXPECT_EQ(dialog->chkSaveSettingsAtExit()->text(), MyBaseWindow::kSaveConfigAtExit(lang));
     EXPECT_EQ(dialog->optUnits()->item(0)->text(), MyBaseWindow::kSIUnits(lang));
     EXPECT_EQ(dialog->optUnits()->item(1)->text(), MyBaseWindow::kImperialUnits(lang));
+    // The language's own word for OK, as in Qt's dialogs.
+    EXPECT_EQ(dialog->cmdOKClose()->text(),
+              lang == QLatin1String("es") ? QStringLiteral("Aceptar") : QStringLiteral("OK"));
     EXPECT_EQ(dialog->optUnits()->SelectedIndex(), 1);
     // Relabelled items keep the dialog's font size.
     EXPECT_EQ(MyBaseWindow::DesignFontSize(dialog->optUnits()->item(1)->font()), 12);

@@ -107,6 +107,22 @@ TEST_F(QuickHelpTest, TextAndTitleAreReadInTheLanguageOfTheOpeningAndKeptWhileOp
   EXPECT_EQ(QuickHelp::instance()->windowTitle(), MyBaseWindow::kQuickHelp(QStringLiteral("fr")));
 }
 
+// Its button is the language's own word for OK, as in Qt's dialogs.
+TEST_F(QuickHelpTest, TheButtonSaysOKInTheLanguagesOwnWord) {
+  const struct {
+    const char* language;
+    const char* ok;
+  } cases[] = {{"en", "OK"}, {"nl", "OK"}, {"de", "OK"}, {"fr", "OK"}, {"es", "Aceptar"}};
+  for (const auto& c : cases) {
+    MyBaseWindow::Language = QString::fromLatin1(c.language);
+    trigger("hlpQuickHelp");
+    QuickHelp* window = QuickHelp::instance();
+    EXPECT_EQ(window->cmdOK()->text(), QString::fromUtf8(c.ok)) << c.language;
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST(QuickHelpText, EveryLanguageHasItsOwnTextWithoutAServiceCredit) {
   const QString english = QuickHelp::kQuickHelpTxt(QStringLiteral("en"));
   for (const char* code : {"en", "nl", "de", "fr", "es"}) {

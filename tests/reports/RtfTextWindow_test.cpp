@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -17,6 +22,7 @@
 #include "ReportFixture.h"
 #include "TestSupport.h"
 #include "platform/RtfWriter.h"
+#include "widgets/DialogBackends.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -313,6 +319,113 @@ TEST_F(DocumentWindowTest, PastedHalvesOfSurrogatePairsAreSavedAsWholeDocuments)
   EXPECT_TRUE(rtf.contains("Lone \\u-3?, pair \\b \\u-10179?\\u-8704?\\b0  end\\par")) << rtf.toStdString();
   EXPECT_TRUE(errorReports.isEmpty());
   EXPECT_TRUE(messages.isEmpty());
+}
+
+// Qt's own dialog: Return on the suggested name writes a document of the
+// selected type under a name with that type's extension.
+TEST_F(DocumentWindowTest, ReturnOnTheSuggestedNameWritesADocumentOfTheSelectedType) {
+  calculateWorkedExample();
+  FileDialogBackend::setForTesting(&FileDialogBackend::showWithQFileDialog);
+  const QString suggested = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" - ...");
+  const struct {
+    int type;  // in the dialog's list of types
+    const char* extension;
+    const char* starts;
+  } cases[] = {{0, "doc", "{\\rtf1"}, {1, "odt", "PK"}, {2, "rtf", "{\\rtf1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extension);
+    // A folder of its own for each, so no earlier file is asked about.
+    const QString folder = dir.filePath(QString::fromLatin1(c.extension));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    TestSupport::whenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(folder);
+      dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setCurrentIndex(c.type);
+      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    bool closed = false;
+    ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
+      QTest::mouseClick(window.cmdSave(), Qt::LeftButton);
+      closed = !window.isVisible();
+    }));
+    EXPECT_TRUE(closed);
+    const QString written = suggested + QString::fromLatin1(c.extension);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{written});
+    EXPECT_TRUE(TestSupport::readBytes(QDir(folder).filePath(written)).startsWith(c.starts));
+  }
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(errorReports.isEmpty());
+}
+
+// Ctrl+D opens the document window. Pressed again there, it and the other
+// keys of the main window's menu leave the text as it is, and so do the
+// keys that delete a line's end or the whole line on X11; Ctrl+S saves and
+// Ctrl+C copies what is selected. Typing, Delete, Backspace and undo edit
+// as ever.
+TEST_F(DocumentWindowTest, TheKeyThatOpenedTheWindowAndTheMainWindowsKeysLeaveItsTextAlone) {
+  calculateWorkedExample();
+  showActive();
+  const QString expected = report();
+  answerSaveDialogs({path("design.rtf")});
+  bool opened = false;
+  bool closed = false;
+  RtfTextWindow::setDriverForTesting([&](RtfTextWindow& window) {
+    opened = true;
+    ASSERT_TRUE(TestSupport::showActive(&window));
+    QTextEdit* area = window.txaRtf();
+    area->setFocus();
+    area->moveCursor(QTextCursor::Start);
+    ASSERT_TRUE(area->hasFocus());
+    const struct {
+      const char* name;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+    } untouched[] = {
+        {"Ctrl+D", Qt::Key_D, Qt::ControlModifier}, {"Ctrl+K", Qt::Key_K, Qt::ControlModifier},
+        {"Ctrl+U", Qt::Key_U, Qt::ControlModifier}, {"Ctrl+O", Qt::Key_O, Qt::ControlModifier},
+        {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}, {"Ctrl+E", Qt::Key_E, Qt::ControlModifier},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier}, {"F1", Qt::Key_F1, Qt::NoModifier},
+        {"F2", Qt::Key_F2, Qt::NoModifier},
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    for (const auto& k : untouched) {
+      for (int times = 0; times < 2; ++times) QTest::keyClick(area, k.key, k.modifiers);
+      EXPECT_TRUE(area->toPlainText() == expected)
+          << k.name << " made the text begin with \"" << area->toPlainText().left(12).toStdString() << '"';
+      EXPECT_EQ(area->textCursor().position(), 0) << k.name;
+      EXPECT_TRUE(window.isVisible()) << k.name;
+      // Each key on the report as it was made.
+      if (area->toPlainText() != expected) area->setPlainText(expected);
+      area->moveCursor(QTextCursor::Start);
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Editing as ever.
+    QTest::keyClicks(area, QStringLiteral("My "));
+    EXPECT_TRUE(area->toPlainText().startsWith(QStringLiteral("My Design:")));
+    QTest::keyClick(area, Qt::Key_Backspace);
+    QTest::keyClick(area, Qt::Key_Delete);
+    EXPECT_TRUE(area->toPlainText().startsWith(QStringLiteral("Myesign:")));
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(area->toPlainText() == expected);
+    QTextCursor word(area->document());
+    word.setPosition(0);
+    word.setPosition(7, QTextCursor::KeepAnchor);
+    area->setTextCursor(word);
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Design:"));
+
+    QTest::keyClick(area, Qt::Key_S, Qt::ControlModifier);
+    closed = !window.isVisible();
+  });
+  QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(dialogs.size(), 1);
+  EXPECT_TRUE(TestSupport::readBytes(path("design.rtf")).contains("Design: 2024-07-23 - ..."));
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(errorReports.isEmpty());
 }
 
 TEST_F(DocumentWindowTest, AnExistingDocumentIsReplacedWhole) {

@@ -4,10 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QPushButton>
+#include <QTest>
 #include <array>
 #include <optional>
 #include <utility>
@@ -20,6 +25,7 @@
 #include "core/FileDialogBackend.h"
 #include "editor/EditMaterial.h"
 #include "editor/MaterialTextField.h"
+#include "widgets/DialogBackends.h"
 #include "widgets/MyDesktopListBox.h"
 #include "widgets/NumTextFieldDimension.h"
 #include "widgets/NumTextFieldYieldStress.h"
@@ -66,6 +72,62 @@ TEST_F(HingeFilesTest, SaveThenLoadGivesBackEveryInputAndTheMaterialInEveryLocal
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(errorReports.empty());
   }
+}
+
+// Qt's own dialogs, as the user meets them: Return on the suggested name
+// saves a hinge file that the Load dialog lists beside the other hinge
+// files, and loads.
+TEST_F(HingeFilesTest, ReturnOnTheSuggestedNameSavesAFileTheLoadDialogLists) {
+  writeIni(storedSettings());
+  LifeWindow& w = open();
+  w.show();
+  TestSupport::writeBytes(path("older.json"), "{\"D1\": 9}");
+  TestSupport::writeBytes(path("notes"), "not a hinge file");
+  w.txtD1->setText(QStringLiteral("12"));
+  FileDialogBackend::setForTesting(&FileDialogBackend::showWithQFileDialog);
+  const QString suggested = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" - ...");
+  QString offered;
+  TestSupport::whenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+    dialog->setDirectory(files.path());
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    offered = name->text();
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  w.menuItem(QStringLiteral("FileSaveConfig"))->trigger();
+  EXPECT_EQ(offered, suggested);
+  const QString saved = suggested + QStringLiteral("json");
+  ASSERT_EQ(QDir(files.path()).entryList({QStringLiteral("2*")}, QDir::Files), QStringList{saved});
+  EXPECT_EQ(hingeFile(saved.toUtf8().constData())["D1"], 12);
+
+  w.txtD1->setText(QStringLiteral("3"));
+  QStringList listed;
+  TestSupport::whenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+    // It opens where the file was saved; Qt reads the folder in the background.
+    EXPECT_EQ(dialog->directory().absolutePath(), QDir(files.path()).absolutePath());
+    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    const auto shown = [view] {
+      QStringList names;
+      for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        names.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+      names.sort();
+      return names;
+    };
+    for (int waited = 0; shown().size() < 2 && waited < 5000; waited += 20) QTest::qWait(20);
+    listed = shown();
+    const QModelIndexList found = view->model()->match(view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole,
+                                                       saved, 1, Qt::MatchExactly);
+    if (found.isEmpty()) {
+      dialog->reject();
+      return;
+    }
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(found[0]).center());
+    QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+  });
+  w.menuItem(QStringLiteral("FileLoadConfig"))->trigger();
+  EXPECT_EQ(listed, (QStringList{saved, QStringLiteral("older.json")}));
+  EXPECT_EQ(w.txtD1->text(), QStringLiteral("12"));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(errorReports.empty());
 }
 
 TEST_F(HingeFilesTest, SavingChangesNothingThatClosingWrites) {
