@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -138,8 +137,6 @@ void RtfTextWindow::_CreateControls0() {
   setTabOrder(mTxaRtf, mCmdCancel);
   setTabOrder(mCmdCancel, mCmdSave);
 
-  // Ctrl+S saves the document, as it saves in the main window.
-  connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, mCmdSave, &QPushButton::click);
   mTxaRtf->installEventFilter(this);
 }
 

@@ -16,8 +16,8 @@ class QTextEdit;
 
 // The document window: the design report as styled text in the document font
 // with its three block headings in bold. The user may edit it, save it as a
-// document (.rtf or .doc: RTF; .odt: OpenDocument text; Save or Ctrl+S) or
-// leave with Cancel. It is modal; every Make Document builds a new one.
+// document (.rtf or .doc: RTF; .odt: OpenDocument text) or leave with
+// Cancel. It is modal; every Make Document builds a new one.
 class RtfTextWindow : public QDialog, public MyBaseWindow {
   Q_OBJECT
 

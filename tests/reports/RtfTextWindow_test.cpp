@@ -358,8 +358,8 @@ TEST_F(DocumentWindowTest, ReturnOnTheSuggestedNameWritesADocumentOfTheSelectedT
 
 // Ctrl+D opens the document window. Pressed again there, it and the other
 // keys of the main window's menu leave the text as it is, and so do the
-// keys that delete a line's end or the whole line on X11; Ctrl+S saves and
-// Ctrl+C copies what is selected. Typing, Delete, Backspace and undo edit
+// keys that delete a line's end or the whole line on X11; Ctrl+C copies
+// what is selected. Typing, Delete, Backspace and undo edit
 // as ever.
 TEST_F(DocumentWindowTest, TheKeyThatOpenedTheWindowAndTheMainWindowsKeysLeaveItsTextAlone) {
   calculateWorkedExample();
@@ -384,7 +384,7 @@ TEST_F(DocumentWindowTest, TheKeyThatOpenedTheWindowAndTheMainWindowsKeysLeaveIt
         {"Ctrl+U", Qt::Key_U, Qt::ControlModifier}, {"Ctrl+O", Qt::Key_O, Qt::ControlModifier},
         {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}, {"Ctrl+E", Qt::Key_E, Qt::ControlModifier},
         {"Ctrl+C", Qt::Key_C, Qt::ControlModifier}, {"F1", Qt::Key_F1, Qt::NoModifier},
-        {"F2", Qt::Key_F2, Qt::NoModifier},
+        {"F2", Qt::Key_F2, Qt::NoModifier},         {"Ctrl+S", Qt::Key_S, Qt::ControlModifier},
     };
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     for (const auto& k : untouched) {
@@ -416,7 +416,7 @@ TEST_F(DocumentWindowTest, TheKeyThatOpenedTheWindowAndTheMainWindowsKeysLeaveIt
     QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Design:"));
 
-    QTest::keyClick(area, Qt::Key_S, Qt::ControlModifier);
+    QTest::mouseClick(window.cmdSave(), Qt::LeftButton);
     closed = !window.isVisible();
   });
   QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
