@@ -268,6 +268,9 @@ bool IsReadableLine(const QString& line, const QStringList& fields) {
 }
 
 bool CompleteFields(QStringList& fields) {
+  // Most lines have both values: nothing to complete, so nothing to judge
+  // (every line of a list is here at every fill).
+  if (fields.size() < kMinimumFields || (!IsMissing(fields, 4) && !IsMissing(fields, 5))) return false;
   if (!IsReadableLine(fields.join(QLatin1Char(',')), fields)) return false;
   std::optional<QStringList> completed = CompletionOf(fields);
   if (!completed) return false;

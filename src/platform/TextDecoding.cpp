@@ -61,6 +61,20 @@ QString decodeLine(QByteArrayView line, LineEncodings& seen) {
 // byte occurs inside a UTF-8 sequence, so splitting the bytes at them before
 // decoding cuts no character in two.
 QString decodeLineByLine(QByteArrayView bytes, LineEncodings& seen) {
+  // Bytes that are UTF-8 throughout (most lists) read whole as they read
+  // line by line: a line ends at an ASCII byte, where no UTF-8 sequence is
+  // open, so each line decodes alone as it does within the whole, and no
+  // line has an error the whole has not. One pass then reads them all.
+  {
+    QStringDecoder utf8(QStringDecoder::Utf8, kKeepEveryFeff);
+    QString whole = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+      // Every byte above 0x7F belongs to a sequence of two or more bytes
+      // that gives fewer UTF-16 units than it has bytes.
+      if (whole.size() != bytes.size()) seen.utf8BeyondAscii = true;
+      return whole;
+    }
+  }
   QString text;
   text.reserve(bytes.size());
   qsizetype start = 0;

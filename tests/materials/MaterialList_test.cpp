@@ -170,6 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CompletionCase{"Note,X,210,235,,,,a", "Note,X,210,235,30457,34083,,a", true},
                     // A complete line is left as it is, padding and all.
                     CompletionCase{"Full,X,210,235,1,2,,", "Full,X,210,235,1,2,,", false},
+                    // So is one with both values that cannot be read: nothing of it is
+                    // missing, so nothing is computed.
+                    CompletionCase{"Full,X,abc,235,1,2", "Full,X,abc,235,1,2", false},
+                    CompletionCase{"Full,X,210,235,abc,2", "Full,X,210,235,abc,2", false},
+                    CompletionCase{"Full\x01,X,210,235,,2", "Full\x01,X,210,235,,2", false},
                     // An empty field among the first four is no missing value: no line.
                     CompletionCase{"Stahl,S235,,235,,,", "Stahl,S235,,235,,,", false},
                     CompletionCase{"Stahl,S235,210,,,,", "Stahl,S235,210,,,,", false},

@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecodingCase{"MixedLinesWithMixedEnds", "M\xC3\xBC\rGr\xFC\r\nM\xC3\xBC\nGr\xFC\rM\xC3\xBC\r\n\x96",
                      QStringLiteral("Mü\rGrü\r\nMü\nGrü\rMü\r\n–")},
         DecodingCase{"CutSequenceBeforeCr", "a\xC3\rb\xC3\xBC", QStringLiteral("a\u00C3\rbü")},
+        // A sequence cut by the end of the file: that last line is no UTF-8
+        // either, though every line before it is.
+        DecodingCase{"CutSequenceAtTheEnd", "H\nM\xC3\xBC\nZ\xC3", QStringLiteral("H\nMü\nZ\u00C3")},
+        DecodingCase{"FourByteLetter", "H\r\nZ\xF0\x9F\x98\x80,X\r\n", QStringLiteral("H\r\nZ\U0001F600,X\r\n")},
         // Only the file's own first mark is a byte-order mark; every other
         // U+FEFF is text, also where a line starts.
         DecodingCase{"SecondUtf8Mark", "\xEF\xBB\xBF\xEF\xBB\xBFH\nx", text16(u"\uFEFFH\nx")},
@@ -133,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"Windows1252", "H\r\nAl \x96 X\r\nplain\r\nGr\xFC\r\n", Encoding::Windows1252},
                     // One line of each: only UTF-8 holds both.
                     EncodingCase{"Mixed", "M\xC3\xBC\nGr\xFC\n", Encoding::Utf8},
+                    EncodingCase{"Utf8FourBytesOnly", "H\nZ\xF0\x9F\x98\x80", Encoding::Utf8},
+                    EncodingCase{"Windows1252CutAtTheEnd", "H\nZ\xC3", Encoding::Windows1252},
                     EncodingCase{"Utf8Mark", "\xEF\xBB\xBFH\nM\xC3\xBC", Encoding::Utf8WithMark},
                     EncodingCase{"Utf8MarkAscii", "\xEF\xBB\xBFH", Encoding::Utf8WithMark},
                     // The same judgement whatever ends the lines.
