@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringEncoder>
 #include <optional>
@@ -280,5 +281,56 @@ TEST(TextDecoding, EveryByteSurvivesARoundTrip) {
   EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
   EXPECT_EQ(TextDecoding::decodeFile(text.toUtf8()), text);
 }
+
+}  // namespace
+
+namespace {
+
+struct LineBytesCase {
+  const char* name;
+  QByteArray file;
+  QList<int> lineNumbers;
+  QHash<int, QByteArray> expected;
+};
+
+class TextDecodingLineBytes : public testing::TestWithParam<LineBytesCase> {};
+
+// Each line's bytes, line end left out, numbered as the text read counts its
+// lines; and each reads alone as that line of the text.
+TEST_P(TextDecodingLineBytes, GivesEachLineAsTheFileHoldsIt) {
+  const LineBytesCase& c = GetParam();
+  const QHash<int, QByteArray> found = TextDecoding::lineBytes(c.file, c.lineNumbers);
+  EXPECT_EQ(found, c.expected);
+  const QString text = TextDecoding::decodeFile(c.file);
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r')) continue;
+    lines.append(text.sliced(start, i - start));
+    if (i + 1 < text.size() && text[i] == QLatin1Char('\r') && text[i + 1] == QLatin1Char('\n')) ++i;
+    start = i + 1;
+  }
+  for (auto it = found.cbegin(); it != found.cend(); ++it) {
+    // Not at the file's start, where a mark would be taken for the file's own.
+    EXPECT_EQ(TextDecoding::decodeFile("H\n" + it.value()), "H\n" + lines.value(it.key() - 1)) << it.key();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextDecodingLineBytes,
+    testing::Values(
+        LineBytesCase{"LineFeeds", "H\na\x81\nb\n", {2, 3, 4}, {{2, "a\x81"}, {3, "b"}, {4, ""}}},
+        LineBytesCase{
+            "MixedLineEnds", "H\r\nGr\xFC\rM\xC3\xBC\n\nx", {2, 3, 5}, {{2, "Gr\xFC"}, {3, "M\xC3\xBC"}, {5, "x"}}},
+        LineBytesCase{"EmptyLinesCounted", "H\r\r\n\nZ\xEF\xBB\xBF", {4}, {{4, "Z\xEF\xBB\xBF"}}},
+        // The file's own mark is no line's; a second one is the text's.
+        LineBytesCase{"FilesMark", "\xEF\xBB\xBFH\n\xEF\xBB\xBFZn\r\n", {1, 2}, {{1, "H"}, {2, "\xEF\xBB\xBFZn"}}},
+        LineBytesCase{"BeyondTheLastLine", "H\nSteel", {2, 3, 9}, {{2, "Steel"}}},
+        // UTF-16 is read whole: no line has bytes that could stand in a file of
+        // another encoding. Bytes that only start like it are read line by line.
+        LineBytesCase{"Utf16", "\xFF\xFE" + utf16(QStringLiteral("H\nA\u0081"), true), {2}, {}},
+        LineBytesCase{
+            "Utf16OddLength", QByteArray("\xFF\xFE\n\0a", 5), {1, 2}, {{1, "\xFF\xFE"}, {2, QByteArray("\0a", 2)}}}),
+    [](const testing::TestParamInfo<LineBytesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
