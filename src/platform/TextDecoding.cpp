@@ -185,9 +185,21 @@ std::optional<QByteArray> encodeFile(const QString& text, Encoding encoding, Enc
   for (const Encoding form : {encoding, Encoding::Utf8, Encoding::Utf8WithMark}) {
     std::optional<QByteArray> bytes;
     switch (form) {
-      case Encoding::Utf8:
-        bytes = text.toUtf8();
+      case Encoding::Utf8: {
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        bytes = QByteArray(utf8.encode(text));
+        // A text the encoder finds valid (no unpaired surrogate) has UTF-8
+        // that reads back whole as itself, and as UTF-8: it holds no byte
+        // 0xFE or 0xFF that could start a UTF-16 mark, and only a text that
+        // starts with U+FEFF starts with the bytes of the UTF-8 mark. Such a
+        // text needs no second reading (a list of thousands is written at
+        // every Apply).
+        if (!utf8.hasError() && !text.startsWith(QChar(0xFEFF))) {
+          if (used) *used = form;
+          return bytes;
+        }
         break;
+      }
       case Encoding::Utf8WithMark:
         bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
         break;

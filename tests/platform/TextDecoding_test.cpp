@@ -263,11 +263,35 @@ TEST(TextDecoding, FilesAreWrittenBackByteForByte) {
   }
 }
 
+// The UTF-8 of any valid text reads back as that text, and as UTF-8, unless
+// the text starts with U+FEFF: so a UTF-8 write needs no second reading.
+// Controls, noncharacters, a U+FEFF inside, lone CRs and letters beyond the
+// 16-bit range all come back as they were.
+TEST(TextDecoding, Utf8OfAValidTextReadsBackAsIt) {
+  const QString texts[] = {QString(),
+                           text16(u"H\nA\u0000B\u0001\u007F\u0080\u0081\u009F,X"),
+                           text16(u"H\r\nZ\uFFFE\uFFFF\uFDD0\uFDEF,Y\r"),
+                           text16(u"H\n\uFEFFStahl\r\uFEFF\r\nZ\uFEFF"),
+                           text16(u"H\u2028A\u0085B\u000BC\u000CD"),
+                           QStringLiteral("H\nZ\U0001F600 \U0010FFFF,\xFF\xFE")};
+  for (const QString& text : texts) {
+    Encoding used = Encoding::Windows1252;
+    const std::optional<QByteArray> bytes = TextDecoding::encodeFile(text, Encoding::Utf8, &used);
+    ASSERT_EQ(bytes, std::optional<QByteArray>(text.toUtf8())) << text.toStdString();
+    EXPECT_EQ(used, Encoding::Utf8);
+    Encoding readAs = Encoding::Windows1252;
+    EXPECT_EQ(TextDecoding::decodeFile(*bytes, &readAs), text) << text.toStdString();
+    EXPECT_EQ(readAs, Encoding::Utf8);
+  }
+}
+
 TEST(TextDecoding, ATextNoFormReadsBackAsIsNotEncoded) {
   // An unpaired surrogate: no file read gives one, and UTF-8 cannot hold it.
-  const QString text = QStringLiteral("H\nA") + QChar(0xD800);
-  for (const Encoding asked : {Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Windows1252, Encoding::Utf16LE}) {
-    EXPECT_EQ(TextDecoding::encodeFile(text, asked), std::nullopt);
+  for (const QString& text : {QStringLiteral("H\nA") + QChar(0xD800), QStringLiteral("H\nA") + QChar(0xD800) + 'B',
+                              QStringLiteral("H\nA") + QChar(0xDC00) + 'B', QChar(0xDFFF) + QStringLiteral("H")}) {
+    for (const Encoding asked : {Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Windows1252, Encoding::Utf16LE}) {
+      EXPECT_EQ(TextDecoding::encodeFile(text, asked), std::nullopt);
+    }
   }
 }
 
