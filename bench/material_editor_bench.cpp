@@ -18,6 +18,13 @@
 //   bench/material_editor_bench --step first-add-unordered 10000    # for a profiler that
 //     counts it alone:
 //     valgrind --tool=callgrind --toggle-collect='*measuredStep*' bench/material_editor_bench --step ...
+//   bench/material_editor_bench --step startup 10000          # the same for the steps
+//   bench/material_editor_bench --step editor-opening 10000   # that read the list;
+//   bench/material_editor_bench --step apply 10000            # Apply ends outside the
+//     editor, so it is counted between two marks, the last dump holding it alone:
+//     valgrind --tool=callgrind --zero-before='*stepBegins*' --dump-before='*stepEnds*'
+//       bench/material_editor_bench --step apply 10000
+//     (the marks stand around the other steps too, so one command line counts each).
 //
 // The list file is written as the editor's Apply writes it: in name order.
 // The heading sort and BM_EditorFirstAddUnordered use a list put together by
@@ -135,8 +142,21 @@ OrvalinMain* startMainWindow(bool nameOrder = true, int count = kMaterials) {
   return window;
 }
 
-// A step a profiler counts alone (--toggle-collect='*measuredStep*').
-[[gnu::noinline]] void measuredStep(const std::function<void()>& step) { step(); }
+// Marks a profiler zeroes its counts at and dumps them at
+// (--zero-before='*stepBegins*' --dump-before='*stepEnds*'), for a step that
+// no one call holds. Each leaves its own mark, so that neither call is
+// folded away nor the two taken for one function.
+volatile int stepMark = 0;
+[[gnu::noinline]] void stepBegins() { stepMark = 1; }
+[[gnu::noinline]] void stepEnds() { stepMark = 2; }
+
+// A step a profiler counts alone (--toggle-collect='*measuredStep*'), also
+// between the two marks.
+[[gnu::noinline]] void measuredStep(const std::function<void()>& step) {
+  stepBegins();
+  step();
+  stepEnds();
+}
 
 void fillFields(EditMaterial& e, int n) {
   e.txtName->setText(QStringLiteral("Bench material %1").arg(n));
@@ -352,12 +372,56 @@ int runSession() {
   return refilled ? 0 : 2;
 }
 
-// One step on a list of `count` materials in random name order, the step
-// alone inside measuredStep: "heading-sort" (a click on the main window's
-// Name heading) or "first-add-unordered" (the first Add of an editor
-// opening).
+// One step on a list of `count` materials, the step alone inside
+// measuredStep: "heading-sort" (a click on the main window's Name heading,
+// a list in random name order), "first-add-unordered" (the first Add of an
+// editor opening on such a list), and, on a list in name order, "startup"
+// (the main window opened up to its filled list), "editor-opening" (the
+// editor opened up to its filled list) and "apply" (Apply after one Add, up
+// to the main window's refilled list; between the two marks alone).
 int runStep(const QByteArray& step, int count) {
   if (count < 1) return 1;
+  if (step == "startup") {
+    freshProcessState();
+    writeList(true, count);
+    OrvalinMain* window = nullptr;
+    measuredStep([&] {
+      window = StartUp::OpenMainWindow();
+      QApplication::processEvents();
+    });
+    const bool filled = window != nullptr && window->lstMat->RowCount() == count;
+    delete window;
+    return filled ? 0 : 2;
+  }
+  if (step == "editor-opening") {
+    OrvalinMain* window = startMainWindow(true, count);
+    EditMaterial* editor = nullptr;
+    measuredStep([&] {
+      editor = EditMaterial::instance();
+      editor->show();
+      QApplication::processEvents();
+    });
+    const bool filled = editor->lstMat->RowCount() == count;
+    delete editor;
+    delete window;
+    return filled ? 0 : 2;
+  }
+  if (step == "apply") {
+    OrvalinMain* window = startMainWindow(true, count);
+    withEditor(
+        *window,
+        [&](EditMaterial& editor) {
+          fillFields(editor, 0);
+          editor.cmdAdd->click();
+          stepBegins();
+          editor.cmdApply->click();
+        },
+        count);
+    stepEnds();
+    const bool refilled = window->lstMat->RowCount() == count + 1;
+    delete window;
+    return refilled ? 0 : 2;
+  }
   if (step == "heading-sort") {
     OrvalinMain* window = startMainWindow(false, count);
     QApplication::processEvents();

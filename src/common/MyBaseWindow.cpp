@@ -229,7 +229,7 @@ QString MyBaseWindow::GetMaterials() {
 void MyBaseWindow::LoadMaterialsFromDisk() {
   Globals::HandledVoid(QStringLiteral("MyBaseWindow.LoadMaterialsFromDisk"), [&](int&) {
     if (!RWfiles) throw Globals::NilObjectException("LoadMaterialsFromDisk: no file access");
-    MatData = MaterialListStore::Load(*RWfiles, Language);
+    MatData = mMatStore.LoadKeepingBytes(*RWfiles, Language);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/RWfiles.h"
 #include "materials/MaterialList.h"
+#include "platform/TextDecoding.h"
 
 namespace {
 
@@ -14,14 +15,22 @@ QString withLineEnd(const QString& joined, const QString& lineEnd) {
   return QString(joined).replace(QLatin1Char('\n'), lineEnd);
 }
 
+// The list text of a file's text: blank lines alone (a byte-order mark and
+// a line end, say) hold no list either; taken as a list they would show
+// nothing and be tidied to an empty file.
+QString listOf(const QString& fileText, const QString& language) {
+  return MaterialList::IsBlank(fileText) ? MaterialList::DefaultListFor(language) : fileText;
+}
+
 }  // namespace
 
 QString MaterialListStore::Load(::RWfiles& files, const QString& language) {
-  const QString text = files.ReadFile(FileName(), language);
-  // Blank lines alone (a byte-order mark and a line end, say) hold no list
-  // either; taken as a list they would show nothing and be tidied to an
-  // empty file.
-  return MaterialList::IsBlank(text) ? MaterialList::DefaultListFor(language) : text;
+  return listOf(files.ReadFile(FileName(), language), language);
+}
+
+QString MaterialListStore::LoadKeepingBytes(::RWfiles& files, const QString& language) {
+  mReadText = files.ReadFile(FileName(), language, &mReadBytes);
+  return listOf(mReadText, language);
 }
 
 void MaterialListStore::Begin(QString& text) {
@@ -50,6 +59,15 @@ void MaterialListStore::Begin(QString& text) {
     mFields.append(MaterialList::FieldViews(Lines[i]));
     if (!MaterialList::IsReadableLine(Lines[i], mFields.last())) Skip(i);
   }
+  // The bytes of the lines that cannot be read, to be written back as they
+  // were, where the text is the one the bytes were read as (the same lines,
+  // numbered alike); the file's bytes serve this fill alone.
+  mSkippedBytes.clear();
+  if (!SkippedLines.isEmpty() && !mReadBytes.isEmpty() && original == mReadText) {
+    mSkippedBytes = TextDecoding::lineBytes(mReadBytes, SkippedLines);
+  }
+  mReadBytes = QByteArray();
+  mReadText = QString();
 }
 
 void MaterialListStore::EnsureFields() {
@@ -112,6 +130,16 @@ void MaterialListStore::Skip(qsizetype index) {
   const int lineNumber = LineNumber(index);
   const auto at = std::lower_bound(SkippedLines.begin(), SkippedLines.end(), lineNumber);
   if (at == SkippedLines.end() || *at != lineNumber) SkippedLines.insert(at, lineNumber);
+}
+
+QList<MaterialListStore::KeptLine> MaterialListStore::SkippedLinesAsRead() const {
+  QList<KeptLine> lines;
+  for (qsizetype i = 1; i < Lines.size(); ++i) {
+    if (!IsSkipped(i)) continue;
+    const auto bytes = mSkippedBytes.constFind(LineNumber(i));
+    lines.append({Lines[i], bytes != mSkippedBytes.cend() ? *bytes : Lines[i].toUtf8()});
+  }
+  return lines;
 }
 
 QStringList MaterialListStore::SkippedLineTexts() const {

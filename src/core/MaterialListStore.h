@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,9 @@ class MaterialListStore {
   // is only shown, never written, so the user's file is never replaced by
   // it.
   static QString Load(::RWfiles& files, const QString& language);
+  // The same, keeping the file's bytes for the next fill (Begin) alone, so
+  // that it can give the lines it cannot show as the file held them.
+  QString LoadKeepingBytes(::RWfiles& files, const QString& language);
 
   // Starts a fill of `text`: cleans it (`text` becomes the cleaned text),
   // splits it into Lines and notes every line that cannot be read.
@@ -55,6 +60,18 @@ class MaterialListStore {
   // The texts of the lines this fill skipped, in their order.
   QStringList SkippedLineTexts() const;
 
+  // A line the fill could not show, as the file holds it: its text, and its
+  // bytes there without the line end (in whatever encoding the line has, a
+  // byte no encoding defines included). Where the fill did not start from
+  // the bytes LoadKeepingBytes read, or the file was read whole as UTF-16,
+  // the bytes are the text's UTF-8.
+  struct KeptLine {
+    QString text;
+    QByteArray bytes;
+  };
+  // The lines this fill skipped, in their order, as the file holds them.
+  QList<KeptLine> SkippedLinesAsRead() const;
+
   // The list split into lines at the last fill; index 0 is the header line.
   QStringList Lines;
   // Set while the fill has cleaned or completed the list; cleared when the
@@ -79,4 +96,11 @@ class MaterialListStore {
   // The header line holds a character that is not text: the file was not
   // read as it is, so it is never written back.
   bool mHeaderUnreadable = false;
+  // The bytes LoadKeepingBytes read, and the text it gave from them, until
+  // the next fill starts.
+  QByteArray mReadBytes;
+  QString mReadText;
+  // The bytes of each line this fill skipped, by its line number, where the
+  // fill started from the text of mReadBytes.
+  QHash<int, QByteArray> mSkippedBytes;
 };

@@ -39,7 +39,8 @@ QHash<QString, TextDecoding::Encoding>& namedFileEncodings() {
 // where the reason is the program's own) when it is no regular file or cannot
 // be read. *encoding (when given) gets the encoding it was read in.
 std::optional<QString> tryRead(const QString& path, QString* reason, int& progress, int readingStage,
-                               const QString& language, TextDecoding::Encoding* encoding = nullptr) {
+                               const QString& language, TextDecoding::Encoding* encoding = nullptr,
+                               QByteArray* read = nullptr) {
   // Only regular files: opening a pipe or a device would block or never end.
   if (!QFileInfo(path).isFile()) {
     *reason = RWfiles::NotARegularFileReason(path, language);
@@ -59,6 +60,7 @@ std::optional<QString> tryRead(const QString& path, QString* reason, int& progre
   // A file written by another program (a list edited in a spreadsheet, say)
   // may be in Windows-1252, in UTF-16, or in both UTF-8 and Windows-1252
   // line by line; the decoding keeps every letter of each line.
+  if (read) *read = bytes;
   return TextDecoding::decodeFile(bytes, encoding);
 }
 
@@ -195,6 +197,11 @@ QString RWfiles::NamedFilePath(const QString& fileName) {
 }
 
 QString RWfiles::ReadFile(const QString& fileName, const QString& language) {
+  return ReadFile(fileName, language, nullptr);
+}
+
+QString RWfiles::ReadFile(const QString& fileName, const QString& language, QByteArray* bytes) {
+  if (bytes) bytes->clear();
   return Globals::Handled<QString>(QStringLiteral("RWfiles.ReadFile"), [&](int& progress) -> QString {
     progress = 10;
     // After a failed location (already reported) there is nothing to read;
@@ -209,7 +216,7 @@ QString RWfiles::ReadFile(const QString& fileName, const QString& language) {
     }
     QString reason;
     TextDecoding::Encoding encoding = TextDecoding::Encoding::Utf8;
-    std::optional<QString> text = tryRead(path, &reason, progress, 30, language, &encoding);
+    std::optional<QString> text = tryRead(path, &reason, progress, 30, language, &encoding, bytes);
     if (text) {
       unreadNamedFiles().remove(path);
       namedFileEncodings().insert(path, encoding);
@@ -247,8 +254,13 @@ bool RWfiles::SaveFileInItsEncoding(const QString& text, const QString& fileName
                        namedFileEncodings().value(NamedFilePath(fileName), TextDecoding::Encoding::Utf8));
 }
 
+bool RWfiles::SaveFileAsBytes(const QString& text, const QByteArray& bytes, const QString& fileName,
+                              const QString& language) {
+  return SaveNamedFile(text, fileName, language, TextDecoding::Encoding::Utf8, &bytes);
+}
+
 bool RWfiles::SaveNamedFile(const QString& text, const QString& fileName, const QString& language,
-                            TextDecoding::Encoding encoding) {
+                            TextDecoding::Encoding encoding, const QByteArray* ownBytes) {
   return Globals::Handled<bool>(
       QStringLiteral("RWfiles.SaveFile"),
       [&](int& progress) {
@@ -272,7 +284,11 @@ bool RWfiles::SaveNamedFile(const QString& text, const QString& fileName, const 
           }
         }
         TextDecoding::Encoding written = TextDecoding::Encoding::Utf8;
-        const std::optional<QByteArray> bytes = TextDecoding::encodeFile(text, encoding, &written);
+        std::optional<QByteArray> bytes;
+        // Bytes of the caller's own are written as they are when they read
+        // back as the text; the encoding recorded is the one they read in.
+        if (ownBytes && TextDecoding::decodeFile(*ownBytes, &written) == text) bytes = *ownBytes;
+        if (!bytes) bytes = TextDecoding::encodeFile(text, encoding, &written);
         // Only a text no file read gives (an unpaired surrogate) has no
         // form that reads back as itself; the old file stays.
         if (!bytes) {

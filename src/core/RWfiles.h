@@ -37,6 +37,11 @@ class RWfiles {
   // SaveFile refuses to replace it until a read of it succeeds.
   virtual QString ReadFile(const QString& fileName, const QString& language);
 
+  // The same read, with the bytes the text was read from in *bytes ("" when
+  // the text is ""): a caller can write back a line it cannot use as the
+  // file held it (TextDecoding::lineBytes).
+  QString ReadFile(const QString& fileName, const QString& language, QByteArray* bytes);
+
   // The same read, for a caller that tells the user itself: nothing is
   // reported; when the file is there but is no regular file or cannot be
   // read, "" comes back with the system's reason in *failure ("" otherwise).
@@ -82,6 +87,14 @@ class RWfiles {
   // itself is not written, and the old file stays.
   virtual bool SaveFileInItsEncoding(const QString& text, const QString& fileName, const QString& language);
 
+  // The same write as SaveFile, of bytes the caller put together itself,
+  // such as a text in UTF-8 with a line in it that keeps the bytes it was
+  // read from (another encoding, a byte no encoding defines): `bytes` is
+  // written when it reads back (TextDecoding::decodeFile) as `text`, else
+  // `text` as SaveFile writes it.
+  virtual bool SaveFileAsBytes(const QString& text, const QByteArray& bytes, const QString& fileName,
+                               const QString& language);
+
   // Writes a chosen file atomically. Without a file nothing is written and
   // "Nothing saved." is shown in the given language; false then, and after a
   // failure.
@@ -120,7 +133,8 @@ class RWfiles {
   static QString kNotReplaced(const QString& lang);
 
  private:
-  // The named write of both SaveFile and SaveFileInItsEncoding.
+  // The named write of SaveFile, SaveFileInItsEncoding and SaveFileAsBytes
+  // (ownBytes: the bytes to write when they read back as the text).
   bool SaveNamedFile(const QString& text, const QString& fileName, const QString& language,
-                     TextDecoding::Encoding encoding);
+                     TextDecoding::Encoding encoding, const QByteArray* ownBytes = nullptr);
 };

@@ -333,7 +333,7 @@ void EditMaterial::Initialize() {
     FindFollowed();
     // The lines the fill could not show (it judged each line once), which
     // Apply keeps in the file.
-    mUnreadableLines = mMatStore.SkippedLineTexts();
+    mUnreadableLines = mMatStore.SkippedLinesAsRead();
     progress = 20;
     RightAlignMatListbox(lstMat, {2, 3, 4, 5});
   });

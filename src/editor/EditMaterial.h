@@ -234,11 +234,14 @@ class EditMaterial : public QDialog, public MyBaseWindow {
   bool mListReplaced = false;
 
   // Lines of the list that the opening could not read and did not show:
-  // Apply keeps them, unchanged, after the materials.
-  QStringList mUnreadableLines;
+  // Apply keeps them, with the bytes they had, after the materials.
+  QList<MaterialListStore::KeptLine> mUnreadableLines;
 
   qint64 iSelectedRow = 0;
   QString MaterialList;
+  // MaterialList as the bytes Apply writes, where a kept line has bytes of
+  // its own; "" when MaterialList is written as it stands.
+  QByteArray mMaterialListBytes;
   QStringList sNewMatLine;
   bool mOpened = false;
   bool mApplied = false;

@@ -315,7 +315,12 @@ void EditMaterial::ApplyAllChanges() {
     progress = 20;
     // Written atomically. A failed write has been told; the editor stays
     // open with its edits and nothing counts as applied.
-    if (!RWfiles || !RWfiles->SaveFile(MaterialList, MatListFileName(), Language)) return;
+    if (!RWfiles) return;
+    if (mMaterialListBytes.isEmpty()
+            ? !RWfiles->SaveFile(MaterialList, MatListFileName(), Language)
+            : !RWfiles->SaveFileAsBytes(MaterialList, mMaterialListBytes, MatListFileName(), Language)) {
+      return;
+    }
     progress = 30;
     ChangesAreMade = true;
     mApplied = true;
@@ -351,10 +356,16 @@ void EditMaterial::CreateMaterialListToBeSaved() {
     }
   }
   // Lines the editor could not read are the user's too: they stay in the
-  // file as they were, after the materials.
-  for (const QString& line : mUnreadableLines) {
+  // file, after the materials, each with the bytes it had there (a line in
+  // Windows-1252, a byte no encoding defines), for the user was told that
+  // the file is left as it is. The rest of the file is UTF-8.
+  mMaterialListBytes.clear();
+  if (!mUnreadableLines.isEmpty()) mMaterialListBytes = text.toUtf8();
+  for (const MaterialListStore::KeptLine& line : mUnreadableLines) {
     text += QLatin1Char('\n');
-    text += line;
+    text += line.text;
+    mMaterialListBytes += '\n';
+    mMaterialListBytes += line.bytes;
   }
   // A list without materials still ends its header line.
   if (lstMat->RowCount() == 0 && mUnreadableLines.isEmpty()) text += QLatin1Char('\n');

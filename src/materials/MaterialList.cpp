@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "model/Units.h"
@@ -268,6 +269,9 @@ bool IsReadableLine(const QString& line, const QStringList& fields) {
 }
 
 bool CompleteFields(QStringList& fields) {
+  // Most lines have both values: nothing to complete, so nothing to judge
+  // (every line of a list is here at every fill).
+  if (fields.size() < kMinimumFields || (!IsMissing(fields, 4) && !IsMissing(fields, 5))) return false;
   if (!IsReadableLine(fields.join(QLatin1Char(',')), fields)) return false;
   std::optional<QStringList> completed = CompletionOf(fields);
   if (!completed) return false;
@@ -302,6 +306,12 @@ qint64 DecimalMagnitude(const QByteArray& number) {
   return exponent - (zeros + 1);
 }
 
+// Whole numbers of this many decimal digits are below 2^53, so a double
+// holds each of them exactly; and so it does every power of ten up to 1e22.
+constexpr qsizetype kExactDigits = 15;
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 }  // namespace
 
 double ReadNumber(const QString& text) {
@@ -310,11 +320,22 @@ double ReadNumber(const QString& text) {
   while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
   const qsizetype start = i;
   if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
+  // The digits are gathered into a whole number as they are passed, for
+  // the short numbers of a list (below).
   qsizetype digits = 0;
-  while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i, ++digits;
+  qsizetype decimals = 0;
+  quint64 whole = 0;
+  const auto takeDigit = [&] {
+    if (digits < kExactDigits) whole = whole * 10 + quint64(text[i].unicode() - u'0');
+    ++i;
+    ++digits;
+  };
+  while (i < n && text[i].isDigit() && text[i].unicode() < 128) takeDigit();
   if (i < n && text[i] == QLatin1Char('.')) {
     ++i;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i, ++digits;
+    const qsizetype before = digits;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) takeDigit();
+    decimals = digits - before;
   }
   if (digits == 0) return 0.0;
   qsizetype end = i;
@@ -324,6 +345,14 @@ double ReadNumber(const QString& text) {
     qsizetype expDigits = 0;
     while (j < n && text[j].isDigit() && text[j].unicode() < 128) ++j, ++expDigits;
     if (expDigits > 0) end = j;
+  }
+  // Fifteen digits at most and no exponent (every value of a usual list):
+  // the digits as a whole number are exact in a double, and so is the power
+  // of ten of its decimals, so their one division is rounded once, to the
+  // double nearest to the number written: what from_chars gives.
+  if (end == i && digits <= kExactDigits && decimals < qsizetype(std::size(kPowersOfTen))) {
+    const double value = double(whole) / kPowersOfTen[decimals];
+    return text[start] == QLatin1Char('-') ? -value : value;
   }
   // from_chars reads without any locale; it takes no "+" sign. The number
   // is ASCII: copied into bytes, on the stack when it is of usual length

@@ -1,5 +1,6 @@
 #include "platform/TextDecoding.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -56,20 +57,39 @@ QString decodeLine(QByteArrayView line, LineEncodings& seen) {
   return text;
 }
 
+// Where the line that starts at `start` ends, its line end included: at a
+// line feed, a carriage return or both (CRLF), or at the end of the bytes.
+qsizetype pastLineEnd(QByteArrayView bytes, qsizetype start) {
+  const qsizetype n = bytes.size();
+  qsizetype end = start;
+  while (end < n && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+  if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n') ++end;
+  return end < n ? end + 1 : end;
+}
+
 // Each line ends at a line feed or a carriage return, so a list with
 // CRLF, LF, CR alone or a mix of them is judged line by line alike. Neither
 // byte occurs inside a UTF-8 sequence, so splitting the bytes at them before
 // decoding cuts no character in two.
 QString decodeLineByLine(QByteArrayView bytes, LineEncodings& seen) {
+  // Bytes that are UTF-8 throughout (most lists) read whole as they read
+  // line by line: a line ends at an ASCII byte, where no UTF-8 sequence is
+  // open, so each line decodes alone as it does within the whole, and no
+  // line has an error the whole has not. One pass then reads them all.
+  {
+    QStringDecoder utf8(QStringDecoder::Utf8, kKeepEveryFeff);
+    QString whole = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+      // Every byte above 0x7F belongs to a sequence of two or more bytes
+      // that gives fewer UTF-16 units than it has bytes.
+      if (whole.size() != bytes.size()) seen.utf8BeyondAscii = true;
+      return whole;
+    }
+  }
   QString text;
   text.reserve(bytes.size());
-  qsizetype start = 0;
-  const qsizetype n = bytes.size();
-  while (start < n) {
-    qsizetype end = start;
-    while (end < n && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-    if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n') ++end;
-    if (end < n) ++end;
+  for (qsizetype start = 0; start < bytes.size();) {
+    const qsizetype end = pastLineEnd(bytes, start);
     text += decodeLine(bytes.sliced(start, end - start), seen);
     start = end;
   }
@@ -100,34 +120,59 @@ std::optional<QByteArray> toWindows1252(const QString& text) {
   return bytes;
 }
 
+// The text of bytes that are UTF-16 after a byte-order mark, read whole;
+// none when they do not start with that mark or are no valid UTF-16 after
+// it (then they are read line by line as bytes).
+std::optional<QString> wholeUtf16(QByteArrayView view, Encoding* encoding) {
+  const bool utf16le = view.startsWith("\xFF\xFE");
+  const bool utf16be = view.startsWith("\xFE\xFF");
+  if (!utf16le && !utf16be) return std::nullopt;
+  QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, kKeepEveryFeff);
+  const QByteArrayView body = view.sliced(2);
+  QString text = utf16.decode(body);
+  // Qt's decoder lets an odd byte at the end and a lone surrogate pass;
+  // both make the text one that UTF-8 cannot hold, so they count too.
+  if (utf16.hasError() || body.size() % 2 != 0 || !text.isValidUtf16()) return std::nullopt;
+  if (encoding) *encoding = utf16le ? Encoding::Utf16LE : Encoding::Utf16BE;
+  return text;
+}
+
+// The bytes read line by line: the file's own UTF-8 mark is no line's.
+QByteArrayView linesOf(QByteArrayView view) { return view.startsWith("\xEF\xBB\xBF") ? view.sliced(3) : view; }
+
 }  // namespace
 
 QString decodeFile(const QByteArray& bytes, Encoding* encoding) {
   const QByteArrayView view(bytes);
+  if (std::optional<QString> text = wholeUtf16(view, encoding)) return *std::move(text);
   LineEncodings seen;
-  const bool utf16le = view.startsWith("\xFF\xFE");
-  const bool utf16be = view.startsWith("\xFE\xFF");
-  if (utf16le || utf16be) {
-    QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, kKeepEveryFeff);
-    const QByteArrayView body = view.sliced(2);
-    QString text = utf16.decode(body);
-    // Qt's decoder lets an odd byte at the end and a lone surrogate pass;
-    // both make the text one that UTF-8 cannot hold, so they count too.
-    if (!utf16.hasError() && body.size() % 2 == 0 && text.isValidUtf16()) {
-      if (encoding) *encoding = utf16le ? Encoding::Utf16LE : Encoding::Utf16BE;
-      return text;
-    }
-    QString lines = decodeLineByLine(view, seen);
-    if (encoding) *encoding = encodingOf(seen);
-    return lines;
-  }
-  if (view.startsWith("\xEF\xBB\xBF")) {
-    if (encoding) *encoding = Encoding::Utf8WithMark;
-    return decodeLineByLine(view.sliced(3), seen);
-  }
-  QString text = decodeLineByLine(view, seen);
-  if (encoding) *encoding = encodingOf(seen);
+  const QByteArrayView lines = linesOf(view);
+  QString text = decodeLineByLine(lines, seen);
+  if (encoding) *encoding = lines.size() != view.size() ? Encoding::Utf8WithMark : encodingOf(seen);
   return text;
+}
+
+QHash<int, QByteArray> lineBytes(const QByteArray& bytes, const QList<int>& lineNumbers) {
+  QHash<int, QByteArray> found;
+  const QByteArrayView view(bytes);
+  if (wholeUtf16(view, nullptr)) return found;
+  const QByteArrayView lines = linesOf(view);
+  auto wanted = lineNumbers.cbegin();
+  qsizetype start = 0;
+  for (int number = 1; wanted != lineNumbers.cend(); ++number) {
+    const qsizetype next = pastLineEnd(lines, start);
+    qsizetype content = next;
+    while (content > start && (lines[content - 1] == '\n' || lines[content - 1] == '\r')) --content;
+    while (wanted != lineNumbers.cend() && *wanted <= number) {
+      if (*wanted == number) found.insert(number, lines.sliced(start, content - start).toByteArray());
+      ++wanted;
+    }
+    // A line without a line end is the last; after a line end another line
+    // starts, empty or not, as the text read counts them.
+    if (content == next) break;
+    start = next;
+  }
+  return found;
 }
 
 std::optional<QByteArray> encodeFile(const QString& text, Encoding encoding, Encoding* used) {
@@ -140,9 +185,21 @@ std::optional<QByteArray> encodeFile(const QString& text, Encoding encoding, Enc
   for (const Encoding form : {encoding, Encoding::Utf8, Encoding::Utf8WithMark}) {
     std::optional<QByteArray> bytes;
     switch (form) {
-      case Encoding::Utf8:
-        bytes = text.toUtf8();
+      case Encoding::Utf8: {
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        bytes = QByteArray(utf8.encode(text));
+        // A text the encoder finds valid (no unpaired surrogate) has UTF-8
+        // that reads back whole as itself, and as UTF-8: it holds no byte
+        // 0xFE or 0xFF that could start a UTF-16 mark, and only a text that
+        // starts with U+FEFF starts with the bytes of the UTF-8 mark. Such a
+        // text needs no second reading (a list of thousands is written at
+        // every Apply).
+        if (!utf8.hasError() && !text.startsWith(QChar(0xFEFF))) {
+          if (used) *used = form;
+          return bytes;
+        }
         break;
+      }
       case Encoding::Utf8WithMark:
         bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
         break;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -36,6 +38,15 @@ enum class Encoding {
 
 // *encoding (when given) gets the encoding the bytes were read in.
 QString decodeFile(const QByteArray& bytes, Encoding* encoding = nullptr);
+
+// The bytes of lines of a file as decodeFile reads them: for each number in
+// `lineNumbers` (ascending) that the file has, that line (numbered from 1,
+// each line end, LF, CR or CRLF, ending one, as in the text decodeFile
+// gives) without its line end. A line's bytes read alone as that line of the
+// text, so a line a program cannot use can be written back as the file held
+// it: in its own encoding, with a byte no encoding defines. A file read whole
+// as UTF-16 has no lines of bytes: none are given.
+QHash<int, QByteArray> lineBytes(const QByteArray& bytes, const QList<int>& lineNumbers);
 
 // The text as bytes in `encoding`, with the byte-order mark where the
 // encoding has one; line ends are written as the text holds them. When

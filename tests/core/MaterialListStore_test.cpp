@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "TestSupport.h"
@@ -200,6 +201,51 @@ TEST_P(MaterialListStoreFiles, ReadsEveryLineAndWritesBackOnlyWhatTheFillChanged
     EXPECT_FALSE(next.Updated);
     EXPECT_TRUE(next.SkippedLines.isEmpty());
   }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(reports.empty());
+}
+
+// The lines a fill cannot show, as the file holds them: each with its own
+// bytes where the fill starts from the text those bytes were read as, and
+// with its text's UTF-8 where it does not (a list put in its place, a later
+// fill, a file read whole as UTF-16).
+TEST_F(MaterialListStoreFiles, TheLinesAFillCannotShowKeepTheirBytes) {
+  using KeptLine = MaterialListStore::KeptLine;
+  const auto asPairs = [](const QList<KeptLine>& lines) {
+    std::vector<std::pair<QString, QByteArray>> pairs;
+    for (const KeptLine& line : lines) pairs.emplace_back(line.text, line.bytes);
+    return pairs;
+  };
+  writeBytes(listPath(), "H\r\nGr\xFC,Y,80,300\r\nBad\x81,B,1,2\r\n\r\nM\xC3\xBC,X\rCu,C,1,2");
+  RWfiles files;
+  MaterialListStore store;
+  QString text = store.LoadKeepingBytes(files, QStringLiteral("en"));
+  store.Begin(text);
+  const std::vector<std::pair<QString, QByteArray>> asRead{{QString::fromUtf16(u"Bad\u0081,B,1,2"), "Bad\x81,B,1,2"},
+                                                           {QStringLiteral("Mü,X"), "M\xC3\xBC,X"}};
+  EXPECT_EQ(asPairs(store.SkippedLinesAsRead()), asRead);
+  EXPECT_EQ(std::vector<int>(store.SkippedLines.cbegin(), store.SkippedLines.cend()), (std::vector<int>{3, 5}));
+
+  // The bytes serve the fill that follows the read alone.
+  QString again = text;
+  store.Begin(again);
+  const std::vector<std::pair<QString, QByteArray>> asText{
+      {QString::fromUtf16(u"Bad\u0081,B,1,2"), "Bad\xC2\x81,B,1,2"}, {QStringLiteral("Mü,X"), "M\xC3\xBC,X"}};
+  EXPECT_EQ(asPairs(store.SkippedLinesAsRead()), asText);
+
+  // A text other than the one read: no bytes of the file are taken for it.
+  QString other = store.LoadKeepingBytes(files, QStringLiteral("en"));
+  other.prepend(QStringLiteral("Extra\n"));
+  store.Begin(other);
+  EXPECT_EQ(asPairs(store.SkippedLinesAsRead()),
+            (std::vector<std::pair<QString, QByteArray>>{{QStringLiteral("H"), "H"}, asText[0], asText[1]}));
+  // Whole as UTF-16: the characters, in UTF-8.
+  writeBytes(listPath(), "\xFF\xFE" + utf16(QString::fromUtf16(u"H\nBad\u0081 \u00FC,B"), true));
+  QString utf16Text = store.LoadKeepingBytes(files, QStringLiteral("en"));
+  store.Begin(utf16Text);
+  EXPECT_EQ(asPairs(store.SkippedLinesAsRead()),
+            (std::vector<std::pair<QString, QByteArray>>{
+                {QString::fromUtf16(u"Bad\u0081 \u00FC,B"), "Bad\xC2\x81 \xC3\xBC,B"}}));
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(reports.empty());
 }

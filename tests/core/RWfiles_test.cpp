@@ -147,6 +147,31 @@ TEST_F(RWfilesTest, AWriteInItsEncodingKeepsWhatTheFileWasReadIn) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// Bytes the caller put together (a UTF-8 list with a line kept in the
+// bytes it was read from) are written as they are when they read back as the
+// text; bytes that do not are never written, the text is, in UTF-8. The read
+// gives the bytes it read.
+TEST_F(RWfilesTest, OwnBytesAreWrittenWhenTheyReadBackAsTheText) {
+  const QString name = QStringLiteral("MatList.csv");
+  const QByteArray mixed = "H\nM\xC3\xBCller,X,70,200,10152,29007\nGr\xFC,Y\nBad\x81,B";
+  const QString text = QString::fromUtf16(u"H\nMüller,X,70,200,10152,29007\nGrü,Y\nBad\u0081,B");
+  ASSERT_TRUE(files.SaveFileAsBytes(text, mixed, name, QString()));
+  EXPECT_EQ(readBytes(path(name)), mixed);
+  QByteArray read;
+  EXPECT_EQ(files.ReadFile(name, QString(), &read), text);
+  EXPECT_EQ(read, mixed);
+
+  ASSERT_TRUE(files.SaveFileAsBytes(text, "H\nother bytes", name, QString()));
+  EXPECT_EQ(readBytes(path(name)), text.toUtf8());
+
+  // A file that is not there gives no bytes.
+  QFile::remove(path(name));
+  EXPECT_EQ(files.ReadFile(name, QString(), &read), QString());
+  EXPECT_TRUE(read.isEmpty());
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(boxes.empty());
+}
+
 // Every named write reads back as the text it was given: a text that
 // starts with a U+FEFF of its own gets the UTF-8 mark before it, so that
 // its own is not taken for the file's mark, and a text no form reads back

@@ -526,11 +526,13 @@ TEST_F(EditorTest, ApplyKeepsTheLinesTheEditorCouldNotRead) {
   messages.clear();
   e.cmdApply->setEnabled(true);
   e.cmdApply->click();
-  EXPECT_EQ(QString::fromUtf8(listBytes()),
-            EditMaterial::kFirstMaterialLine(QString()) + QStringLiteral("\nBrass,CW614N,97,250,14070,36260"
-                                                                         "\nSteel,S235,210,235,30460,34100"
-                                                                         "\nGr\u00fc\u00dfe,Y,80"
-                                                                         "\nHuge,C,1e400,1e400"));
+  // Each as the file held it: the Windows-1252 line in Windows-1252.
+  EXPECT_EQ(listBytes(), EditMaterial::kFirstMaterialLine(QString()).toUtf8() +
+                             "\nBrass,CW614N,97,250,14070,36260"
+                             "\nSteel,S235,210,235,30460,34100"
+                             "\nGr\xfc\xdf"
+                             "e,Y,80"
+                             "\nHuge,C,1e400,1e400");
 }
 
 TEST_F(EditorTest, AClearedListAppliesAsTheHeaderLineAlone) {

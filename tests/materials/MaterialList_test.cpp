@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -170,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CompletionCase{"Note,X,210,235,,,,a", "Note,X,210,235,30457,34083,,a", true},
                     // A complete line is left as it is, padding and all.
                     CompletionCase{"Full,X,210,235,1,2,,", "Full,X,210,235,1,2,,", false},
+                    // So is one with both values that cannot be read: nothing of it is
+                    // missing, so nothing is computed.
+                    CompletionCase{"Full,X,abc,235,1,2", "Full,X,abc,235,1,2", false},
+                    CompletionCase{"Full,X,210,235,abc,2", "Full,X,210,235,abc,2", false},
+                    CompletionCase{"Full\x01,X,210,235,,2", "Full\x01,X,210,235,,2", false},
                     // An empty field among the first four is no missing value: no line.
                     CompletionCase{"Stahl,S235,,235,,,", "Stahl,S235,,235,,,", false},
                     CompletionCase{"Stahl,S235,210,,,,", "Stahl,S235,210,,,,", false},
@@ -196,6 +206,34 @@ INSTANTIATE_TEST_SUITE_P(Texts, MaterialListReadNumber,
                                          NumberCase{"3e+", 3}, NumberCase{".5", 0.5}, NumberCase{"7.", 7},
                                          NumberCase{"", 0}, NumberCase{"abc", 0}, NumberCase{"-", 0},
                                          NumberCase{".", 0}, NumberCase{"1e-400", 0}));
+
+// Every number of up to 24 digits and as many decimals, signed or not, with
+// blanks and a unit around it, reads as the double nearest to it: bit for bit
+// what std::from_chars makes of its digits.
+TEST(MaterialListReadNumber, PlainDecimalsReadAsTheNearestDouble) {
+  std::mt19937 random(29);
+  const auto digitsOf = [&](int count) {
+    std::string digits;
+    for (int k = 0; k < count; ++k) digits += char('0' + random() % 10);
+    return digits;
+  };
+  for (int n = 0; n < 50000; ++n) {
+    const std::string whole = digitsOf(int(random() % 18));
+    const bool point = random() % 3 != 0;
+    const std::string decimals = point ? digitsOf(int(random() % 25)) : std::string();
+    if (whole.empty() && decimals.empty()) continue;
+    const std::string body = whole + (point ? "." : "") + decimals;
+    const char* const signs[] = {"", "+", "-"};
+    const std::string sign = signs[random() % 3];
+    const std::string text = (random() % 4 == 0 ? " " : "") + sign + body + (random() % 4 == 0 ? " GPa" : "");
+    double expected = 0;
+    std::from_chars(body.data(), body.data() + body.size(), expected, std::chars_format::general);
+    if (sign == "-") expected = -expected;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ReadNumber(QString::fromStdString(text))),
+              std::bit_cast<std::uint64_t>(expected))
+        << text;
+  }
+}
 
 TEST(MaterialListReadNumber, HugeExponentIsInfinite) {
   EXPECT_TRUE(std::isinf(ReadNumber("1e999")));

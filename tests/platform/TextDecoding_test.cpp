@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringEncoder>
 #include <optional>
@@ -95,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecodingCase{"MixedLinesWithMixedEnds", "M\xC3\xBC\rGr\xFC\r\nM\xC3\xBC\nGr\xFC\rM\xC3\xBC\r\n\x96",
                      QStringLiteral("Mü\rGrü\r\nMü\nGrü\rMü\r\n–")},
         DecodingCase{"CutSequenceBeforeCr", "a\xC3\rb\xC3\xBC", QStringLiteral("a\u00C3\rbü")},
+        // A sequence cut by the end of the file: that last line is no UTF-8
+        // either, though every line before it is.
+        DecodingCase{"CutSequenceAtTheEnd", "H\nM\xC3\xBC\nZ\xC3", QStringLiteral("H\nMü\nZ\u00C3")},
+        DecodingCase{"FourByteLetter", "H\r\nZ\xF0\x9F\x98\x80,X\r\n", QStringLiteral("H\r\nZ\U0001F600,X\r\n")},
         // Only the file's own first mark is a byte-order mark; every other
         // U+FEFF is text, also where a line starts.
         DecodingCase{"SecondUtf8Mark", "\xEF\xBB\xBF\xEF\xBB\xBFH\nx", text16(u"\uFEFFH\nx")},
@@ -133,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"Windows1252", "H\r\nAl \x96 X\r\nplain\r\nGr\xFC\r\n", Encoding::Windows1252},
                     // One line of each: only UTF-8 holds both.
                     EncodingCase{"Mixed", "M\xC3\xBC\nGr\xFC\n", Encoding::Utf8},
+                    EncodingCase{"Utf8FourBytesOnly", "H\nZ\xF0\x9F\x98\x80", Encoding::Utf8},
+                    EncodingCase{"Windows1252CutAtTheEnd", "H\nZ\xC3", Encoding::Windows1252},
                     EncodingCase{"Utf8Mark", "\xEF\xBB\xBFH\nM\xC3\xBC", Encoding::Utf8WithMark},
                     EncodingCase{"Utf8MarkAscii", "\xEF\xBB\xBFH", Encoding::Utf8WithMark},
                     // The same judgement whatever ends the lines.
@@ -256,11 +263,35 @@ TEST(TextDecoding, FilesAreWrittenBackByteForByte) {
   }
 }
 
+// The UTF-8 of any valid text reads back as that text, and as UTF-8, unless
+// the text starts with U+FEFF: so a UTF-8 write needs no second reading.
+// Controls, noncharacters, a U+FEFF inside, lone CRs and letters beyond the
+// 16-bit range all come back as they were.
+TEST(TextDecoding, Utf8OfAValidTextReadsBackAsIt) {
+  const QString texts[] = {QString(),
+                           text16(u"H\nA\u0000B\u0001\u007F\u0080\u0081\u009F,X"),
+                           text16(u"H\r\nZ\uFFFE\uFFFF\uFDD0\uFDEF,Y\r"),
+                           text16(u"H\n\uFEFFStahl\r\uFEFF\r\nZ\uFEFF"),
+                           text16(u"H\u2028A\u0085B\u000BC\u000CD"),
+                           QStringLiteral("H\nZ\U0001F600 \U0010FFFF,\xFF\xFE")};
+  for (const QString& text : texts) {
+    Encoding used = Encoding::Windows1252;
+    const std::optional<QByteArray> bytes = TextDecoding::encodeFile(text, Encoding::Utf8, &used);
+    ASSERT_EQ(bytes, std::optional<QByteArray>(text.toUtf8())) << text.toStdString();
+    EXPECT_EQ(used, Encoding::Utf8);
+    Encoding readAs = Encoding::Windows1252;
+    EXPECT_EQ(TextDecoding::decodeFile(*bytes, &readAs), text) << text.toStdString();
+    EXPECT_EQ(readAs, Encoding::Utf8);
+  }
+}
+
 TEST(TextDecoding, ATextNoFormReadsBackAsIsNotEncoded) {
   // An unpaired surrogate: no file read gives one, and UTF-8 cannot hold it.
-  const QString text = QStringLiteral("H\nA") + QChar(0xD800);
-  for (const Encoding asked : {Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Windows1252, Encoding::Utf16LE}) {
-    EXPECT_EQ(TextDecoding::encodeFile(text, asked), std::nullopt);
+  for (const QString& text : {QStringLiteral("H\nA") + QChar(0xD800), QStringLiteral("H\nA") + QChar(0xD800) + 'B',
+                              QStringLiteral("H\nA") + QChar(0xDC00) + 'B', QChar(0xDFFF) + QStringLiteral("H")}) {
+    for (const Encoding asked : {Encoding::Utf8, Encoding::Utf8WithMark, Encoding::Windows1252, Encoding::Utf16LE}) {
+      EXPECT_EQ(TextDecoding::encodeFile(text, asked), std::nullopt);
+    }
   }
 }
 
@@ -274,5 +305,56 @@ TEST(TextDecoding, EveryByteSurvivesARoundTrip) {
   EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
   EXPECT_EQ(TextDecoding::decodeFile(text.toUtf8()), text);
 }
+
+}  // namespace
+
+namespace {
+
+struct LineBytesCase {
+  const char* name;
+  QByteArray file;
+  QList<int> lineNumbers;
+  QHash<int, QByteArray> expected;
+};
+
+class TextDecodingLineBytes : public testing::TestWithParam<LineBytesCase> {};
+
+// Each line's bytes, line end left out, numbered as the text read counts its
+// lines; and each reads alone as that line of the text.
+TEST_P(TextDecodingLineBytes, GivesEachLineAsTheFileHoldsIt) {
+  const LineBytesCase& c = GetParam();
+  const QHash<int, QByteArray> found = TextDecoding::lineBytes(c.file, c.lineNumbers);
+  EXPECT_EQ(found, c.expected);
+  const QString text = TextDecoding::decodeFile(c.file);
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r')) continue;
+    lines.append(text.sliced(start, i - start));
+    if (i + 1 < text.size() && text[i] == QLatin1Char('\r') && text[i + 1] == QLatin1Char('\n')) ++i;
+    start = i + 1;
+  }
+  for (auto it = found.cbegin(); it != found.cend(); ++it) {
+    // Not at the file's start, where a mark would be taken for the file's own.
+    EXPECT_EQ(TextDecoding::decodeFile("H\n" + it.value()), "H\n" + lines.value(it.key() - 1)) << it.key();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextDecodingLineBytes,
+    testing::Values(
+        LineBytesCase{"LineFeeds", "H\na\x81\nb\n", {2, 3, 4}, {{2, "a\x81"}, {3, "b"}, {4, ""}}},
+        LineBytesCase{
+            "MixedLineEnds", "H\r\nGr\xFC\rM\xC3\xBC\n\nx", {2, 3, 5}, {{2, "Gr\xFC"}, {3, "M\xC3\xBC"}, {5, "x"}}},
+        LineBytesCase{"EmptyLinesCounted", "H\r\r\n\nZ\xEF\xBB\xBF", {4}, {{4, "Z\xEF\xBB\xBF"}}},
+        // The file's own mark is no line's; a second one is the text's.
+        LineBytesCase{"FilesMark", "\xEF\xBB\xBFH\n\xEF\xBB\xBFZn\r\n", {1, 2}, {{1, "H"}, {2, "\xEF\xBB\xBFZn"}}},
+        LineBytesCase{"BeyondTheLastLine", "H\nSteel", {2, 3, 9}, {{2, "Steel"}}},
+        // UTF-16 is read whole: no line has bytes that could stand in a file of
+        // another encoding. Bytes that only start like it are read line by line.
+        LineBytesCase{"Utf16", "\xFF\xFE" + utf16(QStringLiteral("H\nA\u0081"), true), {2}, {}},
+        LineBytesCase{
+            "Utf16OddLength", QByteArray("\xFF\xFE\n\0a", 5), {1, 2}, {{1, "\xFF\xFE"}, {2, QByteArray("\0a", 2)}}}),
+    [](const testing::TestParamInfo<LineBytesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -305,6 +305,79 @@ TEST_F(UnreadableLinesAndTheEditor, AreReportedOnceAlsoWhenApplyMovedThem) {
   EXPECT_TRUE(errorReports.empty()) << errorReports.front().toStdString();
 }
 
+// A list with lines the program cannot read, and the file after an Apply in
+// the editor that added Brass: the header and the materials in UTF-8, then
+// each unreadable line with the bytes it had in the file.
+struct KeptLinesCase {
+  const char* name;
+  QByteArray file;
+  QByteArray materials;  // the lines Apply writes after its header, the added Brass among them
+  QByteArray kept;       // the unreadable lines after them, each after a line feed
+};
+
+void PrintTo(const KeptLinesCase& c, std::ostream* os) { *os << c.name; }
+
+const QByteArray kBrass = "Brass,C,70,200,10153,29008";
+
+const KeptLinesCase kKeptLinesCases[] = {
+    // A byte Windows-1252 does not define: kept as the one byte, not as the
+    // two bytes of the control character it is read as.
+    {"UndefinedByte", "H\nSteel,S235,210,235,30457,34083\nBad\x81,B,1,2,145,290\n",
+     kBrass + "\nSteel,S235,210,235,30457,34083", "\nBad\x81,B,1,2,145,290"},
+    // A Windows spreadsheet's list: the materials Apply writes become UTF-8,
+    // the lines it could not read stay in Windows-1252.
+    {"Windows1252",
+     "Name,Code\r\nGr\xFC\xDF"
+     "e,Y,80,300,11603,43511\r\nM\xFCller \x96 X,X,abc,1\r\nCu\x9D,C,1,2\r\n",
+     kBrass + "\nGr\xC3\xBC\xC3\x9F"
+              "e,Y,80,300,11603,43511",
+     "\nM\xFCller \x96 X,X,abc,1\nCu\x9D,C,1,2"},
+    // UTF-8 and Windows-1252 lines in one file, ended by CR alone, with the
+    // file's own mark: the mark and the line ends are Apply's to choose, each
+    // kept line keeps its bytes, a U+FEFF at its start included.
+    {"MixedEncodingsEndedByCr",
+     "\xEF\xBB\xBFH\rM\xC3\xBCller,X,70,200,10152,29007\r\xEF\xBB\xBF"
+     "Broken\rGr\xFC\xDF"
+     "e,Y\r\xC3\xA9t\xC3\xA9,Z,1 GPa,2\r",
+     kBrass + "\nM\xC3\xBCller,X,70,200,10152,29007",
+     "\n\xEF\xBB\xBF"
+     "Broken\nGr\xFC\xDF"
+     "e,Y\n\xC3\xA9t\xC3\xA9,Z,1 GPa,2"},
+    // UTF-16 cannot stand beside UTF-8 lines in one file: the line keeps its
+    // characters, in the UTF-8 that Apply writes.
+    {"Utf16",
+     "\xFF\xFE" +
+         utf16(QString::fromUtf16(u"H\r\nSteel,S235,210,235,30457,34083\r\nBad\u0081 \u00FC,B,1,2,145,290\r\n"), true),
+     kBrass + "\nSteel,S235,210,235,30457,34083", "\nBad\xC2\x81 \xC3\xBC,B,1,2,145,290"},
+};
+
+class KeptLinesTest : public UnreadableLinesAndTheEditor, public ::testing::WithParamInterface<KeptLinesCase> {};
+
+TEST_P(KeptLinesTest, ApplyWritesTheLinesItCouldNotReadByteForByte) {
+  const KeptLinesCase& c = GetParam();
+  const QByteArray header = EditMaterial::kFirstMaterialLine(QStringLiteral("en")).toUtf8();
+  writeIni(storedSettings());
+  TestSupport::writeBytes(listPath(), c.file);
+  LifeWindow& w = open();
+  ASSERT_EQ(skipReports(), 1);
+  const int rows = w.lstMat->RowCount();
+
+  addAndApply(w, QStringLiteral("Brass"));
+  EXPECT_EQ(TestSupport::readBytes(listPath()), header + "\n" + c.materials + c.kept);
+  // Read again, the kept lines are the same lines: nothing new to report.
+  EXPECT_EQ(w.lstMat->RowCount(), rows + 1);
+  EXPECT_EQ(skipReports(), 1);
+
+  // A second Apply keeps them as they are once more.
+  addAndApply(w, QStringLiteral("Zinc"));
+  EXPECT_EQ(TestSupport::readBytes(listPath()), header + "\n" + c.materials + "\nZinc,C,70,200,10153,29008" + c.kept);
+  EXPECT_EQ(skipReports(), 1);
+  EXPECT_TRUE(errorReports.empty()) << errorReports.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KeptLinesTest, ::testing::ValuesIn(kKeptLinesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A list file that is there but cannot be read (a pipe here; for a user also
 // a file without read permission) is told once, by name and reason, and the
 // built-in list is shown; an Apply in the editor must not put the built-in

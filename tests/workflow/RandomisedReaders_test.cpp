@@ -468,8 +468,9 @@ TEST_F(RandomisedReadersTest, MaterialLists) {
   int leftAlone = 0;
   // Most generated lines cannot be read (half of all random numbers are
   // negative), so a list read whole, the road that writes back, is rare:
-  // enough rounds that it is taken a few times whatever the seed.
-  for (int round = 0; round < 360; ++round) {
+  // enough rounds that it is taken a few times whatever the seed (with 360,
+  // about one seed in a hundred took it only twice).
+  for (int round = 0; round < 1000; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const QByteArray planted = random->materialListBytes();
     writeBytes(listPath, planted);
