@@ -107,9 +107,6 @@ void NumTextField::ShowSeparatorTip() {
   FieldTip::Show(this, kDecimalSeparator(InterfaceLanguage::current()).arg(DecimalSep()));
 }
 
-void NumTextField::pasteChecked() {
-  if (PasteFrom(QClipboard::Clipboard)) ShowSeparatorTip();
-}
 
 bool NumTextField::CouldBeTyped(const QString& text) {
   const NonDigits found = nonDigitsOf(text);
@@ -206,7 +203,7 @@ void NumTextField::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->matches(QKeySequence::Paste)) {
-    if (PasteFrom(QClipboard::Clipboard)) ShowSeparatorTip();
+    PasteFrom(QClipboard::Clipboard);
     event->accept();
     return;
   }
@@ -246,7 +243,7 @@ void NumTextField::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
     if (!isReadOnly()) {
       deselect();
-      if (PasteFrom(QClipboard::Selection)) ShowSeparatorTip();
+      PasteFrom(QClipboard::Selection);
     }
     event->accept();
     return;
@@ -259,12 +256,12 @@ void NumTextField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
 }
 
-bool NumTextField::PasteFrom(QClipboard::Mode mode) {
-  if (isReadOnly()) return false;
+void NumTextField::PasteFrom(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
   // A spreadsheet cell comes with a line end, and at times a tab or blanks,
   // around its number.
   const QString pasted = QGuiApplication::clipboard()->text(mode).trimmed();
-  if (pasted.isEmpty()) return false;
+  if (pasted.isEmpty()) return;
   const bool replaceAll = mReplaceOnTyping;
   QString result = text();
   if (replaceAll) {
@@ -274,13 +271,15 @@ bool NumTextField::PasteFrom(QClipboard::Mode mode) {
   } else {
     result.insert(cursorPosition(), pasted);
   }
-  if (!CouldBeTyped(result)) return hasRefusedSeparator(result);
+  if (!CouldBeTyped(result)) {
+    if (hasRefusedSeparator(result)) ShowSeparatorTip();
+    return;
+  }
   if (replaceAll) selectAll();
   EndUndoStep();
   Checking checking(mCheckingInsertion);
   insert(pasted);
   EndUndoStep();
-  return false;
 }
 
 void NumTextField::EndUndoStep() {

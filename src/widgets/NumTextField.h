@@ -25,9 +25,10 @@ class QMouseEvent;
 // the program is taken as it is.
 //
 // A separator the field refuses (the other one of "." and ",", or a second
-// one), typed or pasted, is answered by a tooltip at the field that names
-// the separator it takes: at once, or from the context menu once the menu
-// has closed. Every other refusal is silent.
+// one), typed or pasted (the context menu's Paste too), is answered at once
+// by a tooltip at the field that names the separator it takes, kept in view
+// through the focus changes of a closing menu (FieldTip). Every other
+// refusal is silent.
 //
 // Return, Enter and Escape are never inserted but are passed on, so a
 // dialog's default and cancel buttons still work. The standard clipboard,
@@ -95,12 +96,12 @@ class NumTextField : public QLineEdit {
   // Shows the tooltip that names the separator the field takes.
   void ShowSeparatorTip();
   // The context menu's Paste.
-  void pasteChecked();
+  void pasteChecked() { PasteFrom(QClipboard::Clipboard); }
   // Pastes the clipboard or the X11 selection: its text without the blanks
   // and line ends around it, only when the field's text then is one the
-  // keys could have typed, as an undo step of its own. True when the paste
-  // was refused for a separator (for the caller to answer).
-  bool PasteFrom(QClipboard::Mode mode);
+  // keys could have typed, as an undo step of its own; a refused separator
+  // is answered by the tooltip.
+  void PasteFrom(QClipboard::Mode mode);
   // Ends the undo step that typing makes, as Qt's own paste does.
   void EndUndoStep();
   bool acceptsDrop(const QDropEvent* event) const;
