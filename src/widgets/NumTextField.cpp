@@ -107,7 +107,6 @@ void NumTextField::ShowSeparatorTip() {
   FieldTip::Show(this, kDecimalSeparator(InterfaceLanguage::current()).arg(DecimalSep()));
 }
 
-
 bool NumTextField::CouldBeTyped(const QString& text) {
   const NonDigits found = nonDigitsOf(text);
   return !found.otherSeparator && !found.other && !found.tooManySeparators;
