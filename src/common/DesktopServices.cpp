@@ -23,6 +23,7 @@
 #include "platform/LocalFileOpener.h"
 #include "platform/TextCatalogue.h"
 #include "widgets/DialogBackends.h"
+#include "widgets/FocusedButtonReturn.h"
 #include "widgets/InterfaceLanguage.h"
 
 namespace {
@@ -135,6 +136,7 @@ void toBold(qsizetype position, qsizetype length, QTextEdit* area) {
 namespace DesktopServices {
 
 void install() {
+  FocusedButtonReturn::install();
   MessageDialogBackend::setReal(&MessageDialogBackend::showWithQMessageBox);
   FileDialogBackend::setReal(&FileDialogBackend::showWithQFileDialog);
   MySettings::setDisplaySizeSource(&firstDisplaySize);

@@ -45,7 +45,8 @@ namespace DesktopServices {
 // Hands the desktop's parts to the layers below the windows: the real
 // message and file dialogs, the display size for the default window place,
 // the main window's title and the mail program for error reports, and the
-// windows' language to the fields' tooltips and the pictures' cautions. Called once, after the
+// windows' language to the fields' tooltips and the pictures' cautions, and
+// Return to the focused button of every window. Called once, after the
 // application object exists and before anything is shown.
 void install();
 

@@ -19,13 +19,17 @@ const FileType& typeAt(qsizetype index) {
 
 }  // namespace
 
-QString FileType::withExtension(const QString& name) const {
+QString FileType::withExtension(const QString& name, const QList<FileType>& offered) const {
   const QString fileName = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
   if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")) return name;
-  const qsizetype lastDot = fileName.lastIndexOf(QLatin1Char('.'));
-  if (lastDot >= 0 && lastDot < fileName.size() - 1) return name;
+  // Only the dialog's own types count as an extension: a dot in a version
+  // or a measure ("Design v2.1", "t=0.5 mm") is part of the name, and a
+  // file the Load dialog would not list is no use.
+  for (const FileType& type : offered) {
+    if (!type.Extension.isEmpty() && fileName.endsWith(type.Extension, Qt::CaseInsensitive)) return name;
+  }
   QString extension = Extension;
-  if (lastDot >= 0 && extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
+  if (fileName.endsWith(QLatin1Char('.')) && extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
   return name + extension;
 }
 

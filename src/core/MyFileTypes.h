@@ -13,14 +13,14 @@ struct FileType {
   QString nameFilter() const { return Name + QStringLiteral(" (*") + Extension + QStringLiteral(")"); }
 
   // A name the user chose (a file name, or a path whose last part is one),
-  // with this type's extension added where it has none: no dot in its file
-  // name, or nothing after the last dot ("2026-12-13 - ...", "name."). A dot
-  // at the end is taken as the extension's own, so "name." becomes
-  // "name.json", and the suggested "2026-12-13 - ..." becomes
-  // "2026-12-13 - ...json". A name with any other extension ("x.txt",
-  // "a.b.json", "X.JSON") comes back as it is, and so does a path that ends
-  // in a folder ("", "dir/", ".", "..").
-  QString withExtension(const QString& name) const;
+  // with this type's extension added unless it already ends with the
+  // extension of one of `offered`, the dialog's own types (in any case:
+  // "a.JSON" stays). So "Design v2.1" becomes "Design v2.1.json" and "x.txt"
+  // becomes "x.txt.json". A dot at the end is taken as the extension's own,
+  // so "name." becomes "name.json", and the suggested "2026-12-13 - ..."
+  // becomes "2026-12-13 - ...json". A path that ends in a folder ("",
+  // "dir/", ".", "..") comes back as it is.
+  QString withExtension(const QString& name, const QList<FileType>& offered) const;
   bool operator==(const FileType& other) const = default;
 };
 

@@ -318,12 +318,17 @@ QString MySettings::DocumentText(const Document& doc) {
 
 QString MySettings::DataText() const { return DocumentText(Data); }
 
-void MySettings::SetInputFromFieldText(QString& input, const QString& fieldText) {
+bool MySettings::InputShownAs(const QString& input, const QString& fieldText) {
   bool ok = false;
   const double stored = storedNumber(input, &ok);
-  if (ok && fieldText == NumberFormat::format(stored, QStringLiteral("0.#######"), QLocale())) return;
+  return ok && fieldText == NumberFormat::format(stored, QStringLiteral("0.#######"), QLocale());
+}
+
+void MySettings::SetInputFromFieldText(QString& input, const QString& fieldText) {
+  if (InputShownAs(input, fieldText)) return;
   // The input fields' own reading, so the file stores the number that was
   // calculated with (digit grouping refused: "1.000" in German is not 1000).
+  bool ok = false;
   const double typed = NumberFormat::parse(fieldText.trimmed(), &ok);
   input = ok && std::isfinite(typed) ? numberText(typed) : QStringLiteral("0");
 }

@@ -94,6 +94,9 @@ class MySettings {
   // not change goes back to the file exactly as it was read. A text that is
   // no number is stored as "0".
   static void SetInputFromFieldText(QString& input, const QString& fieldText);
+  // Whether a field text shows the stored input as the window shows it
+  // (current locale, at most seven decimals).
+  static bool InputShownAs(const QString& input, const QString& fieldText);
 
   // Writes `text` as "Orvalin.ini" through `files`; false after a failed
   // write (told in `Language`). When this run found that file unreadable and could not

@@ -345,18 +345,19 @@ void OrvalinMain::_CreateControls2() {
   cmdCalculate->setToolTip(QStringLiteral("Shortcut: spacebar"));
   place(cmdCalculate, mForm, 379, 394, 136, 39);
 
-  // Not tab stops, and clicking them leaves the focus where it is, so the
-  // space bar keeps its meaning in the window.
+  // Reached with the Tab key, so that a user without a mouse can use them;
+  // clicking them leaves the focus where it is, so the space bar keeps its
+  // meaning in the window.
   cmdClearAllInput = new QPushButton(QStringLiteral("Clear Input"), mForm);
   name(cmdClearAllInput, "cmdClearAllInput");
   cmdClearAllInput->setAutoDefault(false);
-  cmdClearAllInput->setFocusPolicy(Qt::NoFocus);
+  cmdClearAllInput->setFocusPolicy(Qt::TabFocus);
   place(cmdClearAllInput, mForm, 303, 232, 120, 26);
 
   cmdLoadExample = new QPushButton(QStringLiteral("Load Example"), mForm);
   name(cmdLoadExample, "cmdLoadExample");
   cmdLoadExample->setAutoDefault(false);
-  cmdLoadExample->setFocusPolicy(Qt::NoFocus);
+  cmdLoadExample->setFocusPolicy(Qt::TabFocus);
   place(cmdLoadExample, mForm, 472, 232, 120, 26);
 }
 
@@ -373,7 +374,7 @@ void OrvalinMain::SetDarkModePlates() {
 }
 
 void OrvalinMain::SetTabOrder() {
-  const QList<QWidget*> chain = {txtEmod, txtMaxS, lstMat, cmdMaterial, cmdCalculate, txtD1,
-                                 txtD2,   txtH,    txtT,   txtL,        txtDZ,        cmdExit};
+  const QList<QWidget*> chain = {txtEmod, txtMaxS, lstMat, cmdMaterial, cmdCalculate,     txtD1,         txtD2, txtH,
+                                 txtT,    txtL,    txtDZ,  cmdExit,     cmdClearAllInput, cmdLoadExample};
   for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
 }

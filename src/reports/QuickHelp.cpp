@@ -4,12 +4,14 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QTextEdit>
 
 #include "core/Globals.h"
 #include "core/MyMessageBox.h"
 #include "mainwindow/OrvalinMain.h"
+#include "platform/NumberFormat.h"
 #include "platform/TextCatalogue.h"
 
 namespace {
@@ -29,10 +31,33 @@ constexpr int kButtonHeight = 26;
 
 }  // namespace
 
+QString QuickHelp::UnitFactorsAsTheFieldsShowNumbers(const QString& text) {
+  // "- 1 mil = 0.0254 mm": each translation writes the factors with its own
+  // language's separator, while the fields beside them follow the system's
+  // locale.
+  static const QRegularExpression factor(QStringLiteral("^(- 1 \\S+ = )(\\d+[.,]\\d+)( \\S+)$"),
+                                         QRegularExpression::MultilineOption);
+  QString shown;
+  qsizetype copied = 0;
+  for (QRegularExpressionMatchIterator it = factor.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch line = it.next();
+    QString digits = line.captured(2);
+    digits.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = NumberFormat::parse(digits, &ok, QLocale::c());
+    if (!ok) continue;
+    shown += QStringView(text).mid(copied, line.capturedStart(2) - copied);
+    shown += NumberFormat::format(value, QStringLiteral("0.##########"), QLocale());
+    copied = line.capturedEnd(2);
+  }
+  shown += QStringView(text).mid(copied);
+  return shown;
+}
+
 QString QuickHelp::DisplayText(QString text) {
   // The program's texts break lines with a carriage return; a text area
   // breaks them at a line feed.
-  text = Globals::LineBreaksForDisplay(std::move(text));
+  text = UnitFactorsAsTheFieldsShowNumbers(Globals::LineBreaksForDisplay(std::move(text)));
   // The texts are broken by hand for a wider window than this one: a line
   // that goes on with the item above it starts with blanks. Joined to its
   // item, each item wraps at the window's own width instead of leaving a

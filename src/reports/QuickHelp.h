@@ -35,9 +35,14 @@ class QuickHelp : public QWidget, public MyBaseWindow {
   QTextEdit* txaQuickHelp() const { return mTxaQuickHelp; }
 
   static QString kQuickHelpTxt(const QString& lang);
-  // The text as the window shows it: line feeds, and the lines that go on
-  // with the item above them joined to it so that the window wraps them.
+  // The text as the window shows it: line feeds, the factors of the unit
+  // lines with the decimal separator of the input fields, and the lines that
+  // go on with the item above them joined to it so that the window wraps
+  // them.
   static QString DisplayText(QString text);
+  // The factors of the unit lines ("- 1 mil = 0.0254 mm", lines broken by
+  // line feeds) written as the input fields write numbers.
+  static QString UnitFactorsAsTheFieldsShowNumbers(const QString& text);
 
   void LanguageChanged() override;
 

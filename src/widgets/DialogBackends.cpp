@@ -204,7 +204,7 @@ void Dialog::completeTypedName() {
   if (typed.isEmpty() || typed.contains(QLatin1Char('"'))) return;
   if (typed.startsWith(QLatin1Char('~')) && !typed.contains(QLatin1Char('/'))) return;
   if (QFileInfo(QDir(directory()).absoluteFilePath(typed)).isDir()) return;
-  const QString completed = type->withExtension(typed);
+  const QString completed = type->withExtension(typed, mTypes);
   if (completed != typed) field->setText(completed);
 }
 

@@ -4,7 +4,7 @@
 // the row it was changed into, none when it was removed, else the same row
 // wherever the written list put it. The material the settings store is
 // followed the same way, so that it names the same row in the file as
-// written.
+// written, and so are the modulus and stress stored as that row's own.
 
 #include "core/Globals.h"
 #include "core/MySettings.h"
@@ -40,6 +40,13 @@ void OrvalinMain::cmdMaterial_Pressed() {
                               : mMaterials.RowOfStored(AllPrefs->SelectedMaterial, AllPrefs->SelectedMaterialName,
                                                        AllPrefs->SelectedMaterialCode);
     Followed stored = followedAt(*lstMat, storedRow);
+    // The stored modulus and stress that are the stored row's own values
+    // follow that row's values through a change; one the user typed over the
+    // row's stays, so the design as it was left comes back.
+    const bool storedEmodIsTheRows = storedRow >= 0 &&
+                                     MySettings::InputShownAs(AllPrefs->Emod, lstMat->CellText(storedRow, 2));
+    const bool storedMaxStressIsTheRows = storedRow >= 0 &&
+                                          MySettings::InputShownAs(AllPrefs->MaxStress, lstMat->CellText(storedRow, 3));
 
     EditMaterial* editor = EditMaterial::instance();
     if (chosen.place >= 0) editor->Follow(&chosen);
@@ -72,6 +79,13 @@ void OrvalinMain::cmdMaterial_Pressed() {
         AllPrefs->SelectedMaterial = stored.place;
         AllPrefs->SelectedMaterialName = stored.name;
         AllPrefs->SelectedMaterialCode = stored.code;
+        const int rowNow = mMaterials.RowOfStored(stored.place, stored.name, stored.code);
+        if (rowNow >= 0 && storedEmodIsTheRows) {
+          MySettings::SetInputFromFieldText(AllPrefs->Emod, lstMat->CellText(rowNow, 2));
+        }
+        if (rowNow >= 0 && storedMaxStressIsTheRows) {
+          MySettings::SetInputFromFieldText(AllPrefs->MaxStress, lstMat->CellText(rowNow, 3));
+        }
       } else if (AllPrefs != nullptr && stored.fate == Followed::Fate::Removed) {
         AllPrefs->SelectedMaterial = -1;
         AllPrefs->SelectedMaterialName.clear();

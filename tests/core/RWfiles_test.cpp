@@ -425,39 +425,51 @@ TEST_F(RWfilesTest, RealSaveDialogCarriesCaptionsAndFilters) {
   EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("rtf"));
 }
 
-// A chosen name without an extension of its own gets the selected type's:
-// Qt adds one only to a name without any dot, and the suggested name ends in
-// "...".
-TEST(FileTypeTest, ANameWithoutAnExtensionGetsTheTypesOwn) {
+// A chosen name gets the selected type's extension unless it already ends
+// with one of the dialog's own types: Qt adds one only to a name without any
+// dot, and the suggested name ends in "...", a version in "v2.1".
+TEST(FileTypeTest, ANameWithoutAnExtensionOfTheDialogsTypesGetsTheSelectedOne) {
   const FileType& json = MyFileTypes::json();
   const FileType& rtf = MyFileTypes::Rtf();
+  const QList<FileType> hinge = {json};
+  const QList<FileType> document = {MyFileTypes::ApplicationMsword(), MyFileTypes::OpenDocumentText(), rtf};
   const struct {
     const FileType* type;
+    const QList<FileType>* offered;
     const char* chosen;
     const char* written;
   } cases[] = {
-      {&json, "2026-12-13 - ...", "2026-12-13 - ...json"},  // the suggested name: its last dot starts the extension
-      {&json, "hinge", "hinge.json"},
-      {&json, "hinge.", "hinge.json"},
-      {&json, "hinge..", "hinge..json"},
-      {&json, "a.b.json", "a.b.json"},
-      {&json, "x.txt", "x.txt"},  // another extension is the user's choice
-      {&json, "X.JSON", "X.JSON"},
-      {&json, ".json", ".json"},
-      {&json, "old.d/hinge", "old.d/hinge.json"},  // only the file's own name counts
-      {&json, "/tmp/a.b/...", "/tmp/a.b/...json"},
-      {&json, "", ""},  // folders are no file names
-      {&json, "dir/", "dir/"},
-      {&json, ".", "."},
-      {&json, "..", ".."},
-      {&json, "sub/..", "sub/.."},
-      {&rtf, "2026-12-13 - ...", "2026-12-13 - ...rtf"},
-      {&rtf, "design", "design.rtf"},
-      {&rtf, "design.", "design.rtf"},
-      {&rtf, "design.odt", "design.odt"},
+      {&json, &hinge, "2026-12-13 - ...", "2026-12-13 - ...json"},  // the suggested name: its last dot starts it
+      {&json, &hinge, "hinge", "hinge.json"},
+      {&json, &hinge, "hinge.", "hinge.json"},
+      {&json, &hinge, "hinge..", "hinge..json"},
+      {&json, &hinge, "Design v2.1", "Design v2.1.json"},  // a dot inside the name is no extension
+      {&json, &hinge, "Hinge t=0.5 mm", "Hinge t=0.5 mm.json"},
+      {&json, &hinge, "a.b.json", "a.b.json"},
+      {&json, &hinge, "x.txt", "x.txt.json"},  // the Load dialog lists only its own type
+      {&json, &hinge, "x.doc", "x.doc.json"},
+      {&json, &hinge, "X.JSON", "X.JSON"},
+      {&json, &hinge, "a.Json", "a.Json"},
+      {&json, &hinge, ".json", ".json"},
+      {&json, &hinge, "x.json.bak", "x.json.bak.json"},
+      {&json, &hinge, "old.d/hinge", "old.d/hinge.json"},  // only the file's own name counts
+      {&json, &hinge, "v1.0/x.json", "v1.0/x.json"},
+      {&json, &hinge, "/tmp/a.b/...", "/tmp/a.b/...json"},
+      {&json, &hinge, "", ""},  // folders are no file names
+      {&json, &hinge, "dir/", "dir/"},
+      {&json, &hinge, ".", "."},
+      {&json, &hinge, "..", ".."},
+      {&json, &hinge, "sub/..", "sub/.."},
+      {&rtf, &document, "2026-12-13 - ...", "2026-12-13 - ...rtf"},
+      {&rtf, &document, "design", "design.rtf"},
+      {&rtf, &document, "design.", "design.rtf"},
+      {&rtf, &document, "Report v2.1", "Report v2.1.rtf"},
+      {&rtf, &document, "design.odt", "design.odt"},  // another of the dialog's types
+      {&rtf, &document, "design.DOC", "design.DOC"},
+      {&rtf, &document, "design.json", "design.json.rtf"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.type->withExtension(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.written))
+    EXPECT_EQ(c.type->withExtension(QString::fromUtf8(c.chosen), *c.offered), QString::fromUtf8(c.written))
         << c.chosen << " as " << c.type->Extension.toStdString();
   }
 }
@@ -543,14 +555,16 @@ TEST_F(RealSaveDialogTest, TypingReplacesTheDotsOfTheSuggestedName) {
   EXPECT_EQ(accepted(*dialog), path(QStringLiteral("2026-12-13 - Flexure A.json")));
 }
 
-// A name with an extension of its own stays as typed; a typed folder is no
-// file name.
-TEST_F(RealSaveDialogTest, ANameWithAnExtensionOfItsOwnStaysAsTyped) {
+// A name that ends with the type's extension stays as typed; any other dot
+// in it is part of the name; a typed folder is no file name.
+TEST_F(RealSaveDialogTest, ANameWithTheTypesExtensionStaysAsTypedAnyOtherGetsIt) {
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
   const struct {
     const char* typed;
     const char* written;
-  } cases[] = {{"x.txt", "x.txt"},
+  } cases[] = {{"x.txt", "x.txt.json"},
+               {"Design v2.1", "Design v2.1.json"},
+               {"Hinge t=0.5 mm", "Hinge t=0.5 mm.json"},
                {"a.b.json", "a.b.json"},
                {"X.JSON", "X.JSON"},
                {"hinge.", "hinge.json"},

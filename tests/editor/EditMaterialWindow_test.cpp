@@ -1,3 +1,5 @@
+#include <map>
+
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -180,6 +182,71 @@ TEST_F(EditorTest, ReturnInAFieldKeepsTheEditorOpenAndEscapeCancels) {
   EXPECT_FALSE(e.isVisible());
   EXPECT_EQ(e.result(), QDialog::Rejected);
   EXPECT_TRUE(messages.empty());
+}
+
+// A button reached with the Tab key takes Return and Enter as it takes the
+// space bar; Return in a field or the list presses no button, also after the
+// focus went over the buttons (Qt would make a focused auto-default button
+// the dialog's default for good).
+TEST_F(EditorTest, ReturnPressesTheFocusedButtonAndInAFieldNone) {
+  EditMaterial& e = open();
+  ASSERT_TRUE(TestSupport::showActive(&e));
+  std::map<QString, int> presses;
+  for (QPushButton* b : e.findChildren<QPushButton*>()) {
+    QObject::connect(b, &QPushButton::clicked, &e, [&presses, b] { ++presses[b->objectName()]; });
+  }
+  const auto pressed = [&presses] {
+    QStringList names;
+    for (const auto& [name, count] : presses) names << QStringLiteral("%1x%2").arg(name).arg(count);
+    presses.clear();
+    return names.join(' ').toStdString();
+  };
+
+  // Tab from the last field over the buttons, in their order; Apply is off
+  // until the list changed, and Default List and Clear List change it.
+  e.txtEmodImp->setFocus(Qt::OtherFocusReason);
+  for (const char* name : {"cmdAdd", "cmdChange", "cmdRemove", "cmdDefaultList", "cmdTip", "cmdClearList"}) {
+    SCOPED_TRACE(name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* button = QApplication::focusWidget();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->objectName(), QString::fromLatin1(name));
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(pressed(), std::string(name) + "x1");
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(pressed(), std::string(name) + "x1");
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(pressed(), std::string(name) + "x1");
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    ASSERT_TRUE(e.isVisible());
+  }
+
+  for (QWidget* field : std::initializer_list<QWidget*>{e.txtName, e.txtCode, e.txtEmod, e.txtMaxS, e.txtMaxSImp,
+                                                        e.txtEmodImp, e.lstMat}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+      line->clear();
+      QTest::keyClicks(line, QStringLiteral("12"));
+    }
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(pressed(), "");
+    EXPECT_TRUE(e.isVisible());
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+      EXPECT_EQ(line->text(), QStringLiteral("12"));
+    }
+  }
+
+  // Cancel follows the list in the tab order, and closes on Return.
+  e.lstMat->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(e.lstMat, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), e.cmdCancel);
+  QTest::keyClick(e.cmdCancel, Qt::Key_Return);
+  EXPECT_EQ(pressed(), "cmdCancelx1");
+  EXPECT_FALSE(e.isVisible());
+  EXPECT_EQ(e.result(), QDialog::Rejected);
+  EXPECT_TRUE(errorReports.empty());
 }
 
 }  // namespace

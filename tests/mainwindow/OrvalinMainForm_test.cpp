@@ -327,15 +327,18 @@ TEST_F(OrvalinMainFormTest, BoldOnlyOnTheResultGroupsCaptions) {
 
 TEST_F(OrvalinMainFormTest, OnlyTheTabStopsTakeTheFocusByKeyboard) {
   OrvalinMain w;
-  const QWidget* tabStops[] = {w.txtEmod, w.txtMaxS, w.lstMat, w.cmdMaterial, w.cmdCalculate, w.txtD1,
-                               w.txtD2,   w.txtH,    w.txtT,   w.txtL,        w.txtDZ,        w.cmdExit};
+  const QWidget* tabStops[] = {
+      w.txtEmod, w.txtMaxS, w.lstMat, w.cmdMaterial, w.cmdCalculate,     w.txtD1,         w.txtD2, w.txtH,
+      w.txtT,    w.txtL,    w.txtDZ,  w.cmdExit,     w.cmdClearAllInput, w.cmdLoadExample};
   for (QWidget* c : w.form()->findChildren<QWidget*>()) {
     if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))) continue;
     const bool isStop = std::find(std::begin(tabStops), std::end(tabStops), c) != std::end(tabStops);
     EXPECT_EQ(bool(c->focusPolicy() & Qt::TabFocus), isStop) << c->objectName().toStdString();
   }
   EXPECT_EQ(w.ResultCx->focusPolicy(), Qt::ClickFocus);
-  EXPECT_EQ(w.cmdClearAllInput->focusPolicy(), Qt::NoFocus);
+  // Reached by the Tab key, never by a click: the space bar keeps its meaning.
+  EXPECT_EQ(w.cmdClearAllInput->focusPolicy(), Qt::TabFocus);
+  EXPECT_EQ(w.cmdLoadExample->focusPolicy(), Qt::TabFocus);
   EXPECT_EQ(w.cnvWeb->focusPolicy(), Qt::NoFocus);
 }
 
@@ -346,8 +349,9 @@ TEST_F(OrvalinMainFormTest, TabVisitsTheDesignedChainAndReturns) {
   QApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), w.txtEmod);
 
-  const QStringList expected = {"txtMaxS", "lstMat", "cmdMaterial", "cmdCalculate", "txtD1",   "txtD2",
-                                "txtH",    "txtT",   "txtL",        "txtDZ",        "cmdExit", "txtEmod"};
+  const QStringList expected = {
+      "txtMaxS", "lstMat", "cmdMaterial", "cmdCalculate",     "txtD1",          "txtD2",  "txtH", "txtT",
+      "txtL",    "txtDZ",  "cmdExit",     "cmdClearAllInput", "cmdLoadExample", "txtEmod"};
   QStringList visited;
   for (int i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -357,7 +361,7 @@ TEST_F(OrvalinMainFormTest, TabVisitsTheDesignedChainAndReturns) {
 
   // Shift+Tab goes the other way.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), w.cmdExit);
+  EXPECT_EQ(QApplication::focusWidget(), w.cmdLoadExample);
 }
 
 }  // namespace

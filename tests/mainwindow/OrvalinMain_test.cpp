@@ -249,8 +249,8 @@ TEST_F(OrvalinMainTest, EveryMenuShortcutWorksWhicheverControlHasTheFocus) {
   for (QWidget* c : w.form()->findChildren<QWidget*>()) {
     if (c->focusPolicy() != Qt::NoFocus && c->isEnabled() && c->isVisibleTo(&w)) controls << c;
   }
-  // Eight input fields, ten result fields, the list and three buttons.
-  ASSERT_EQ(controls.size(), 22);
+  // Eight input fields, ten result fields, the list and five buttons.
+  ASSERT_EQ(controls.size(), 24);
 
   for (QWidget* control : controls) {
     for (const auto& [name, keys] : shortcuts) {

@@ -123,6 +123,35 @@ TEST_F(QuickHelpTest, TheButtonSaysOKInTheLanguagesOwnWord) {
   }
 }
 
+// The unit lines write their factors as the input fields beside them write
+// numbers: with the separator of the system's locale, whatever the
+// interface language.
+TEST_F(QuickHelpTest, TheUnitFactorsHaveTheSeparatorOfTheFields) {
+  const struct {
+    const char* locale;
+    const char* language;
+    char separator;
+  } cases[] = {{"en_US", "es", '.'}, {"en_US", "de", '.'}, {"de_DE", "en", ','},
+               {"es_ES", "es", ','}, {"nl_NL", "fr", ','}, {"fr_FR", "nl", ','}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.language);
+    TestSupport::ScopedLocale locale(QString::fromLatin1(c.locale));
+    ASSERT_EQ(QLocale().decimalPoint(), QString(QLatin1Char(c.separator)));  // the fields' own
+    MyBaseWindow::Language = QString::fromLatin1(c.language);
+    trigger("hlpQuickHelp");
+    QuickHelp* window = QuickHelp::instance();
+    const QStringList lines = window->txaQuickHelp()->toPlainText().split(QLatin1Char('\n'));
+    for (const char* line :
+         {"- 1 mil = 0.0254 mm", "- 1 Lbf = 4.4482216 N", "- 1 ksi = 6.894757 MPa", "- 1 psi = 0.006894757 MPa"}) {
+      QString shown = QString::fromLatin1(line);
+      shown.replace(QLatin1Char('.'), QLatin1Char(c.separator));
+      EXPECT_TRUE(lines.contains(shown)) << shown.toStdString();
+    }
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST(QuickHelpText, EveryLanguageHasItsOwnTextWithoutAServiceCredit) {
   const QString english = QuickHelp::kQuickHelpTxt(QStringLiteral("en"));
   for (const char* code : {"en", "nl", "de", "fr", "es"}) {
@@ -314,7 +343,11 @@ TEST(QuickHelpText, ItemsKeepTogetherHeadingsAndUnderlinesKeepTheirLines) {
         "subsequent pasting into a document, for example."})
     EXPECT_TRUE(english.contains(QString::fromUtf8(line))) << line;
 
-  const auto squeezed = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+  // The separator of the unit factors aside, which follows the fields.
+  const auto squeezed = [](QString text) {
+    text.replace(QRegularExpression(QStringLiteral("(\\d)[.,](\\d)")), QStringLiteral("\\1\\2"));
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+  };
   for (const char* code : {"en", "nl", "de", "fr", "es"}) {
     SCOPED_TRACE(code);
     const QString source = QuickHelp::kQuickHelpTxt(QString::fromLatin1(code));

@@ -328,19 +328,33 @@ TEST_F(DocumentWindowTest, ReturnOnTheSuggestedNameWritesADocumentOfTheSelectedT
   FileDialogBackend::setForTesting(&FileDialogBackend::showWithQFileDialog);
   const QString suggested = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" - ...");
   const struct {
-    int type;  // in the dialog's list of types
-    const char* extension;
+    int type;           // in the dialog's list of types
+    const char* typed;  // over the whole suggested name; nullptr: Return on it
+    const char* written;
     const char* starts;
-  } cases[] = {{0, "doc", "{\\rtf1"}, {1, "odt", "PK"}, {2, "rtf", "{\\rtf1"}};
+  } cases[] = {{0, nullptr, "doc", "{\\rtf1"},
+               {1, nullptr, "odt", "PK"},
+               {2, nullptr, "rtf", "{\\rtf1"},
+               // A dot inside the name is no extension; one of the dialog's
+               // types is, whichever is selected.
+               {0, "Report v2.1", "Report v2.1.doc", "{\\rtf1"},
+               {2, "Report t=0.5 mm", "Report t=0.5 mm.rtf", "{\\rtf1"},
+               {0, "x.odt", "x.odt", "PK"},
+               {1, "x.txt", "x.txt.odt", "PK"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.extension);
+    SCOPED_TRACE(c.typed != nullptr ? c.typed : c.written);
     // A folder of its own for each, so no earlier file is asked about.
-    const QString folder = dir.filePath(QString::fromLatin1(c.extension));
+    const QString folder = dir.filePath(QStringLiteral("case%1").arg(&c - cases));
     ASSERT_TRUE(QDir().mkpath(folder));
     TestSupport::whenModalShown<QFileDialog>([&](QFileDialog* dialog) {
       dialog->setDirectory(folder);
       dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setCurrentIndex(c.type);
-      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (c.typed != nullptr) {
+        name->selectAll();
+        QTest::keyClicks(name, QString::fromUtf8(c.typed));
+      }
+      QTest::keyClick(name, Qt::Key_Return);
     });
     bool closed = false;
     ASSERT_TRUE(withDocumentWindow([&](RtfTextWindow& window) {
@@ -348,7 +362,8 @@ TEST_F(DocumentWindowTest, ReturnOnTheSuggestedNameWritesADocumentOfTheSelectedT
       closed = !window.isVisible();
     }));
     EXPECT_TRUE(closed);
-    const QString written = suggested + QString::fromLatin1(c.extension);
+    const QString written = c.typed != nullptr ? QString::fromUtf8(c.written)
+                                               : suggested + QString::fromLatin1(c.written);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{written});
     EXPECT_TRUE(TestSupport::readBytes(QDir(folder).filePath(written)).startsWith(c.starts));
   }
@@ -424,6 +439,63 @@ TEST_F(DocumentWindowTest, TheKeyThatOpenedTheWindowAndTheMainWindowsKeysLeaveIt
   EXPECT_TRUE(closed);
   EXPECT_EQ(dialogs.size(), 1);
   EXPECT_TRUE(TestSupport::readBytes(path("design.rtf")).contains("Design: 2024-07-23 - ..."));
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_TRUE(errorReports.isEmpty());
+}
+
+// Return and Enter press the focused button, as the space bar does: Save
+// with the note the user typed, or Cancel. In the text they start a new line
+// and press nothing; Cancel stays the default button.
+TEST_F(DocumentWindowTest, ReturnOnAFocusedButtonPressesItAndInTheTextStartsANewLine) {
+  calculateWorkedExample();
+  const struct {
+    const char* name;
+    int backtabs;  // from the text: Save, then Cancel
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool saves;
+  } cases[] = {{"Return on Save", 1, Qt::Key_Return, Qt::NoModifier, true},
+               {"Enter on Save", 1, Qt::Key_Enter, Qt::KeypadModifier, true},
+               {"Return on Cancel", 2, Qt::Key_Return, Qt::NoModifier, false},
+               {"Enter on Cancel", 2, Qt::Key_Enter, Qt::KeypadModifier, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    showActive();
+    const QString file = dir.filePath(QStringLiteral("note%1.rtf").arg(&c - cases));
+    dialogs.clear();
+    answerSaveDialogs({file});
+    bool closed = false;
+    RtfTextWindow::setDriverForTesting([&](RtfTextWindow& window) {
+      ASSERT_TRUE(TestSupport::showActive(&window));
+      QTextEdit* area = window.txaRtf();
+      area->setFocus();
+      area->moveCursor(QTextCursor::Start);
+      QTest::keyClicks(area, QStringLiteral("Checked by R."));
+      QTest::keyClick(area, c.key, c.modifiers);
+      EXPECT_TRUE(area->toPlainText().startsWith(QStringLiteral("Checked by R.\nDesign:")));
+      EXPECT_TRUE(window.isVisible());
+      EXPECT_TRUE(dialogs.isEmpty());
+      EXPECT_TRUE(window.cmdCancel()->isDefault());
+      for (int i = 0; i < c.backtabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QPushButton* focused = c.saves ? window.cmdSave() : window.cmdCancel();
+      ASSERT_EQ(QApplication::focusWidget(), focused);
+      QTest::keyClick(focused, c.key, c.modifiers);
+      closed = !window.isVisible();
+      // Save took Return without becoming the default button.
+      EXPECT_TRUE(window.cmdCancel()->isDefault());
+      EXPECT_FALSE(window.cmdSave()->isDefault());
+    });
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+    RtfTextWindow::setDriverForTesting({});
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(dialogs.size(), c.saves ? 1 : 0);
+    if (c.saves) {
+      EXPECT_TRUE(TestSupport::readBytes(file).contains("Checked by R."));
+    } else {
+      EXPECT_FALSE(QFile::exists(file));
+    }
+  }
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_TRUE(errorReports.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "CalculationFixture.h"
+#include "editor/EditMaterial.h"
 
 // Readable failure messages for texts.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -459,6 +460,70 @@ TEST_F(CalculationTest, ClearInputEmptiesTheInputsAndLeavesCalculateOff) {
   EXPECT_EQ(w->calculations, 2);
   EXPECT_EQ(w->ResultRotation->text(), QStringLiteral("NaN"));
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// Clear Input and Load Example follow Close in the tab order, and Return,
+// Enter and the space bar press them as a click does; a click leaves the
+// focus where it was, so the space bar there still calculates. Return on the
+// Material button opens the editor.
+TEST_F(CalculationTest, ClearInputAndLoadExampleAreReachedByTabAndPressedByTheKeys) {
+  w->fillMaterials();
+  showActive();
+  const auto example = [this] { return w->txtD1->text() == QStringLiteral("7") && w->lstMat->ListIndex() == 0; };
+  const auto cleared = [this] { return w->txtD1->text().isEmpty() && w->lstMat->ListIndex() == -1; };
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+              {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+              {"Space", Qt::Key_Space, Qt::NoModifier}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    w->txtDZ->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w->txtDZ, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdExit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdClearAllInput);
+    w->cmdLoadExample->click();
+    ASSERT_TRUE(example());
+    w->calculations = 0;
+    QTest::keyClick(w->cmdClearAllInput, k.key, k.modifiers);
+    EXPECT_TRUE(cleared());
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdClearAllInput);
+
+    QTest::keyClick(w->cmdClearAllInput, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdLoadExample);
+    QTest::keyClick(w->cmdLoadExample, k.key, k.modifiers);
+    EXPECT_TRUE(example());
+    EXPECT_EQ(w->calculations, 0);  // the key pressed the button, nothing more
+    EXPECT_TRUE(w->isVisible());
+
+    QTest::keyClick(w->cmdLoadExample, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtEmod);
+  }
+
+  // Clicked, they leave the focus in the field: the space bar calculates.
+  w->txtD1->setFocus(Qt::OtherFocusReason);
+  QTest::mouseClick(w->cmdClearAllInput, Qt::LeftButton);
+  QTest::mouseClick(w->cmdLoadExample, Qt::LeftButton);
+  ASSERT_TRUE(example());
+  EXPECT_EQ(QApplication::focusWidget(), w->txtD1);
+  w->calculations = 0;
+  QTest::keyClick(w->txtD1, Qt::Key_Space);
+  EXPECT_EQ(w->calculations, 1);
+
+  bool editorOpened = false;
+  EditMaterial::setDriverForTesting([&](EditMaterial& editor) {
+    editorOpened = true;
+    editor.cmdCancel->click();
+  });
+  w->cmdMaterial->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w->cmdMaterial, Qt::Key_Return);
+  EditMaterial::setDriverForTesting({});
+  EXPECT_TRUE(editorOpened);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+  EXPECT_TRUE(errorReports.isEmpty()) << errorReports.join('\n').toStdString();
 }
 
 // ---- The space bar ----

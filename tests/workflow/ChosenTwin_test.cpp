@@ -251,9 +251,74 @@ TEST_P(ChosenTwinTest, TheChosenTwinIsFollowedThroughTheEditorsEdits) {
   if (expected != nullptr) {
     EXPECT_EQ(again.lstMat->RowTag(again.lstMat->ListIndex()), ini["SelectedMaterial"]);
   }
-  // The stored design comes back with the values it was stored with: the
-  // changed material's with Save on Exit on, else those stored before.
-  expectShown(again, expected, expected && c.saveOnExit ? *expected : chosen, c.metric);
+  // The stored design comes back with the material's values as the editor
+  // left them: the row's own values, stored with Save on Exit off too,
+  // followed its change. A removed material leaves those stored before.
+  expectShown(again, expected, expected ? *expected : chosen, c.metric);
+  EXPECT_TRUE(errorReports.empty());
+}
+
+// With Save on Exit off, the modulus and stress stored with a material
+// follow its row through the editor's Change when they were the row's own
+// values, so the next start shows the row as the editor left it; a value the
+// user typed over the row's and stored stays, as the design was left.
+TEST_F(ChosenMaterialTest, StoredValuesFollowTheirRowsChangeUnlessTypedOver) {
+  const struct {
+    const char* name;
+    bool metric;
+    const char* storedEmod;  // the row's own: 120 GPa, 17405 ksi
+    const char* storedMaxS;  // the row's own: 333 MPa, 48298 psi
+    const char* typedModulus;
+    const char* shownEmod;  // at the next start
+    const char* shownMaxS;
+  } cases[] = {
+      {"RowsOwnMetric", true, "120", "333", "125", "125", "333"},
+      {"RowsOwnImperial", false, "17405", "48298", "18130", "18130", "48298"},
+      {"ModulusTypedOverMetric", true, "121", "333", "125", "121", "333"},
+      {"StressTypedOverMetric", true, "120", "340", "125", "125", "340"},
+      {"BothTypedOverImperial", false, "17550", "49300", "18130", "17550", "49300"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MySettings::Document stored = storedSettings();
+    stored["Metric"] = c.metric;
+    stored["SettingsSaveAtExit"] = false;
+    stored["SelectedMaterial"] = 2;  // the second twin
+    stored["SelectedMaterialName"] = "Twin";
+    stored["SelectedMaterialCode"] = "T1";
+    stored["Emod"] = std::stod(c.storedEmod);
+    stored["MaxStress"] = std::stod(c.storedMaxS);
+    writeIni(stored);
+    ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+    TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"), kTwinList);
+    LifeWindow& w = restart();
+    ASSERT_TRUE(TestSupport::showActive(&w));
+    ASSERT_EQ(w.txtEmod->text(), QString::fromLatin1(c.storedEmod));
+
+    EditMaterial::setDriverForTesting([&](EditMaterial& e) {
+      const int row = rowShowing(*e.lstMat, kSecondTwin, true, 2);
+      ASSERT_GE(row, 0);
+      TestSupport::clickRow(*e.lstMat, row);
+      NumTextField* field = c.metric ? e.txtEmod : e.txtEmodImp;
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClicks(field, QString::fromLatin1(c.typedModulus));
+      press(e.cmdChange);
+      press(e.cmdApply);
+    });
+    press(w.cmdMaterial);
+    EditMaterial::setDriverForTesting({});
+    w.close();
+
+    LifeWindow& again = restart();
+    const int row = again.lstMat->ListIndex();
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(again.lstMat->CellText(row, 0), QStringLiteral("Twin"));
+    EXPECT_EQ(again.lstMat->CellText(row, 2), QString::fromLatin1(c.typedModulus));
+    EXPECT_EQ(again.txtEmod->text(), QString::fromLatin1(c.shownEmod));
+    EXPECT_EQ(again.txtMaxS->text(), QString::fromLatin1(c.shownMaxS));
+    again.close();
+  }
   EXPECT_TRUE(errorReports.empty());
 }
 

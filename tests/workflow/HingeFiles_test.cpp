@@ -130,6 +130,63 @@ TEST_F(HingeFilesTest, ReturnOnTheSuggestedNameSavesAFileTheLoadDialogLists) {
   EXPECT_TRUE(errorReports.empty());
 }
 
+// A name typed with a dot in it ("v2.1", "0.5 mm") gets ".json" like any
+// other, so the Load dialog, which lists hinge files alone, lists it and
+// loads it; a name that ends in ".json" in any case stays as typed.
+TEST_F(HingeFilesTest, ATypedNameWithADotIsSavedAsAHingeFileTheLoadDialogListsAndLoads) {
+  writeIni(storedSettings());
+  LifeWindow& w = open();
+  ASSERT_TRUE(TestSupport::showActive(&w));
+  FileDialogBackend::setForTesting(&FileDialogBackend::showWithQFileDialog);
+  const struct {
+    const char* typed;
+    const char* saved;
+  } cases[] = {{"Design v2.1", "Design v2.1.json"},
+               {"Hinge t=0.5 mm", "Hinge t=0.5 mm.json"},
+               {"x.txt", "x.txt.json"},
+               {"Upper.JSON", "Upper.JSON"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const QString folder = QDir(files.path()).filePath(QStringLiteral("case%1").arg(&c - cases));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    w.txtD1->setText(QStringLiteral("12"));
+    TestSupport::whenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(folder);
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(name, QString::fromUtf8(c.typed));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    w.menuItem(QStringLiteral("FileSaveConfig"))->trigger();
+    const QString saved = QString::fromUtf8(c.saved);
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files), QStringList{saved});
+
+    w.txtD1->setText(QStringLiteral("3"));
+    QStringList listed;
+    TestSupport::whenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(folder);
+      auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+      const auto rows = [view] { return view->model()->rowCount(view->rootIndex()); };
+      // Qt reads the folder in the background.
+      for (int waited = 0; rows() < 1 && waited < 5000; waited += 20) QTest::qWait(20);
+      for (int row = 0; row < rows(); ++row)
+        listed.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+      if (listed != QStringList{saved}) {
+        dialog->reject();
+        return;
+      }
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        view->visualRect(view->model()->index(0, 0, view->rootIndex())).center());
+      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    w.menuItem(QStringLiteral("FileLoadConfig"))->trigger();
+    EXPECT_EQ(listed, QStringList{saved});
+    EXPECT_EQ(w.txtD1->text(), QStringLiteral("12"));
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(errorReports.empty());
+}
+
 TEST_F(HingeFilesTest, SavingChangesNothingThatClosingWrites) {
   MySettings::Document stored = storedSettings();
   stored["SettingsSaveAtExit"] = false;

@@ -160,7 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, WindowClosingTest,
     ::testing::Values(ClosePath{"CloseBox", [](LifeWindow& w) { w.close(); }},
                       ClosePath{"CloseButton", [](LifeWindow& w) { QTest::mouseClick(w.cmdExit, Qt::LeftButton); }},
-                      ClosePath{"FileExit", [](LifeWindow& w) { w.menuItem(QStringLiteral("FileQuit"))->trigger(); }}),
+                      ClosePath{"FileExit", [](LifeWindow& w) { w.menuItem(QStringLiteral("FileQuit"))->trigger(); }},
+                      ClosePath{"ReturnOnTheCloseButton",
+                                [](LifeWindow& w) {
+                                  ASSERT_TRUE(TestSupport::showActive(&w));
+                                  w.txtDZ->setFocus(Qt::OtherFocusReason);
+                                  QTest::keyClick(w.txtDZ, Qt::Key_Tab);
+                                  ASSERT_EQ(QApplication::focusWidget(), w.cmdExit);
+                                  QTest::keyClick(w.cmdExit, Qt::Key_Return);
+                                }}),
     [](const ::testing::TestParamInfo<ClosePath>& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, ClosingWithUnreadableInputsStillWritesAValidFile) {
