@@ -151,16 +151,6 @@ void OrvalinMain::BindEvents() {
 bool OrvalinMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) NoteSelectionByFocus(watched, static_cast<QFocusEvent*>(event));
   if (SpaceBarFilter(watched, event)) return true;
-  if (watched == cmdCalculate && event->type() == QEvent::KeyPress) {
-    // Return and Enter press a focused Calculate like the space bar, whether
-    // or not the platform theme lets them press buttons.
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      if (!key->isAutoRepeat()) cmdCalculate->click();
-      return true;
-    }
-  }
   if (event->type() == QEvent::ShortcutOverride && MenuShortcutFirst(static_cast<QKeyEvent*>(event))) {
     // Not claimed by the control: the key goes on to the menu's shortcut.
     event->ignore();

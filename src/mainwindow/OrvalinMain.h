@@ -362,6 +362,10 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   // refills and reselects the material list and clears the results when the
   // system changes. Errors are reported under location; false then.
   bool ChooseUnitSystem(bool metric, const QString& location);
+  // The stored modulus and stress (those asked for) become the values that
+  // `row` of the material list shows: the stored material's own, after a
+  // switch of units or an edit of that material.
+  void StoreValuesOfRow(int row, bool modulus, bool stress);
 
   // ---- Opening, settings and closing (src/workflow/OpeningAndClosing.cpp) ----
   void InitSettings();

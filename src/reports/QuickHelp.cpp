@@ -1,6 +1,7 @@
 #include "reports/QuickHelp.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
@@ -11,7 +12,6 @@
 #include "core/Globals.h"
 #include "core/MyMessageBox.h"
 #include "mainwindow/OrvalinMain.h"
-#include "platform/NumberFormat.h"
 #include "platform/TextCatalogue.h"
 
 namespace {
@@ -31,27 +31,13 @@ constexpr int kButtonHeight = 26;
 
 }  // namespace
 
-QString QuickHelp::UnitFactorsAsTheFieldsShowNumbers(const QString& text) {
+QString QuickHelp::UnitFactorsAsTheFieldsShowNumbers(QString text) {
   // "- 1 mil = 0.0254 mm": each translation writes the factors with its own
-  // language's separator, while the fields beside them follow the system's
-  // locale.
-  static const QRegularExpression factor(QStringLiteral("^(- 1 \\S+ = )(\\d+[.,]\\d+)( \\S+)$"),
+  // language's separator, while the fields beside them take theirs from the
+  // system's locale.
+  static const QRegularExpression factor(QStringLiteral("^(- 1 \\S+ = \\d+)[.,](\\d+ \\S+)$"),
                                          QRegularExpression::MultilineOption);
-  QString shown;
-  qsizetype copied = 0;
-  for (QRegularExpressionMatchIterator it = factor.globalMatch(text); it.hasNext();) {
-    const QRegularExpressionMatch line = it.next();
-    QString digits = line.captured(2);
-    digits.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = NumberFormat::parse(digits, &ok, QLocale::c());
-    if (!ok) continue;
-    shown += QStringView(text).mid(copied, line.capturedStart(2) - copied);
-    shown += NumberFormat::format(value, QStringLiteral("0.##########"), QLocale());
-    copied = line.capturedEnd(2);
-  }
-  shown += QStringView(text).mid(copied);
-  return shown;
+  return text.replace(factor, QStringLiteral("\\1") + QLocale().decimalPoint() + QStringLiteral("\\2"));
 }
 
 QString QuickHelp::DisplayText(QString text) {

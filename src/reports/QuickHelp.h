@@ -41,8 +41,8 @@ class QuickHelp : public QWidget, public MyBaseWindow {
   // them.
   static QString DisplayText(QString text);
   // The factors of the unit lines ("- 1 mil = 0.0254 mm", lines broken by
-  // line feeds) written as the input fields write numbers.
-  static QString UnitFactorsAsTheFieldsShowNumbers(const QString& text);
+  // line feeds) with the decimal separator of the input fields.
+  static QString UnitFactorsAsTheFieldsShowNumbers(QString text);
 
   void LanguageChanged() override;
 

@@ -79,13 +79,8 @@ void OrvalinMain::cmdMaterial_Pressed() {
         AllPrefs->SelectedMaterial = stored.place;
         AllPrefs->SelectedMaterialName = stored.name;
         AllPrefs->SelectedMaterialCode = stored.code;
-        const int rowNow = mMaterials.RowOfStored(stored.place, stored.name, stored.code);
-        if (rowNow >= 0 && storedEmodIsTheRows) {
-          MySettings::SetInputFromFieldText(AllPrefs->Emod, lstMat->CellText(rowNow, 2));
-        }
-        if (rowNow >= 0 && storedMaxStressIsTheRows) {
-          MySettings::SetInputFromFieldText(AllPrefs->MaxStress, lstMat->CellText(rowNow, 3));
-        }
+        StoreValuesOfRow(mMaterials.RowOfStored(stored.place, stored.name, stored.code), storedEmodIsTheRows,
+                         storedMaxStressIsTheRows);
       } else if (AllPrefs != nullptr && stored.fate == Followed::Fate::Removed) {
         AllPrefs->SelectedMaterial = -1;
         AllPrefs->SelectedMaterialName.clear();

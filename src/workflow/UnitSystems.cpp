@@ -22,26 +22,6 @@
 #include "widgets/ResultTextFieldStiffness.h"
 #include "widgets/ResultTextFieldStress.h"
 
-namespace {
-
-// The modulus and stress the settings hold, brought into the units just
-// chosen. The next start shows them in the units the settings then hold,
-// also when this run does not store its own inputs (Save on Exit off).
-// Where the list holds the stored material, they become its values in the
-// new units, as the switch shows them for it. Without it they keep their
-// digits, as the fields do that show them without a row: the next start
-// shows what the switch showed. Nothing typed in this run enters the
-// settings.
-void storedMaterialValuesInto(MySettings& settings, const MaterialSelection& materials, const MyDesktopListBox& list) {
-  const int row = materials.RowOfStored(settings.SelectedMaterial, settings.SelectedMaterialName,
-                                        settings.SelectedMaterialCode);
-  if (row < 0) return;
-  MySettings::SetInputFromFieldText(settings.Emod, list.CellText(row, 2));
-  MySettings::SetInputFromFieldText(settings.MaxStress, list.CellText(row, 3));
-}
-
-}  // namespace
-
 void OrvalinMain::ApplyUnitLabels() {
   Globals::HandledVoid(QStringLiteral("OrvalinMain.ApplyUnitLabels"), [&](int&) {
     ApplyResultUnits();
@@ -81,6 +61,12 @@ void OrvalinMain::ApplyResultFieldUnits() {
   ResultForce->isUnitSystemSI = AllPrefs->Metric;
 }
 
+void OrvalinMain::StoreValuesOfRow(int row, bool modulus, bool stress) {
+  if (AllPrefs == nullptr || row < 0) return;
+  if (modulus) MySettings::SetInputFromFieldText(AllPrefs->Emod, lstMat->CellText(row, 2));
+  if (stress) MySettings::SetInputFromFieldText(AllPrefs->MaxStress, lstMat->CellText(row, 3));
+}
+
 bool OrvalinMain::_SettingsMetric_Action() {
   return ChooseUnitSystem(true, QStringLiteral("OrvalinMain.SettingsMetric"));
 }
@@ -109,7 +95,19 @@ bool OrvalinMain::ChooseUnitSystem(bool metric, const QString& location) {
         // The same material, whose values in the new units replace the
         // material fields.
         if (material > -1) mMaterials.SelectPlace(material);
-        if (storedMetric != metric) storedMaterialValuesInto(*AllPrefs, mMaterials, *lstMat);
+        // The modulus and stress the settings hold, brought into the units
+        // just chosen: the next start shows them in the units the settings
+        // then hold, also when this run does not store its own inputs (Save
+        // on Exit off). Where the list holds the stored material, they become
+        // its values in the new units, as the switch shows them for it.
+        // Without it they keep their digits, as the fields do that show them
+        // without a row: the next start shows what the switch showed.
+        // Nothing typed in this run enters the settings.
+        if (storedMetric != metric) {
+          StoreValuesOfRow(mMaterials.RowOfStored(AllPrefs->SelectedMaterial, AllPrefs->SelectedMaterialName,
+                                                  AllPrefs->SelectedMaterialCode),
+                           true, true);
+        }
 
         // Results computed in the old units must not stand beside the new
         // unit labels.
