@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
@@ -179,6 +180,14 @@ QStringList MainMenuBar::itemNames() const {
   QStringList names;
   for (QAction* a : mOrder) names << a->objectName();
   return names;
+}
+
+bool MainMenuBar::isItemShortcut(const QKeyEvent& key) const {
+  const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+  for (const QAction* a : mOrder) {
+    if (a->shortcuts().contains(pressed)) return true;
+  }
+  return false;
 }
 
 void MainMenuBar::registerHandler(const QString& name, Handler handler) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 
 // The program's one menu bar: File, Edit (hidden), Settings and Help with
@@ -42,6 +43,8 @@ class MainMenuBar : public QMenuBar {
   QMenu* menu(const QString& name) const;
   // All entry names in tree order (34).
   QStringList itemNames() const;
+  // Whether the pressed key (keypad or not) is the shortcut of an entry.
+  bool isItemShortcut(const QKeyEvent& key) const;
 
   // Registers the handler of an entry; a later registration under the same
   // name replaces the earlier one. Throws std::invalid_argument for a name

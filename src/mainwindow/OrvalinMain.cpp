@@ -171,14 +171,8 @@ bool OrvalinMain::MenuShortcutFirst(const QKeyEvent* key) const {
        {QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll}) {
     if (key->matches(kept)) return false;
   }
-  const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
   const MainMenuBar* bar = menuBarOfWindow();
-  if (bar == nullptr) return false;
-  for (const QString& name : bar->itemNames()) {
-    const QAction* item = bar->item(name);
-    if (item != nullptr && item->shortcuts().contains(pressed)) return true;
-  }
-  return false;
+  return bar != nullptr && bar->isItemShortcut(*key);
 }
 
 bool OrvalinMain::CopyShortcut() {

@@ -1,6 +1,5 @@
 #include "reports/RtfTextWindow.h"
 
-#include <QAction>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -151,13 +150,8 @@ bool RtfTextWindow::eventFilter(QObject* watched, QEvent* event) {
 bool RtfTextWindow::KeyLeavesTheTextAlone(const QKeyEvent& key) {
   // Copying a selection is what Ctrl+C means here too.
   if (key.matches(QKeySequence::Copy)) return false;
+  if (MainMenuBar::instance()->isItemShortcut(key)) return true;
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-  const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key.key())));
-  const MainMenuBar* bar = MainMenuBar::instance();
-  for (const QString& name : bar->itemNames()) {
-    const QAction* item = bar->item(name);
-    if (item != nullptr && item->shortcuts().contains(pressed)) return true;
-  }
   // Delete, Backspace and Ctrl with either of them delete as everywhere;
   // only Ctrl with a letter is X11's own.
   if (modifiers != Qt::ControlModifier || key.key() < Qt::Key_A || key.key() > Qt::Key_Z) return false;
