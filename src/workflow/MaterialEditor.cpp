@@ -40,6 +40,7 @@ void OrvalinMain::cmdMaterial_Pressed() {
                               : mMaterials.RowOfStored(AllPrefs->SelectedMaterial, AllPrefs->SelectedMaterialName,
                                                        AllPrefs->SelectedMaterialCode);
     Followed stored = followedAt(*lstMat, storedRow);
+    const int storedTwinsBefore = mMaterials.TwinsBefore(storedRow);
     // The stored modulus and stress that are the stored row's own values
     // follow that row's values through a change; one the user typed over the
     // row's stays, so the design as it was left comes back.
@@ -72,6 +73,14 @@ void OrvalinMain::cmdMaterial_Pressed() {
         }
         return row < 0 ? -1 : mMaterials.RowOfMaterial(name, code, twinsBefore);
       });
+      // Where the editor could not follow the stored material, it is found
+      // again as the chosen one is; a list without it holds it no longer.
+      if (stored.place >= 0 && stored.fate == Followed::Fate::Unknown) {
+        const int found = mMaterials.RowOfMaterial(stored.name, stored.code, storedTwinsBefore);
+        stored = found < 0 ? Followed{-1, {}, {}, Followed::Fate::Removed}
+                           : Followed{lstMat->RowTag(found), lstMat->CellText(found, 0), lstMat->CellText(found, 1),
+                                      Followed::Fate::Kept};
+      }
       // The stored material's place in the old file may name another row
       // of the new one; the closing stores the selection only with Save on
       // Exit on.

@@ -351,6 +351,116 @@ TEST_F(ChosenMaterialTest, AfterDefaultListTheChosenMaterialIsFoundByItsNameAndC
   EXPECT_TRUE(errorReports.empty());
 }
 
+// With Save on Exit off, Default List replaces every row, so the editor
+// cannot follow the stored material: it is found again in the new list by its
+// name and code, as the chosen one is. The settings then name its place in
+// the file as written, and the stored modulus and stress that were the old
+// row's own become the new row's, also after a Change of that row in the same
+// opening; one the user typed over the row's stays. A material the new list
+// lacks leaves no row selected and the stored values as they were.
+TEST_F(ChosenMaterialTest, AfterDefaultListTheStoredMaterialIsFoundByItsNameAndCode) {
+  // The user's own values of a built-in material, at place 4, and one of
+  // his own at place 3.
+  const QByteArray list =
+      "Name,Code,E,S,Eksi,Spsi\n"
+      "Steel,S235,210,235,30458,34084\n"
+      "Brass,CW614N,97,250,14069,36259\n"
+      "Titanium,Gr5,114,880,16534,127633\n"
+      "Unobtainium,U1,500,900,72519,130534\n"
+      "Aluminum,5052-H32 HV=68,71,200,10298,29008";
+  const struct {
+    const char* name;
+    bool metric;
+    qint64 storedPlace;
+    const char* storedName;
+    const char* storedCode;
+    const char* storedEmod;
+    const char* storedMaxS;
+    const char* changedModulus;  // typed into the built-in row after Default List, or nullptr
+    const char* material;        // the report's material line at the next start; nullptr: none
+    const char* shownEmod;
+    const char* shownMaxS;
+  } cases[] = {
+      {"RowsOwnMetric", true, 4, "Aluminum", "5052-H32 HV=68", "71", "200", nullptr, "Aluminum, 5052-H32 HV=68", "70.3",
+       "193"},
+      {"RowsOwnImperial", false, 4, "Aluminum", "5052-H32 HV=68", "10298", "29008", nullptr, "Aluminum, 5052-H32 HV=68",
+       "10200", "28000"},
+      {"ModulusTypedOverMetric", true, 4, "Aluminum", "5052-H32 HV=68", "75", "200", nullptr,
+       "Aluminum, 5052-H32 HV=68", "75", "193"},
+      {"ChangedAfterDefaultListMetric", true, 4, "Aluminum", "5052-H32 HV=68", "71", "200", "72",
+       "Aluminum, 5052-H32 HV=68", "72", "193"},
+      {"ChangedAfterDefaultListImperial", false, 4, "Aluminum", "5052-H32 HV=68", "10298", "29008", "10500",
+       "Aluminum, 5052-H32 HV=68", "10500", "28000"},
+      {"NotInTheNewListMetric", true, 3, "Unobtainium", "U1", "500", "900", nullptr, nullptr, "500", "900"},
+      {"NotInTheNewListImperial", false, 3, "Unobtainium", "U1", "72519", "130534", nullptr, nullptr, "72519",
+       "130534"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MySettings::Document stored = storedSettings();
+    stored["Metric"] = c.metric;
+    stored["SettingsSaveAtExit"] = false;
+    stored["SelectedMaterial"] = c.storedPlace;
+    stored["SelectedMaterialName"] = c.storedName;
+    stored["SelectedMaterialCode"] = c.storedCode;
+    stored["Emod"] = std::stod(c.storedEmod);
+    stored["MaxStress"] = std::stod(c.storedMaxS);
+    writeIni(stored);
+    ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+    TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"), list);
+    LifeWindow& w = restart();
+    ASSERT_TRUE(TestSupport::showActive(&w));
+    ASSERT_EQ(w.txtEmod->text(), QString::fromLatin1(c.storedEmod));
+
+    bool ran = false;
+    EditMaterial::setDriverForTesting([&](EditMaterial& e) {
+      ran = true;
+      press(e.cmdDefaultList);
+      ASSERT_EQ(e.lstMat->RowCount(), 16);
+      if (c.changedModulus != nullptr) {
+        int row = 0;
+        while (row < e.lstMat->RowCount() && e.lstMat->CellText(row, 1) != QStringLiteral("5052-H32 HV=68")) ++row;
+        ASSERT_LT(row, e.lstMat->RowCount());
+        TestSupport::clickRow(*e.lstMat, row);
+        NumTextField* field = c.metric ? e.txtEmod : e.txtEmodImp;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(c.changedModulus));
+        press(e.cmdChange);
+      }
+      press(e.cmdApply);
+    });
+    press(w.cmdMaterial);
+    EditMaterial::setDriverForTesting({});
+    ASSERT_TRUE(ran);
+    w.close();
+
+    const MySettings::Document ini = readIni();
+    LifeWindow& again = restart();
+    const int row = again.lstMat->ListIndex();
+    QString block = QStringLiteral("   Material:\n");
+    if (c.material == nullptr) {
+      EXPECT_EQ(row, -1);
+      EXPECT_EQ(ini["SelectedMaterial"], -1);
+    } else {
+      ASSERT_GE(row, 0);
+      EXPECT_EQ(again.lstMat->RowTag(row), ini["SelectedMaterial"]);
+      EXPECT_EQ(ini["SelectedMaterialCode"], "5052-H32 HV=68");
+      EXPECT_EQ(again.lstMat->CellText(row, 1), QStringLiteral("5052-H32 HV=68"));
+      block += QString::fromLatin1(c.material) + QLatin1Char('\n');
+    }
+    EXPECT_EQ(again.txtEmod->text(), QString::fromLatin1(c.shownEmod));
+    EXPECT_EQ(again.txtMaxS->text(), QString::fromLatin1(c.shownMaxS));
+    block += QStringLiteral("Young's Modulus =\t%1 %2\nMax. Stress =\t%3 %4\n")
+                 .arg(QString::fromLatin1(c.shownEmod), c.metric ? QStringLiteral("GPa") : QStringLiteral("ksi"),
+                      QString::fromLatin1(c.shownMaxS), c.metric ? QStringLiteral("MPa") : QStringLiteral("psi"));
+    const QString report = copiedReport(again);
+    EXPECT_TRUE(report.contains(block)) << report.toStdString();
+    again.close();
+  }
+  EXPECT_TRUE(errorReports.empty());
+}
+
 // The list file changed behind the main window's back (another program
 // wrote it): the editor reads another material at the chosen one's place
 // and follows nothing, and the chosen one is found by its name and code.
