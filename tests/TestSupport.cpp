@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -110,6 +111,21 @@ void clickRow(MyDesktopListBox& box, int row) {
   const QModelIndex at = box.model()->index(row, 0);
   box.scrollTo(at);
   QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, box.visualRect(at).center());
+}
+
+void sendKeyToFocus(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+  QWidget* to = QApplication::focusWidget();
+  if (to == nullptr) return;
+  const QString text = key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r") : QString();
+  QKeyEvent event(type, key, modifiers, text, autoRepeat);
+  QApplication::sendEvent(to, &event);
+}
+
+void holdDownKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
+  for (int i = 0; i < repeats && QApplication::focusWidget() != nullptr; ++i) {
+    sendKeyToFocus(QEvent::KeyRelease, key, modifiers, true);
+    sendKeyToFocus(QEvent::KeyPress, key, modifiers, true);
+  }
 }
 
 QString shownToolTip() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }

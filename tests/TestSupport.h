@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QEvent>
 #include <QLocale>
 #include <QString>
 #include <functional>
@@ -69,6 +70,14 @@ void whenModalShown(const std::function<void(T*)>& act) {
 void clickHeading(MyDesktopListBox& box, int column);
 // A click on a row of a shown list box (scrolled into view first).
 void clickRow(MyDesktopListBox& box, int row);
+
+// A key event as the keyboard gives it, to the control that has the focus
+// now (none: nothing is sent).
+void sendKeyToFocus(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+// A key held down after its first press: `repeats` times a release and a
+// press again, each marked as a repeat, as X11 sends them. Stops where a
+// repeat left no control with the focus (it closed the window).
+void holdDownKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats);
 
 // The tooltip shown now, or "" when none is.
 QString shownToolTip();

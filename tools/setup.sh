@@ -3,7 +3,7 @@
 
 ORVALIN_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev python3 fonts-dejavu-core xvfb xauth
-  qt6-gtk-platformtheme qt6-translations-l10n)
+  qt6-gtk-platformtheme qt6-translations-l10n xdotool x11-xserver-utils)
 
 orvalin_install_missing() {
   local missing=()

@@ -30,12 +30,29 @@ void FocusedButtonReturn::install() {
 }
 
 bool FocusedButtonReturn::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  if (mHeldKey != 0) {
+    // The key that pressed a button is still held: its repeats reach
+    // nothing, neither the button nor a window its click opened, where a
+    // repeated Return would accept a dialog or dismiss a note unread.
+    if (key->key() == mHeldKey && key->isAutoRepeat()) {
+      key->accept();
+      return true;
+    }
+    // Let go, or another key pressed: the next press is a press again.
+    if ((type == QEvent::KeyRelease && key->key() == mHeldKey) || type == QEvent::KeyPress) mHeldKey = 0;
+  }
+  if (type != QEvent::KeyPress) return false;
   QAbstractButton* button = buttonPressedBy(watched, *key);
   if (button == nullptr) return false;
   key->accept();
-  // A held key presses once, as a held space bar does.
-  if (!key->isAutoRepeat()) button->click();
+  // A held key presses once, as a held space bar does. The click may run
+  // a modal window, so the key counts as held before it starts.
+  if (!key->isAutoRepeat()) {
+    mHeldKey = key->key();
+    button->click();
+  }
   return true;
 }

@@ -21,4 +21,8 @@ class FocusedButtonReturn : public QObject {
 
  private:
   using QObject::QObject;
+
+  // The key (Return or Enter) whose press clicked a button and that has not
+  // been let go since; 0 for none.
+  int mHeldKey = 0;
 };

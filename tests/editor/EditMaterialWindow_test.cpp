@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "EditorFixture.h"
@@ -246,6 +247,48 @@ TEST_F(EditorTest, ReturnPressesTheFocusedButtonAndInAFieldNone) {
   EXPECT_EQ(pressed(), "cmdCancelx1");
   EXPECT_FALSE(e.isVisible());
   EXPECT_EQ(e.result(), QDialog::Rejected);
+  EXPECT_TRUE(errorReports.empty());
+}
+
+
+// A held Return on a button presses it once, and its repeats do not reach
+// the note the press showed: it stays open until a press of its own, so it
+// can be read, and the editor stays open behind it.
+TEST_F(EditorTest, AHeldReturnOnAButtonLeavesTheNoteItShowedOpen) {
+  EditMaterial& e = open();
+  ASSERT_TRUE(TestSupport::showActive(&e));
+  MessageDialogBackend::setForTesting({});  // the real message boxes
+  const struct {
+    QPushButton* button;
+    QString note;
+  } cases[] = {{e.cmdAdd, EditMaterial::kNotEnoughInput(QString())},  // the fields are empty
+               {e.cmdRemove, EditMaterial::kNothingSelected(QString())},
+               {e.cmdTip, EditMaterial::kTiptextSI(QString())}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button->objectName().toStdString());
+    ASSERT_TRUE(TestSupport::showActive(&e));
+    int presses = 0;
+    const QMetaObject::Connection counting = QObject::connect(c.button, &QPushButton::clicked, &e,
+                                                              [&presses] { ++presses; });
+    bool openDuringRepeats = false;
+    QString shown;
+    TestSupport::whenModalShown<QMessageBox>([&](QMessageBox* box) {
+      ASSERT_TRUE(TestSupport::showActive(box));
+      TestSupport::holdDownKey(Qt::Key_Return, Qt::NoModifier, 20);
+      openDuringRepeats = box->isVisible();
+      shown = box->text();
+      TestSupport::sendKeyToFocus(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, false);
+      if (box->isVisible()) box->done(0);
+    });
+    c.button->setFocus(Qt::OtherFocusReason);
+    TestSupport::sendKeyToFocus(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, false);
+    QObject::disconnect(counting);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(openDuringRepeats);
+    // The box breaks its lines where the text has a carriage return.
+    EXPECT_EQ(shown.toStdString(), QString(c.note).replace(QLatin1Char('\r'), QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(e.isVisible());
+  }
   EXPECT_TRUE(errorReports.empty());
 }
 
