@@ -28,6 +28,7 @@
 #include "core/MaterialListStore.h"
 #include "core/MySettings.h"
 #include "materials/MaterialList.h"
+#include "model/InputDisplay.h"
 #include "platform/NumberFormat.h"
 #include "widgets/Appearance.h"
 #include "widgets/MyDesktopListBox.h"
@@ -285,7 +286,7 @@ struct ShownNumber {
 
 class NumberShower {
  public:
-  NumberShower() : mFormat(QStringLiteral("0.#######"), QLocale()) {}
+  NumberShower() : mFormat(InputDisplay::StoredNumberFormatter()) {}
   ShownNumber operator()(const QString& stored) const {
     const double value = MaterialList::ReadNumber(stored);
     return {mFormat(value), value};

@@ -20,6 +20,7 @@
 #include "core/Globals.h"
 #include "core/MyMessageBox.h"
 #include "core/RWfiles.h"
+#include "model/InputDisplay.h"
 #include "platform/NumberFormat.h"
 #include "platform/SystemEnvironment.h"
 #include "platform/TextCatalogue.h"
@@ -321,7 +322,7 @@ QString MySettings::DataText() const { return DocumentText(Data); }
 bool MySettings::InputShownAs(const QString& input, const QString& fieldText) {
   bool ok = false;
   const double stored = storedNumber(input, &ok);
-  return ok && fieldText == NumberFormat::format(stored, QStringLiteral("0.#######"), QLocale());
+  return ok && fieldText == InputDisplay::StoredNumberText(stored);
 }
 
 void MySettings::SetInputFromFieldText(QString& input, const QString& fieldText) {

@@ -13,6 +13,7 @@
 #include "core/MySettings.h"
 #include "mainwindow/OrvalinMain.h"
 #include "materials/MaterialList.h"
+#include "model/InputDisplay.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextCatalogue.h"
 #include "widgets/MyDesktopListBox.h"
@@ -43,7 +44,7 @@ QString OrvalinMain::kHingeFileUnreadable(const QString& lang) {
 namespace {
 
 // A value from a file as the fields show stored numbers.
-QString shown(double value) { return NumberFormat::format(value, QStringLiteral("0.#######"), QLocale()); }
+QString shown(double value) { return InputDisplay::StoredNumberText(value); }
 
 // Whether the field shows `text` whole, as a line edit lays it out: the
 // contents of its frame less its text margins and the two pixels it keeps at
@@ -92,8 +93,7 @@ void showText(QLineEdit* field, const QString& text) {
 // Whether two stored numbers are the same as the fields show them (at most
 // seven decimals): the file holds what its field showed.
 bool sameShownNumber(double a, double b) {
-  const QString pattern = QStringLiteral("0.#######");
-  return NumberFormat::format(a, pattern, QLocale::c()) == NumberFormat::format(b, pattern, QLocale::c());
+  return InputDisplay::StoredNumberText(a, QLocale::c()) == InputDisplay::StoredNumberText(b, QLocale::c());
 }
 
 }  // namespace
