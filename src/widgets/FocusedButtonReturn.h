@@ -8,6 +8,10 @@
 // press the first of them; buttons outside dialogs would not take Return at
 // all. Keys in text fields, lists, check boxes and radio buttons are left to
 // them and to the window's own default button, as before.
+//
+// A held key presses once, on its first press: its repeats reach no control
+// at all until it is let go, so they cannot accept or dismiss a window the
+// click opened before the user has seen it.
 class FocusedButtonReturn : public QObject {
   Q_OBJECT
 
