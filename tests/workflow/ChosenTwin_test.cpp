@@ -377,22 +377,25 @@ TEST_F(ChosenMaterialTest, AfterDefaultListTheStoredMaterialIsFoundByItsNameAndC
     const char* storedEmod;
     const char* storedMaxS;
     const char* changedModulus;  // typed into the built-in row after Default List, or nullptr
+    bool changedLater;           // in the editor's next opening, not the one of Default List
     const char* material;        // the report's material line at the next start; nullptr: none
     const char* shownEmod;
     const char* shownMaxS;
   } cases[] = {
-      {"RowsOwnMetric", true, 4, "Aluminum", "5052-H32 HV=68", "71", "200", nullptr, "Aluminum, 5052-H32 HV=68", "70.3",
-       "193"},
-      {"RowsOwnImperial", false, 4, "Aluminum", "5052-H32 HV=68", "10298", "29008", nullptr, "Aluminum, 5052-H32 HV=68",
-       "10200", "28000"},
-      {"ModulusTypedOverMetric", true, 4, "Aluminum", "5052-H32 HV=68", "75", "200", nullptr,
+      {"RowsOwnMetric", true, 4, "Aluminum", "5052-H32 HV=68", "71", "200", nullptr, false, "Aluminum, 5052-H32 HV=68",
+       "70.3", "193"},
+      {"RowsOwnImperial", false, 4, "Aluminum", "5052-H32 HV=68", "10298", "29008", nullptr, false,
+       "Aluminum, 5052-H32 HV=68", "10200", "28000"},
+      {"ModulusTypedOverMetric", true, 4, "Aluminum", "5052-H32 HV=68", "75", "200", nullptr, false,
        "Aluminum, 5052-H32 HV=68", "75", "193"},
-      {"ChangedAfterDefaultListMetric", true, 4, "Aluminum", "5052-H32 HV=68", "71", "200", "72",
+      {"ChangedAfterDefaultListMetric", true, 4, "Aluminum", "5052-H32 HV=68", "71", "200", "72", false,
        "Aluminum, 5052-H32 HV=68", "72", "193"},
-      {"ChangedAfterDefaultListImperial", false, 4, "Aluminum", "5052-H32 HV=68", "10298", "29008", "10500",
+      {"ChangedAfterDefaultListImperial", false, 4, "Aluminum", "5052-H32 HV=68", "10298", "29008", "10500", false,
        "Aluminum, 5052-H32 HV=68", "10500", "28000"},
-      {"NotInTheNewListMetric", true, 3, "Unobtainium", "U1", "500", "900", nullptr, nullptr, "500", "900"},
-      {"NotInTheNewListImperial", false, 3, "Unobtainium", "U1", "72519", "130534", nullptr, nullptr, "72519",
+      {"ChangedInALaterOpeningMetric", true, 4, "Aluminum", "5052-H32 HV=68", "71", "200", "72", true,
+       "Aluminum, 5052-H32 HV=68", "72", "193"},
+      {"NotInTheNewListMetric", true, 3, "Unobtainium", "U1", "500", "900", nullptr, false, nullptr, "500", "900"},
+      {"NotInTheNewListImperial", false, 3, "Unobtainium", "U1", "72519", "130534", nullptr, false, nullptr, "72519",
        "130534"},
   };
   for (const auto& c : cases) {
@@ -412,27 +415,36 @@ TEST_F(ChosenMaterialTest, AfterDefaultListTheStoredMaterialIsFoundByItsNameAndC
     ASSERT_TRUE(TestSupport::showActive(&w));
     ASSERT_EQ(w.txtEmod->text(), QString::fromLatin1(c.storedEmod));
 
-    bool ran = false;
+    const auto changeTheRow = [&](EditMaterial& e) {
+      int row = 0;
+      while (row < e.lstMat->RowCount() && e.lstMat->CellText(row, 1) != QStringLiteral("5052-H32 HV=68")) ++row;
+      ASSERT_LT(row, e.lstMat->RowCount());
+      TestSupport::clickRow(*e.lstMat, row);
+      NumTextField* field = c.metric ? e.txtEmod : e.txtEmodImp;
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClicks(field, QString::fromLatin1(c.changedModulus));
+      press(e.cmdChange);
+    };
+    int openings = 0;
     EditMaterial::setDriverForTesting([&](EditMaterial& e) {
-      ran = true;
+      ++openings;
       press(e.cmdDefaultList);
       ASSERT_EQ(e.lstMat->RowCount(), 16);
-      if (c.changedModulus != nullptr) {
-        int row = 0;
-        while (row < e.lstMat->RowCount() && e.lstMat->CellText(row, 1) != QStringLiteral("5052-H32 HV=68")) ++row;
-        ASSERT_LT(row, e.lstMat->RowCount());
-        TestSupport::clickRow(*e.lstMat, row);
-        NumTextField* field = c.metric ? e.txtEmod : e.txtEmodImp;
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QString::fromLatin1(c.changedModulus));
-        press(e.cmdChange);
-      }
+      if (c.changedModulus != nullptr && !c.changedLater) changeTheRow(e);
       press(e.cmdApply);
     });
     press(w.cmdMaterial);
+    if (c.changedLater) {
+      EditMaterial::setDriverForTesting([&](EditMaterial& e) {
+        ++openings;
+        changeTheRow(e);
+        press(e.cmdApply);
+      });
+      press(w.cmdMaterial);
+    }
     EditMaterial::setDriverForTesting({});
-    ASSERT_TRUE(ran);
+    ASSERT_EQ(openings, c.changedLater ? 2 : 1);
     w.close();
 
     const MySettings::Document ini = readIni();
