@@ -392,6 +392,9 @@ class OrvalinMain : public QMainWindow, public MyBaseWindow, public HingeInputSo
   void LoadMaterialsToListbox();
   // The same, selecting the row rowToSelect gives.
   void LoadMaterialsToListbox(const std::function<int()>& rowToSelect);
+  // The row of the material the settings store, found as a loaded hinge
+  // file finds its own; -1 where the list does not hold it (or no settings).
+  int StoredMaterialRow() const;
 
   // ---- Example and hinge files (src/workflow/Examples.cpp, HingeFiles.cpp) ----
   using ExampleValues = std::map<QString, double>;

@@ -35,10 +35,7 @@ void OrvalinMain::cmdMaterial_Pressed() {
     // and, of two alike, by their order.
     const int twinsBefore = mMaterials.TwinsBefore(row);
     Followed chosen = followedAt(*lstMat, row);
-    const int storedRow = AllPrefs == nullptr
-                              ? -1
-                              : mMaterials.RowOfStored(AllPrefs->SelectedMaterial, AllPrefs->SelectedMaterialName,
-                                                       AllPrefs->SelectedMaterialCode);
+    const int storedRow = StoredMaterialRow();
     Followed stored = followedAt(*lstMat, storedRow);
     const int storedTwinsBefore = mMaterials.TwinsBefore(storedRow);
     // The stored modulus and stress that are the stored row's own values

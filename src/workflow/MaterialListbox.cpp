@@ -11,12 +11,16 @@
 void OrvalinMain::LoadMaterialsToListbox() {
   LoadMaterialsToListbox([this] {
     if (AllPrefs == nullptr) throw Globals::NilObjectException("LoadMaterialsToListbox: the settings were never read");
-    // The stored material, found as a loaded hinge file finds its own; a
-    // material the list no longer holds, or a position it does not have (a
-    // shorter list, a hand-edited file), selects nothing.
-    return mMaterials.RowOfStored(AllPrefs->SelectedMaterial, AllPrefs->SelectedMaterialName,
-                                  AllPrefs->SelectedMaterialCode);
+    return StoredMaterialRow();
   });
+}
+
+int OrvalinMain::StoredMaterialRow() const {
+  // A material the list no longer holds, or a position it does not have (a
+  // shorter list, a hand-edited file), is no row.
+  if (AllPrefs == nullptr) return -1;
+  return mMaterials.RowOfStored(AllPrefs->SelectedMaterial, AllPrefs->SelectedMaterialName,
+                                AllPrefs->SelectedMaterialCode);
 }
 
 void OrvalinMain::LoadMaterialsToListbox(const std::function<int()>& rowToSelect) {

@@ -103,11 +103,7 @@ bool OrvalinMain::ChooseUnitSystem(bool metric, const QString& location) {
         // Without it they keep their digits, as the fields do that show them
         // without a row: the next start shows what the switch showed.
         // Nothing typed in this run enters the settings.
-        if (storedMetric != metric) {
-          StoreValuesOfRow(mMaterials.RowOfStored(AllPrefs->SelectedMaterial, AllPrefs->SelectedMaterialName,
-                                                  AllPrefs->SelectedMaterialCode),
-                           true, true);
-        }
+        if (storedMetric != metric) StoreValuesOfRow(StoredMaterialRow(), true, true);
 
         // Results computed in the old units must not stand beside the new
         // unit labels.

@@ -250,7 +250,6 @@ TEST_F(EditorTest, ReturnPressesTheFocusedButtonAndInAFieldNone) {
   EXPECT_TRUE(errorReports.empty());
 }
 
-
 // A held Return on a button presses it once, and its repeats do not reach
 // the note the press showed: it stays open until a press of its own, so it
 // can be read, and the editor stays open behind it.

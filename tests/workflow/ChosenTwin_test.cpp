@@ -102,6 +102,31 @@ class ChosenMaterialTest : public LifecycleTest {
     LifecycleTest::TearDown();
   }
 
+  // A program started before, whose settings store a material (its place in
+  // the file, name and code) with its modulus and stress, beside a list file.
+  struct StoredMaterial {
+    bool metric;
+    bool saveOnExit;
+    qint64 place;
+    const char* name;
+    const char* code;
+    const char* emod;
+    const char* maxS;
+  };
+  void plantSettingsAndList(const StoredMaterial& m, const QByteArray& list) {
+    MySettings::Document stored = storedSettings();
+    stored["Metric"] = m.metric;
+    stored["SettingsSaveAtExit"] = m.saveOnExit;
+    stored["SelectedMaterial"] = m.place;
+    stored["SelectedMaterialName"] = m.name;
+    stored["SelectedMaterialCode"] = m.code;
+    stored["Emod"] = std::stod(m.emod);
+    stored["MaxStress"] = std::stod(m.maxS);
+    writeIni(stored);
+    ASSERT_TRUE(QDir().mkpath(settingsFolder()));
+    TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"), list);
+  }
+
   // The row of `list` that shows `m` (modulus in `column`), -1 when none.
   static int rowShowing(const MyDesktopListBox& list, const Shown& m, bool metric, int column) {
     for (int row = 0; row < list.RowCount(); ++row) {
@@ -161,17 +186,9 @@ TEST_P(ChosenTwinTest, TheChosenTwinIsFollowedThroughTheEditorsEdits) {
 
   // The chosen twin is the stored material too: with Save on Exit off the
   // settings must still name it in the list as the editor writes it.
-  MySettings::Document stored = storedSettings();
-  stored["Metric"] = c.metric;
-  stored["SettingsSaveAtExit"] = c.saveOnExit;
-  stored["SelectedMaterial"] = c.chooseSecond ? 2 : 0;
-  stored["SelectedMaterialName"] = "Twin";
-  stored["SelectedMaterialCode"] = "T1";
-  stored["Emod"] = std::stod(c.metric ? chosen.gpa : chosen.ksi);
-  stored["MaxStress"] = std::stod(c.metric ? chosen.mpa : chosen.psi);
-  writeIni(stored);
-  ASSERT_TRUE(QDir().mkpath(settingsFolder()));
-  TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"), kTwinList);
+  plantSettingsAndList({c.metric, c.saveOnExit, c.chooseSecond ? 2 : 0, "Twin", "T1",
+                        c.metric ? chosen.gpa : chosen.ksi, c.metric ? chosen.mpa : chosen.psi},
+                       kTwinList);
   LifeWindow& w = open();
   ASSERT_TRUE(TestSupport::showActive(&w));
 
@@ -280,17 +297,8 @@ TEST_F(ChosenMaterialTest, StoredValuesFollowTheirRowsChangeUnlessTypedOver) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    MySettings::Document stored = storedSettings();
-    stored["Metric"] = c.metric;
-    stored["SettingsSaveAtExit"] = false;
-    stored["SelectedMaterial"] = 2;  // the second twin
-    stored["SelectedMaterialName"] = "Twin";
-    stored["SelectedMaterialCode"] = "T1";
-    stored["Emod"] = std::stod(c.storedEmod);
-    stored["MaxStress"] = std::stod(c.storedMaxS);
-    writeIni(stored);
-    ASSERT_TRUE(QDir().mkpath(settingsFolder()));
-    TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"), kTwinList);
+    // The second twin.
+    plantSettingsAndList({c.metric, false, 2, "Twin", "T1", c.storedEmod, c.storedMaxS}, kTwinList);
     LifeWindow& w = restart();
     ASSERT_TRUE(TestSupport::showActive(&w));
     ASSERT_EQ(w.txtEmod->text(), QString::fromLatin1(c.storedEmod));
@@ -400,17 +408,8 @@ TEST_F(ChosenMaterialTest, AfterDefaultListTheStoredMaterialIsFoundByItsNameAndC
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    MySettings::Document stored = storedSettings();
-    stored["Metric"] = c.metric;
-    stored["SettingsSaveAtExit"] = false;
-    stored["SelectedMaterial"] = c.storedPlace;
-    stored["SelectedMaterialName"] = c.storedName;
-    stored["SelectedMaterialCode"] = c.storedCode;
-    stored["Emod"] = std::stod(c.storedEmod);
-    stored["MaxStress"] = std::stod(c.storedMaxS);
-    writeIni(stored);
-    ASSERT_TRUE(QDir().mkpath(settingsFolder()));
-    TestSupport::writeBytes(settingsFolder() + QStringLiteral("/MatList.csv"), list);
+    plantSettingsAndList({c.metric, false, c.storedPlace, c.storedName, c.storedCode, c.storedEmod, c.storedMaxS},
+                         list);
     LifeWindow& w = restart();
     ASSERT_TRUE(TestSupport::showActive(&w));
     ASSERT_EQ(w.txtEmod->text(), QString::fromLatin1(c.storedEmod));
