@@ -378,51 +378,66 @@ TEST_F(ChosenMaterialTest, AfterDefaultListTheStoredMaterialIsFoundByItsNameAndC
       "Aluminum,5052-H32 HV=68,71,200,10298,29008";
   const struct {
     const char* name;
-    bool metric;
-    qint64 storedPlace;
-    const char* storedName;
-    const char* storedCode;
-    const char* storedEmod;
-    const char* storedMaxS;
-    const char* changedModulus;  // typed into the built-in row after Default List, or nullptr
-    bool changedLater;           // in the editor's next opening, not the one of Default List
-    const char* material;        // the report's material line at the next start; nullptr: none
-    const char* shownEmod;
-    const char* shownMaxS;
+    StoredMaterial stored;  // with Save on Exit off
+    struct {
+      const char* modulus;  // typed into the built-in row after Default List, or nullptr
+      bool later;           // in the editor's next opening, not the one of Default List
+    } change;
+    struct {
+      const char* material;  // the report's material line; nullptr: none
+      const char* emod;
+      const char* maxS;
+    } next;  // at the next start
   } cases[] = {
-      {"RowsOwnMetric", true, 4, "Aluminum", "5052-H32 HV=68", "71", "200", nullptr, false, "Aluminum, 5052-H32 HV=68",
-       "70.3", "193"},
-      {"RowsOwnImperial", false, 4, "Aluminum", "5052-H32 HV=68", "10298", "29008", nullptr, false,
-       "Aluminum, 5052-H32 HV=68", "10200", "28000"},
-      {"ModulusTypedOverMetric", true, 4, "Aluminum", "5052-H32 HV=68", "75", "200", nullptr, false,
-       "Aluminum, 5052-H32 HV=68", "75", "193"},
-      {"ChangedAfterDefaultListMetric", true, 4, "Aluminum", "5052-H32 HV=68", "71", "200", "72", false,
-       "Aluminum, 5052-H32 HV=68", "72", "193"},
-      {"ChangedAfterDefaultListImperial", false, 4, "Aluminum", "5052-H32 HV=68", "10298", "29008", "10500", false,
-       "Aluminum, 5052-H32 HV=68", "10500", "28000"},
-      {"ChangedInALaterOpeningMetric", true, 4, "Aluminum", "5052-H32 HV=68", "71", "200", "72", true,
-       "Aluminum, 5052-H32 HV=68", "72", "193"},
-      {"NotInTheNewListMetric", true, 3, "Unobtainium", "U1", "500", "900", nullptr, false, nullptr, "500", "900"},
-      {"NotInTheNewListImperial", false, 3, "Unobtainium", "U1", "72519", "130534", nullptr, false, nullptr, "72519",
-       "130534"},
+      {"RowsOwnMetric",
+       {true, false, 4, "Aluminum", "5052-H32 HV=68", "71", "200"},
+       {nullptr, false},
+       {"Aluminum, 5052-H32 HV=68", "70.3", "193"}},
+      {"RowsOwnImperial",
+       {false, false, 4, "Aluminum", "5052-H32 HV=68", "10298", "29008"},
+       {nullptr, false},
+       {"Aluminum, 5052-H32 HV=68", "10200", "28000"}},
+      {"ModulusTypedOverMetric",
+       {true, false, 4, "Aluminum", "5052-H32 HV=68", "75", "200"},
+       {nullptr, false},
+       {"Aluminum, 5052-H32 HV=68", "75", "193"}},
+      {"ChangedAfterDefaultListMetric",
+       {true, false, 4, "Aluminum", "5052-H32 HV=68", "71", "200"},
+       {"72", false},
+       {"Aluminum, 5052-H32 HV=68", "72", "193"}},
+      {"ChangedAfterDefaultListImperial",
+       {false, false, 4, "Aluminum", "5052-H32 HV=68", "10298", "29008"},
+       {"10500", false},
+       {"Aluminum, 5052-H32 HV=68", "10500", "28000"}},
+      {"ChangedInALaterOpeningMetric",
+       {true, false, 4, "Aluminum", "5052-H32 HV=68", "71", "200"},
+       {"72", true},
+       {"Aluminum, 5052-H32 HV=68", "72", "193"}},
+      {"NotInTheNewListMetric",
+       {true, false, 3, "Unobtainium", "U1", "500", "900"},
+       {nullptr, false},
+       {nullptr, "500", "900"}},
+      {"NotInTheNewListImperial",
+       {false, false, 3, "Unobtainium", "U1", "72519", "130534"},
+       {nullptr, false},
+       {nullptr, "72519", "130534"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    plantSettingsAndList({c.metric, false, c.storedPlace, c.storedName, c.storedCode, c.storedEmod, c.storedMaxS},
-                         list);
+    plantSettingsAndList(c.stored, list);
     LifeWindow& w = restart();
     ASSERT_TRUE(TestSupport::showActive(&w));
-    ASSERT_EQ(w.txtEmod->text(), QString::fromLatin1(c.storedEmod));
+    ASSERT_EQ(w.txtEmod->text(), QString::fromLatin1(c.stored.emod));
 
     const auto changeTheRow = [&](EditMaterial& e) {
       int row = 0;
       while (row < e.lstMat->RowCount() && e.lstMat->CellText(row, 1) != QStringLiteral("5052-H32 HV=68")) ++row;
       ASSERT_LT(row, e.lstMat->RowCount());
       TestSupport::clickRow(*e.lstMat, row);
-      NumTextField* field = c.metric ? e.txtEmod : e.txtEmodImp;
+      NumTextField* field = c.stored.metric ? e.txtEmod : e.txtEmodImp;
       field->setFocus();
       field->selectAll();
-      QTest::keyClicks(field, QString::fromLatin1(c.changedModulus));
+      QTest::keyClicks(field, QString::fromLatin1(c.change.modulus));
       press(e.cmdChange);
     };
     int openings = 0;
@@ -430,11 +445,11 @@ TEST_F(ChosenMaterialTest, AfterDefaultListTheStoredMaterialIsFoundByItsNameAndC
       ++openings;
       press(e.cmdDefaultList);
       ASSERT_EQ(e.lstMat->RowCount(), 16);
-      if (c.changedModulus != nullptr && !c.changedLater) changeTheRow(e);
+      if (c.change.modulus != nullptr && !c.change.later) changeTheRow(e);
       press(e.cmdApply);
     });
     press(w.cmdMaterial);
-    if (c.changedLater) {
+    if (c.change.later) {
       EditMaterial::setDriverForTesting([&](EditMaterial& e) {
         ++openings;
         changeTheRow(e);
@@ -443,14 +458,14 @@ TEST_F(ChosenMaterialTest, AfterDefaultListTheStoredMaterialIsFoundByItsNameAndC
       press(w.cmdMaterial);
     }
     EditMaterial::setDriverForTesting({});
-    ASSERT_EQ(openings, c.changedLater ? 2 : 1);
+    ASSERT_EQ(openings, c.change.later ? 2 : 1);
     w.close();
 
     const MySettings::Document ini = readIni();
     LifeWindow& again = restart();
     const int row = again.lstMat->ListIndex();
     QString block = QStringLiteral("   Material:\n");
-    if (c.material == nullptr) {
+    if (c.next.material == nullptr) {
       EXPECT_EQ(row, -1);
       EXPECT_EQ(ini["SelectedMaterial"], -1);
     } else {
@@ -458,13 +473,14 @@ TEST_F(ChosenMaterialTest, AfterDefaultListTheStoredMaterialIsFoundByItsNameAndC
       EXPECT_EQ(again.lstMat->RowTag(row), ini["SelectedMaterial"]);
       EXPECT_EQ(ini["SelectedMaterialCode"], "5052-H32 HV=68");
       EXPECT_EQ(again.lstMat->CellText(row, 1), QStringLiteral("5052-H32 HV=68"));
-      block += QString::fromLatin1(c.material) + QLatin1Char('\n');
+      block += QString::fromLatin1(c.next.material) + QLatin1Char('\n');
     }
-    EXPECT_EQ(again.txtEmod->text(), QString::fromLatin1(c.shownEmod));
-    EXPECT_EQ(again.txtMaxS->text(), QString::fromLatin1(c.shownMaxS));
+    EXPECT_EQ(again.txtEmod->text(), QString::fromLatin1(c.next.emod));
+    EXPECT_EQ(again.txtMaxS->text(), QString::fromLatin1(c.next.maxS));
     block += QStringLiteral("Young's Modulus =\t%1 %2\nMax. Stress =\t%3 %4\n")
-                 .arg(QString::fromLatin1(c.shownEmod), c.metric ? QStringLiteral("GPa") : QStringLiteral("ksi"),
-                      QString::fromLatin1(c.shownMaxS), c.metric ? QStringLiteral("MPa") : QStringLiteral("psi"));
+                 .arg(QString::fromLatin1(c.next.emod), c.stored.metric ? QStringLiteral("GPa") : QStringLiteral("ksi"),
+                      QString::fromLatin1(c.next.maxS),
+                      c.stored.metric ? QStringLiteral("MPa") : QStringLiteral("psi"));
     const QString report = copiedReport(again);
     EXPECT_TRUE(report.contains(block)) << report.toStdString();
     again.close();
