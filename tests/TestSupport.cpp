@@ -113,18 +113,27 @@ void clickRow(MyDesktopListBox& box, int row) {
   QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, box.visualRect(at).center());
 }
 
-void sendKeyToFocus(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+void sendKeyToFocus(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat,
+                    quint64 timestamp) {
   QWidget* to = QApplication::focusWidget();
   if (to == nullptr) return;
-  const QString text = key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r") : QString();
+  QString text;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) text = QStringLiteral("\r");
+  if (key == Qt::Key_Space) text = QStringLiteral(" ");
   QKeyEvent event(type, key, modifiers, text, autoRepeat);
+  event.setTimestamp(timestamp);
   QApplication::sendEvent(to, &event);
 }
 
-void holdDownKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
+void holdDownKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats, Repeats as) {
+  // The server's clock, in milliseconds: each repeat a little later.
+  static quint64 serverTime = 100000;
+  const bool marked = as == Repeats::Marked;
   for (int i = 0; i < repeats && QApplication::focusWidget() != nullptr; ++i) {
-    sendKeyToFocus(QEvent::KeyRelease, key, modifiers, true);
-    sendKeyToFocus(QEvent::KeyPress, key, modifiers, true);
+    serverTime += 33;
+    sendKeyToFocus(QEvent::KeyRelease, key, modifiers, marked, serverTime);
+    sendKeyToFocus(QEvent::ShortcutOverride, key, modifiers, marked, serverTime);
+    sendKeyToFocus(QEvent::KeyPress, key, modifiers, marked, serverTime);
   }
 }
 

@@ -72,12 +72,18 @@ void clickHeading(MyDesktopListBox& box, int column);
 void clickRow(MyDesktopListBox& box, int row);
 
 // A key event as the keyboard gives it, to the control that has the focus
-// now (none: nothing is sent).
-void sendKeyToFocus(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+// now (none: nothing is sent), at the X server's `timestamp` (0: none).
+void sendKeyToFocus(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat,
+                    quint64 timestamp = 0);
+// How the repeats of a held key come: marked as repeats, as Qt marks them
+// when the server's press is already queued behind its release, or unmarked,
+// as they often come on a busy machine. Either way the release and the press
+// carry one timestamp, as the server gives them.
+enum class Repeats { Marked, Unmarked };
 // A key held down after its first press: `repeats` times a release and a
-// press again, each marked as a repeat, as X11 sends them. Stops where a
-// repeat left no control with the focus (it closed the window).
-void holdDownKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats);
+// press again (after its shortcut override), as X11 sends them. Stops where
+// a repeat left no control with the focus (it closed the window).
+void holdDownKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats, Repeats as = Repeats::Marked);
 
 // The tooltip shown now, or "" when none is.
 QString shownToolTip();

@@ -60,7 +60,7 @@ class EditMaterial : public QDialog, public MyBaseWindow {
   // which must match the row the editor reads at that place.
   struct FollowedMaterial {
     enum class Fate {
-      Unknown,  // not found at the opening, or the whole list was replaced
+      Unknown,  // not found at the opening, or the whole list was replaced or emptied
       Kept,     // the same row, perhaps at another place
       Changed,  // the row the user changed it into
       Removed,
@@ -229,8 +229,8 @@ class EditMaterial : public QDialog, public MyBaseWindow {
   // replaced: the changed row carries the place of the row it replaced.
   QList<FollowedMaterial*> mFollowed;
   QSet<qint64> mChangedPlaces;
-  // Default List replaced every row: the places the rows carry are no
-  // longer the file's.
+  // Default List or Clear List replaced every row: the places the rows
+  // carry are no longer the file's.
   bool mListReplaced = false;
 
   // Lines of the list that the opening could not read and did not show:

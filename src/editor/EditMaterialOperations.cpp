@@ -293,6 +293,9 @@ void EditMaterial::cmdClearList_Pressed() {
   if (MsgBox->ShowMsg(kEmptyTheList(Language), kQuestion, ok(), true, QString()) != QLatin1String("Yes")) return;
   lstMat->RemoveAllRows();
   mUnreadableLines.clear();  // the whole list is emptied
+  // As after Default List, a material the caller follows is no longer any
+  // row of the list: one added again under its name is found by it.
+  mListReplaced = true;
   cmdApply->setEnabled(true);
 }
 

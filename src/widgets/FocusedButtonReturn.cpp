@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
 
+bool isReturnOrEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
 // The focused button that this key press presses, or nullptr.
 QAbstractButton* buttonPressedBy(QObject* receiver, const QKeyEvent& key) {
-  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return nullptr;
+  if (!isReturnOrEnter(key.key())) return nullptr;
   // Enter on the keypad carries the keypad modifier; any other modifier
   // makes another key of it (Ctrl+Return, Alt+Return).
   if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return nullptr;
@@ -21,6 +25,39 @@ QAbstractButton* buttonPressedBy(QObject* receiver, const QKeyEvent& key) {
   return button;
 }
 
+// A press with which a menu acts: it chooses the active item or opens a
+// menu, on the press itself.
+bool actsInAMenu(QObject* receiver, const QKeyEvent& key) {
+  if (qobject_cast<QMenu*>(receiver) == nullptr && qobject_cast<QMenuBar*>(receiver) == nullptr) return false;
+  return isReturnOrEnter(key.key()) || key.key() == Qt::Key_Space;
+}
+
+// The release with which the space bar clicks the button it holds down.
+bool clicksAButton(QObject* receiver, const QKeyEvent& key) {
+  if (key.key() != Qt::Key_Space && key.key() != Qt::Key_Select) return false;
+  auto* button = qobject_cast<QAbstractButton*>(receiver);
+  return button != nullptr && button->isDown();
+}
+
+// Keys that only change another: pressing one while a key is held does not
+// make the held key's repeats a new press.
+bool isModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void FocusedButtonReturn::install() {
@@ -29,29 +66,61 @@ void FocusedButtonReturn::install() {
   app->installEventFilter(new FocusedButtonReturn(app));
 }
 
+bool FocusedButtonReturn::isRepeatOfHeldKey(QEvent::Type type, const QKeyEvent& key) {
+  if (type == QEvent::KeyRelease) {
+    mReleased = true;
+    mReleasedAt = key.timestamp();
+    return true;
+  }
+  // A press, or the shortcut override that comes before it. One with the
+  // timestamp of the release just before it is the server's. A press after
+  // no release is not taken for one: the release of a key that closed a
+  // window may reach no window of the program at all.
+  const bool repeat = key.isAutoRepeat() || (mReleased && mReleasedAt != 0 && key.timestamp() == mReleasedAt);
+  if (repeat && type == QEvent::KeyPress) mReleased = false;
+  return repeat;
+}
+
 bool FocusedButtonReturn::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (mHeldKey != 0) {
-    // The key that pressed a button is still held: its repeats reach
-    // nothing, neither the button nor a window its click opened, where a
-    // repeated Return would accept a dialog or dismiss a note unread.
-    if (key->key() == mHeldKey && key->isAutoRepeat()) {
-      key->accept();
-      return true;
+    if (key->key() == mHeldKey) {
+      if (isRepeatOfHeldKey(type, *key)) {
+        key->accept();
+        return true;
+      }
+      // Let go and pressed again: a press again. Its shortcut override
+      // comes first and leaves the judging to the press itself.
+      if (type == QEvent::KeyPress) mHeldKey = 0;
+    } else if (type != QEvent::KeyRelease && !isModifierKey(key->key())) {
+      // Another key pressed. A shortcut (Alt+F) is seen only by its
+      // override: its press goes to the shortcut, not to a control.
+      mHeldKey = 0;
     }
-    // Let go, or another key pressed: the next press is a press again.
-    if ((type == QEvent::KeyRelease && key->key() == mHeldKey) || type == QEvent::KeyPress) mHeldKey = 0;
+  }
+  // The key counts as held before the control acts on it: its action may
+  // run a modal window, in which the repeats come.
+  const auto hold = [this](const QKeyEvent& by, bool released) {
+    mHeldKey = by.key();
+    mReleased = released;
+    mReleasedAt = released ? by.timestamp() : 0;
+  };
+  if (type == QEvent::KeyRelease) {
+    if (!key->isAutoRepeat() && clicksAButton(watched, *key)) hold(*key, true);
+    return false;
   }
   if (type != QEvent::KeyPress) return false;
+  if (!key->isAutoRepeat() && actsInAMenu(watched, *key)) {
+    hold(*key, false);
+    return false;
+  }
   QAbstractButton* button = buttonPressedBy(watched, *key);
   if (button == nullptr) return false;
   key->accept();
-  // A held key presses once, as a held space bar does. The click may run
-  // a modal window, so the key counts as held before it starts.
   if (!key->isAutoRepeat()) {
-    mHeldKey = key->key();
+    hold(*key, false);
     button->click();
   }
   return true;

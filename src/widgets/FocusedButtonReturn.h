@@ -1,17 +1,33 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
+
+class QKeyEvent;
 
 // Return and Enter press the push or tool button that has the focus, as the
 // space bar does, in every window. Qt does so only for a dialog's
 // auto-default buttons, and turning that on would let Return in a text field
 // press the first of them; buttons outside dialogs would not take Return at
 // all. Keys in text fields, lists, check boxes and radio buttons are left to
-// them and to the window's own default button, as before.
+// them and to the window's own default button, as before; so is Return with
+// Ctrl, Alt or Shift.
 //
-// A held key presses once, on its first press: its repeats reach no control
-// at all until it is let go, so they cannot accept or dismiss a window the
-// click opened before the user has seen it.
+// A held key acts once. Return, Enter or the space bar that presses a
+// focused button (Return and Enter on their press, the space bar on its
+// release), or that chooses a menu item or opens a menu, counts as held from
+// then on: its repeats reach no control at all, neither the button nor the
+// window or box its action opened, which a repeated key would accept,
+// dismiss or type into before the user has seen it. Shift, Ctrl or Alt
+// pressed meanwhile changes nothing. The hold ends with a press of another
+// key, or with a press of the same key after it was let go.
+//
+// Qt marks a repeat only when the X server's press is already queued behind
+// its release; on a busy machine it often is not, and both come unmarked.
+// The server gives the two one timestamp, which no key let go and pressed
+// again by a hand has, so that tells a repeat too. A release cannot be told
+// from a repeat's until the next press comes, so no release of the held key
+// reaches a control either: none of them took its press.
 class FocusedButtonReturn : public QObject {
   Q_OBJECT
 
@@ -26,7 +42,14 @@ class FocusedButtonReturn : public QObject {
  private:
   using QObject::QObject;
 
-  // The key (Return or Enter) whose press clicked a button and that has not
-  // been let go since; 0 for none.
+  // Whether `key`, of the held key, is one of its repeats (or a release);
+  // notes what the next press needs to be told apart.
+  bool isRepeatOfHeldKey(QEvent::Type type, const QKeyEvent& key);
+
+  // The key that acted and has not been pressed again since; 0 for none.
   int mHeldKey = 0;
+  // Whether the held key's last event was a release, and that release's
+  // timestamp (0 where the events carry none).
+  bool mReleased = false;
+  quint64 mReleasedAt = 0;
 };

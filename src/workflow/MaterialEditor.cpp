@@ -31,8 +31,8 @@ void OrvalinMain::cmdMaterial_Pressed() {
     const QString name = mMaterials.Name();
     const QString code = mMaterials.Code();
     // Where the editor cannot follow the material (it replaced the whole
-    // list with the built-in one), it is found again by its name and code
-    // and, of two alike, by their order.
+    // list with the built-in one, or emptied it), it is found again by its
+    // name and code and, of two alike, by their order.
     const int twinsBefore = mMaterials.TwinsBefore(row);
     Followed chosen = followedAt(*lstMat, row);
     const int storedRow = StoredMaterialRow();
@@ -74,9 +74,8 @@ void OrvalinMain::cmdMaterial_Pressed() {
       // again as the chosen one is; a list without it holds it no longer.
       if (stored.place >= 0 && stored.fate == Followed::Fate::Unknown) {
         const int found = mMaterials.RowOfMaterial(stored.name, stored.code, storedTwinsBefore);
-        stored = found < 0 ? Followed{-1, {}, {}, Followed::Fate::Removed}
-                           : Followed{lstMat->RowTag(found), lstMat->CellText(found, 0), lstMat->CellText(found, 1),
-                                      Followed::Fate::Kept};
+        stored = followedAt(*lstMat, found);
+        stored.fate = found < 0 ? Followed::Fate::Removed : Followed::Fate::Kept;
       }
       // The stored material's place in the old file may name another row
       // of the new one; the closing stores the selection only with Save on

@@ -263,29 +263,70 @@ TEST_F(EditorTest, AHeldReturnOnAButtonLeavesTheNoteItShowedOpen) {
   } cases[] = {{e.cmdAdd, EditMaterial::kNotEnoughInput(QString())},  // the fields are empty
                {e.cmdRemove, EditMaterial::kNothingSelected(QString())},
                {e.cmdTip, EditMaterial::kTiptextSI(QString())}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.button->objectName().toStdString());
+  // As Qt marks the repeats, and as they often come on a busy machine.
+  for (const TestSupport::Repeats as : {TestSupport::Repeats::Marked, TestSupport::Repeats::Unmarked}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.button->objectName().toStdString() +
+                   (as == TestSupport::Repeats::Marked ? ", marked" : ", unmarked"));
+      ASSERT_TRUE(TestSupport::showActive(&e));
+      int presses = 0;
+      const QMetaObject::Connection counting = QObject::connect(c.button, &QPushButton::clicked, &e,
+                                                                [&presses] { ++presses; });
+      bool openDuringRepeats = false;
+      QString shown;
+      TestSupport::whenModalShown<QMessageBox>([&](QMessageBox* box) {
+        ASSERT_TRUE(TestSupport::showActive(box));
+        TestSupport::holdDownKey(Qt::Key_Return, Qt::NoModifier, 20, as);
+        openDuringRepeats = box->isVisible();
+        shown = box->text();
+        TestSupport::sendKeyToFocus(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, false);
+        if (box->isVisible()) box->done(0);
+      });
+      c.button->setFocus(Qt::OtherFocusReason);
+      TestSupport::sendKeyToFocus(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, false);
+      QObject::disconnect(counting);
+      EXPECT_EQ(presses, 1);
+      EXPECT_TRUE(openDuringRepeats);
+      // The box breaks its lines where the text has a carriage return.
+      EXPECT_EQ(shown.toStdString(), QString(c.note).replace(QLatin1Char('\r'), QLatin1Char('\n')).toStdString());
+      EXPECT_TRUE(e.isVisible());
+    }
+  }
+  EXPECT_TRUE(errorReports.empty());
+}
+
+// A Return held on Clear List, then Shift while it is still held: the
+// repeats, with Shift or without, do not answer the question, and the list
+// keeps its rows until the user answers it with a press of his own.
+TEST_F(EditorTest, AHeldReturnOnClearListAndThenShiftLeavesTheQuestionOpen) {
+  EditMaterial& e = open();
+  ASSERT_TRUE(TestSupport::showActive(&e));
+  MessageDialogBackend::setForTesting({});  // the real message boxes
+  const int rows = e.lstMat->RowCount();
+  ASSERT_GT(rows, 0);
+  for (const TestSupport::Repeats as : {TestSupport::Repeats::Marked, TestSupport::Repeats::Unmarked}) {
+    SCOPED_TRACE(as == TestSupport::Repeats::Marked ? "marked" : "unmarked");
     ASSERT_TRUE(TestSupport::showActive(&e));
-    int presses = 0;
-    const QMetaObject::Connection counting = QObject::connect(c.button, &QPushButton::clicked, &e,
-                                                              [&presses] { ++presses; });
     bool openDuringRepeats = false;
-    QString shown;
     TestSupport::whenModalShown<QMessageBox>([&](QMessageBox* box) {
       ASSERT_TRUE(TestSupport::showActive(box));
-      TestSupport::holdDownKey(Qt::Key_Return, Qt::NoModifier, 20);
+      // Whichever answer has the focus.
+      for (QAbstractButton* answer : box->buttons()) {
+        answer->setFocus(Qt::OtherFocusReason);
+        TestSupport::holdDownKey(Qt::Key_Return, Qt::NoModifier, 3, as);
+        TestSupport::sendKeyToFocus(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, false);
+        TestSupport::holdDownKey(Qt::Key_Return, Qt::ShiftModifier, 10, as);
+        TestSupport::sendKeyToFocus(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, false);
+        TestSupport::holdDownKey(Qt::Key_Return, Qt::NoModifier, 3, as);
+      }
       openDuringRepeats = box->isVisible();
-      shown = box->text();
       TestSupport::sendKeyToFocus(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, false);
       if (box->isVisible()) box->done(0);
     });
-    c.button->setFocus(Qt::OtherFocusReason);
+    e.cmdClearList->setFocus(Qt::OtherFocusReason);
     TestSupport::sendKeyToFocus(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, false);
-    QObject::disconnect(counting);
-    EXPECT_EQ(presses, 1);
     EXPECT_TRUE(openDuringRepeats);
-    // The box breaks its lines where the text has a carriage return.
-    EXPECT_EQ(shown.toStdString(), QString(c.note).replace(QLatin1Char('\r'), QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(e.lstMat->RowCount(), rows);
     EXPECT_TRUE(e.isVisible());
   }
   EXPECT_TRUE(errorReports.empty());

@@ -6,17 +6,20 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
+#include <string>
 
 #include "TestSupport.h"
 
 namespace {
 
 using TestSupport::holdDownKey;
+using TestSupport::Repeats;
 
 // A press or release of the focused control's key, not a repeat.
 void sendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -31,6 +34,75 @@ struct KeyCase {
 };
 const KeyCase kReturnAndEnter[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
                                    {"Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+
+// The repeats as an idle machine gives them, and as a busy one often does.
+const struct {
+  const char* name;
+  Repeats as;
+} kRepeats[] = {{"marked repeats", Repeats::Marked}, {"unmarked repeats", Repeats::Unmarked}};
+
+constexpr const char* kSuggestedName = "2026-12-13 - ...";
+
+// A modal dialog as a save dialog is: a name field with the focus and a
+// default OK. With `okFocused`, OK has the focus instead, as in a question
+// box, where a focused button takes Return with any modifier.
+class SaveLikeDialog : public QDialog {
+ public:
+  SaveLikeDialog(QWidget* parent, bool okFocused) : QDialog(parent), mOkFocused(okFocused) {
+    name = new QLineEdit(QString::fromLatin1(kSuggestedName), this);
+    ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(name);
+    layout->addWidget(ok);
+    QObject::connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  }
+  // Shows it active, with the focus where it belongs.
+  bool showReady() {
+    if (!TestSupport::showActive(this)) return false;
+    if (mOkFocused) {
+      ok->setFocus(Qt::OtherFocusReason);
+    } else {
+      name->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+  }
+  QLineEdit* name = nullptr;
+  QPushButton* ok = nullptr;
+
+ private:
+  bool mOkFocused;
+};
+
+// What a dialog looked like after the repeats of a held key, and how it
+// closed: a press after the key was let go accepts it.
+struct AfterRepeats {
+  bool open = false;
+  QString name;
+  int result = -1;
+};
+
+// Runs a SaveLikeDialog; once it is shown, `repeats` sends what the held key
+// sends into it. Then the key is let go and pressed once more.
+AfterRepeats runDialog(QWidget* parent, bool okFocused, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                       const std::function<void()>& repeats) {
+  AfterRepeats after;
+  SaveLikeDialog dialog(parent, okFocused);
+  TestSupport::whenModalShown<QDialog>([&](QDialog*) {
+    ASSERT_TRUE(dialog.showReady());
+    repeats();
+    after.open = dialog.isVisible();
+    after.name = dialog.name->text();
+    sendKey(QEvent::KeyRelease, key, modifiers);
+    sendKey(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    // And let go, wherever the focus went when the dialog closed.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : parent, &release);
+    if (dialog.isVisible()) dialog.reject();
+  });
+  after.result = dialog.exec();
+  return after;
+}
 
 // A window with a text field and a button, as the program's windows have
 // them; the button's click runs `onClick`.
@@ -59,44 +131,25 @@ class FocusedButtonReturnTest : public testing::Test {
 // A held key presses the focused button once, and its repeats reach nothing:
 // not the dialog the click opened, whose name field has the focus and whose
 // OK is the default button, as a save dialog's. Once the key is let go, the
-// next press works as usual.
+// next press works as usual. Whether Qt marked the repeats or not.
 TEST_F(FocusedButtonReturnTest, AHeldKeyPressesOnceAndTheWindowItOpenedStaysOpen) {
   for (const KeyCase& c : kReturnAndEnter) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(TestSupport::showActive(&window));
-    clicks = 0;
-    bool openDuringRepeats = false;
-    QString nameDuringRepeats;
-    int result = -1;
-    onClick = [&] {
-      QDialog dialog(&window);
-      auto* name = new QLineEdit(QStringLiteral("2026-12-13 - ..."), &dialog);
-      auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-      ok->setDefault(true);
-      auto* layout = new QVBoxLayout(&dialog);
-      layout->addWidget(name);
-      layout->addWidget(ok);
-      QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-      TestSupport::whenModalShown<QDialog>([&](QDialog* shown) {
-        ASSERT_TRUE(TestSupport::showActive(shown));
-        name->setFocus(Qt::OtherFocusReason);
-        holdDownKey(c.key, c.modifiers, 20);
-        openDuringRepeats = shown->isVisible();
-        nameDuringRepeats = name->text();
-        sendKey(QEvent::KeyRelease, c.key, c.modifiers);
-        // A new press, after the key was let go, accepts the dialog.
-        sendKey(QEvent::KeyPress, c.key, c.modifiers);
-        if (shown->isVisible()) shown->reject();
-      });
-      result = dialog.exec();
-    };
-    button->setFocus(Qt::OtherFocusReason);
-    sendKey(QEvent::KeyPress, c.key, c.modifiers);
-    onClick = nullptr;
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(openDuringRepeats);
-    EXPECT_EQ(nameDuringRepeats, QStringLiteral("2026-12-13 - ..."));
-    EXPECT_EQ(result, QDialog::Accepted);
+    for (const auto& r : kRepeats) {
+      SCOPED_TRACE(std::string(c.name) + ", " + r.name);
+      ASSERT_TRUE(TestSupport::showActive(&window));
+      clicks = 0;
+      AfterRepeats after;
+      onClick = [&] {
+        after = runDialog(&window, false, c.key, c.modifiers, [&] { holdDownKey(c.key, c.modifiers, 20, r.as); });
+      };
+      button->setFocus(Qt::OtherFocusReason);
+      sendKey(QEvent::KeyPress, c.key, c.modifiers);
+      onClick = nullptr;
+      EXPECT_EQ(clicks, 1);
+      EXPECT_TRUE(after.open);
+      EXPECT_EQ(after.name, QString::fromLatin1(kSuggestedName));
+      EXPECT_EQ(after.result, QDialog::Accepted);
+    }
   }
 }
 
@@ -104,15 +157,138 @@ TEST_F(FocusedButtonReturnTest, AHeldKeyPressesOnceAndTheWindowItOpenedStaysOpen
 // no more; after the key is let go, it presses again.
 TEST_F(FocusedButtonReturnTest, RepeatsOnTheButtonItselfPressNothing) {
   for (const KeyCase& c : kReturnAndEnter) {
-    SCOPED_TRACE(c.name);
+    for (const auto& r : kRepeats) {
+      SCOPED_TRACE(std::string(c.name) + ", " + r.name);
+      clicks = 0;
+      button->setFocus(Qt::OtherFocusReason);
+      sendKey(QEvent::KeyPress, c.key, c.modifiers);
+      holdDownKey(c.key, c.modifiers, 20, r.as);
+      sendKey(QEvent::KeyRelease, c.key, c.modifiers);
+      EXPECT_EQ(clicks, 1);
+      QTest::keyClick(button, c.key, c.modifiers);
+      EXPECT_EQ(clicks, 2);
+    }
+  }
+}
+
+// The release of a key whose press closed a window may reach no window of
+// the program: the next press, at a later time, is a press again, not a
+// repeat.
+TEST_F(FocusedButtonReturnTest, APressAfterALostReleaseIsAPressAgain) {
+  clicks = 0;
+  button->setFocus(Qt::OtherFocusReason);
+  TestSupport::sendKeyToFocus(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, false, 7000);
+  TestSupport::sendKeyToFocus(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, false, 9000);
+  TestSupport::sendKeyToFocus(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, false, 9100);
+  EXPECT_EQ(clicks, 2);
+}
+
+// Shift, Ctrl or Alt pressed while the key is held does not end the hold:
+// the repeats, with the modifier and without it once it is let go, do not
+// press the focused OK of the question the click opened, which takes
+// Return with any modifier.
+TEST_F(FocusedButtonReturnTest, AModifierPressedDuringTheHoldLetsNoRepeatThrough) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifier modifier;
+  } modifiers[] = {{"Shift", Qt::Key_Shift, Qt::ShiftModifier},
+                   {"Ctrl", Qt::Key_Control, Qt::ControlModifier},
+                   {"Alt", Qt::Key_Alt, Qt::AltModifier}};
+  for (const auto& m : modifiers) {
+    for (const auto& r : kRepeats) {
+      SCOPED_TRACE(std::string(m.name) + ", " + r.name);
+      ASSERT_TRUE(TestSupport::showActive(&window));
+      clicks = 0;
+      AfterRepeats after;
+      onClick = [&] {
+        after = runDialog(&window, true, Qt::Key_Return, Qt::NoModifier, [&] {
+          holdDownKey(Qt::Key_Return, Qt::NoModifier, 5, r.as);
+          sendKey(QEvent::KeyPress, m.key, m.modifier);
+          holdDownKey(Qt::Key_Return, m.modifier, 10, r.as);
+          sendKey(QEvent::KeyRelease, m.key, Qt::NoModifier);
+          holdDownKey(Qt::Key_Return, Qt::NoModifier, 5, r.as);
+        });
+      };
+      button->setFocus(Qt::OtherFocusReason);
+      sendKey(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      onClick = nullptr;
+      EXPECT_EQ(clicks, 1);
+      EXPECT_TRUE(after.open);
+      EXPECT_EQ(after.result, QDialog::Accepted);
+    }
+  }
+}
+
+// The space bar clicks a button on its release. On a busy machine the
+// first repeat's release comes unmarked and clicks in the middle of the
+// hold; the press that comes with it, with its timestamp, and the repeats
+// after it type no space into the name field of the dialog the click
+// opened.
+TEST_F(FocusedButtonReturnTest, AHeldSpaceBarClicksOnceAndTypesNothingIntoTheWindowItOpened) {
+  for (const auto& r : kRepeats) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(TestSupport::showActive(&window));
     clicks = 0;
+    constexpr quint64 kFirstRepeat = 5000;  // the server's time of the first repeat
+    const bool unmarked = r.as == Repeats::Unmarked;
+    AfterRepeats after;
+    onClick = [&] {
+      after = runDialog(&window, false, Qt::Key_Space, Qt::NoModifier, [&] {
+        if (unmarked) {
+          TestSupport::sendKeyToFocus(QEvent::ShortcutOverride, Qt::Key_Space, Qt::NoModifier, false, kFirstRepeat);
+          TestSupport::sendKeyToFocus(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, false, kFirstRepeat);
+          holdDownKey(Qt::Key_Space, Qt::NoModifier, 20, r.as);
+        }
+      });
+    };
     button->setFocus(Qt::OtherFocusReason);
-    sendKey(QEvent::KeyPress, c.key, c.modifiers);
-    holdDownKey(c.key, c.modifiers, 20);
-    sendKey(QEvent::KeyRelease, c.key, c.modifiers);
+    sendKey(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    if (unmarked) {
+      // The first repeat's release, which Qt could not tell from the key
+      // let go.
+      TestSupport::sendKeyToFocus(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, false, kFirstRepeat);
+    } else {
+      holdDownKey(Qt::Key_Space, Qt::NoModifier, 20, r.as);
+      EXPECT_EQ(clicks, 0);
+      sendKey(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+    }
+    onClick = nullptr;
     EXPECT_EQ(clicks, 1);
-    QTest::keyClick(button, c.key, c.modifiers);
+    EXPECT_TRUE(after.open);
+    EXPECT_EQ(after.name, QString::fromLatin1(kSuggestedName));
+    EXPECT_EQ(after.result, QDialog::Accepted);
+    // Let go, it clicks again.
+    QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(clicks, 2);
+  }
+}
+
+// A menu item chosen with a held key acts once: the repeats do not reach
+// the dialog it opened (File > Save... and its save dialog).
+TEST_F(FocusedButtonReturnTest, AHeldKeyOnAMenuItemChoosesItOnceAndTheWindowItOpenedStaysOpen) {
+  for (const KeyCase& c : kReturnAndEnter) {
+    for (const auto& r : kRepeats) {
+      SCOPED_TRACE(std::string(c.name) + ", " + r.name);
+      ASSERT_TRUE(TestSupport::showActive(&window));
+      QMenu menu(&window);
+      QAction* save = menu.addAction(QStringLiteral("Save..."));
+      int chosen = 0;
+      AfterRepeats after;
+      QObject::connect(save, &QAction::triggered, &window, [&] {
+        ++chosen;
+        after = runDialog(&window, false, c.key, c.modifiers, [&] { holdDownKey(c.key, c.modifiers, 20, r.as); });
+      });
+      menu.popup(window.mapToGlobal(QPoint(10, 10)));
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+      menu.setActiveAction(save);
+      QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QStringLiteral("\r"));
+      QApplication::sendEvent(&menu, &press);
+      EXPECT_EQ(chosen, 1);
+      EXPECT_TRUE(after.open);
+      EXPECT_EQ(after.name, QString::fromLatin1(kSuggestedName));
+      EXPECT_EQ(after.result, QDialog::Accepted);
+    }
   }
 }
 

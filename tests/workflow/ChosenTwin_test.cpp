@@ -14,6 +14,7 @@
 #include <QTest>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "LifecycleFixture.h"
 #include "TestSupport.h"
@@ -483,6 +484,118 @@ TEST_F(ChosenMaterialTest, AfterDefaultListTheStoredMaterialIsFoundByItsNameAndC
                       c.stored.metric ? QStringLiteral("MPa") : QStringLiteral("psi"));
     const QString report = copiedReport(again);
     EXPECT_TRUE(report.contains(block)) << report.toStdString();
+    again.close();
+  }
+  EXPECT_TRUE(errorReports.empty());
+}
+
+// Clear List empties the list, so, as after Default List, nothing can be
+// followed: a material added again under the stored one's name and code is
+// found by them (of two alike, by their order), with Save on Exit on and off,
+// in the open window and at the next start. A list left empty selects no row
+// and keeps the stored values.
+TEST_F(ChosenMaterialTest, AfterClearListTheStoredMaterialAddedAgainIsFoundByItsNameAndCode) {
+  const QByteArray list =
+      "Name,Code,E,S,Eksi,Spsi\n"
+      "Steel,S235,210,235,30458,34084\n"
+      "Aluminum,5052-H32 HV=68,71,200,10298,29008";
+  struct Added {
+    const char* name;
+    const char* code;
+    Shown values;
+  };
+  const Added kAluminum{"Aluminum", "5052-H32 HV=68", {"72", "210", "10443", "30458"}};
+  const Added kTwin130{"Twin", "T1", kThirdTwin};
+  const Added kTwin140{"Twin", "T1", {"140", "360", "20305", "52214"}};
+  const struct {
+    const char* name;
+    StoredMaterial stored;
+    const QByteArray* list;
+    bool defaultListFirst;
+    std::vector<Added> added;
+    const Added* found;  // the row selected afterwards; nullptr: none
+  } cases[] = {
+      {"NoSaveOnExitMetric", {true, false, 1, "Aluminum", "5052-H32 HV=68", "71", "200"}, &list, false,
+       {kAluminum}, &kAluminum},
+      {"NoSaveOnExitImperial", {false, false, 1, "Aluminum", "5052-H32 HV=68", "10298", "29008"}, &list, false,
+       {kAluminum}, &kAluminum},
+      {"SaveOnExitMetric", {true, true, 1, "Aluminum", "5052-H32 HV=68", "71", "200"}, &list, false,
+       {kAluminum}, &kAluminum},
+      {"SaveOnExitImperial", {false, true, 1, "Aluminum", "5052-H32 HV=68", "10298", "29008"}, &list, false,
+       {kAluminum}, &kAluminum},
+      {"AfterDefaultList", {true, false, 1, "Aluminum", "5052-H32 HV=68", "71", "200"}, &list, true,
+       {kAluminum}, &kAluminum},
+      {"SecondOfTwoTwins", {true, false, 2, "Twin", "T1", "120", "333"}, &kTwinList, false,
+       {kTwin130, kTwin140}, &kTwin140},
+      {"FirstOfTwoTwins", {false, true, 0, "Twin", "T1", "15954", "43511"}, &kTwinList, false,
+       {kTwin130, kTwin140}, &kTwin130},
+      {"LeftEmptyNoSaveOnExit", {true, false, 1, "Aluminum", "5052-H32 HV=68", "71", "200"}, &list, false, {},
+       nullptr},
+      {"LeftEmptySaveOnExitImperial", {false, true, 1, "Aluminum", "5052-H32 HV=68", "10298", "29008"}, &list,
+       false, {}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    plantSettingsAndList(c.stored, *c.list);
+    LifeWindow& w = restart();
+    ASSERT_TRUE(TestSupport::showActive(&w));
+    ASSERT_GE(w.lstMat->ListIndex(), 0);
+    ASSERT_EQ(w.txtEmod->text(), QString::fromLatin1(c.stored.emod));
+
+    bool ran = false;
+    EditMaterial::setDriverForTesting([&](EditMaterial& e) {
+      ran = true;
+      if (c.defaultListFirst) press(e.cmdDefaultList);
+      press(e.cmdClearList);
+      ASSERT_EQ(e.lstMat->RowCount(), 0);
+      for (const Added& a : c.added) {
+        fillEditorFields(e, QString::fromLatin1(a.name), QString::fromLatin1(a.code),
+                         QString::fromLatin1(a.values.gpa), QString::fromLatin1(a.values.mpa),
+                         QString::fromLatin1(a.values.ksi), QString::fromLatin1(a.values.psi));
+        press(e.cmdAdd);
+      }
+      ASSERT_EQ(e.lstMat->RowCount(), int(c.added.size()));
+      press(e.cmdApply);
+    });
+    press(w.cmdMaterial);
+    EditMaterial::setDriverForTesting({});
+    ASSERT_TRUE(ran);
+
+    // The shown values: the found row's, else those stored before.
+    const QString emod = c.found == nullptr ? QString::fromLatin1(c.stored.emod)
+                                            : QString::fromLatin1(c.stored.metric ? c.found->values.gpa
+                                                                                  : c.found->values.ksi);
+    const QString maxS = c.found == nullptr ? QString::fromLatin1(c.stored.maxS)
+                                            : QString::fromLatin1(c.stored.metric ? c.found->values.mpa
+                                                                                  : c.found->values.psi);
+    const auto expectFound = [&](LifeWindow& in) {
+      const int row = in.lstMat->ListIndex();
+      if (c.found == nullptr) {
+        EXPECT_EQ(row, -1);
+      } else {
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(in.lstMat->CellText(row, 1), QString::fromLatin1(c.found->code));
+        EXPECT_EQ(in.lstMat->CellText(row, 2), QString::fromLatin1(c.stored.metric ? c.found->values.gpa
+                                                                                   : c.found->values.ksi));
+      }
+      EXPECT_EQ(in.txtEmod->text(), emod);
+      EXPECT_EQ(in.txtMaxS->text(), maxS);
+    };
+    expectFound(w);
+    w.close();
+
+    const MySettings::Document ini = readIni();
+    if (c.found == nullptr) {
+      EXPECT_EQ(ini["SelectedMaterial"], -1);
+    } else {
+      EXPECT_EQ(ini["SelectedMaterialName"], c.found->name);
+      EXPECT_EQ(ini["SelectedMaterialCode"], c.found->code);
+    }
+    LifeWindow& again = restart();
+    expectFound(again);
+    if (c.found != nullptr && again.lstMat->ListIndex() >= 0) {
+      EXPECT_EQ(again.lstMat->RowTag(again.lstMat->ListIndex()), ini["SelectedMaterial"]);
+    }
     again.close();
   }
   EXPECT_TRUE(errorReports.empty());
