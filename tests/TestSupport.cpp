@@ -137,6 +137,15 @@ void holdDownKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats, Repe
   }
 }
 
+bool RunDays::contain(const QString& date) const {
+  const QDate written = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+  return written.isValid() && written >= mFirst && written <= QDate::currentDate();
+}
+
+bool RunDays::containSuggestedName(const QString& name) const {
+  return name.size() == 16 && name.endsWith(QStringLiteral(" - ...")) && contain(name.left(10));
+}
+
 QString shownToolTip() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
 
 void hideToolTip() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QEvent>
 #include <QLocale>
 #include <QString>
@@ -84,6 +85,24 @@ enum class Repeats { Marked, Unmarked };
 // press again (after its shortcut override), as X11 sends them. Stops where
 // a repeat left no control with the focus (it closed the window).
 void holdDownKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats, Repeats as = Repeats::Marked);
+
+// The days a test runs on, from the one it was made on to today: a run may
+// cross midnight, so a date the program wrote meanwhile may be either.
+class RunDays {
+ public:
+  RunDays() : mFirst(QDate::currentDate()) {}
+  // Whether `date`, as the program writes dates ("yyyy-MM-dd"), is one of
+  // them.
+  bool contain(const QString& date) const;
+  // Whether a save dialog's suggested name ("yyyy-MM-dd - ...") is that of
+  // one of them.
+  bool containSuggestedName(const QString& name) const;
+  // Whether the day changed since the first.
+  bool crossedMidnight() const { return QDate::currentDate() != mFirst; }
+
+ private:
+  QDate mFirst;
+};
 
 // The tooltip shown now, or "" when none is.
 QString shownToolTip();

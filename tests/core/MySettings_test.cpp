@@ -88,6 +88,7 @@ class MySettingsTest : public ::testing::Test {
 };
 
 TEST_F(MySettingsTest, FirstStartWithoutAFileGivesTheReadDefaults) {
+  const TestSupport::RunDays days;
   initialize();
   EXPECT_TRUE(reports.empty());
   EXPECT_TRUE(settings.FirstStart);
@@ -100,7 +101,7 @@ TEST_F(MySettingsTest, FirstStartWithoutAFileGivesTheReadDefaults) {
   }
   EXPECT_EQ(settings.SelectedMaterial, -1);
   EXPECT_EQ(settings.UpdateCheckPeriod, 30);
-  EXPECT_EQ(settings.LastCheckForUpdate, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+  EXPECT_TRUE(days.contain(settings.LastCheckForUpdate)) << settings.LastCheckForUpdate.toStdString();
   EXPECT_FALSE(settings.MessageCHMshown);
   EXPECT_FALSE(settings.CHMviewerPresent);
   EXPECT_EQ(settings.WindowLeft, 685);
@@ -245,6 +246,7 @@ TEST_F(MySettingsTest, GroupedNumberTextIsStoredAsTheFieldsReadIt) {
 }
 
 TEST_F(MySettingsTest, AValueOfTheWrongTypeReadsAsTheDefault) {
+  const TestSupport::RunDays days;
   writeIni(R"({"FirstStart": "no", "Metric": 0, "Language": 5, "D1": "seven", "Emod": null,
               "SelectedMaterial": "2", "WindowLeft": true, "WindowTop": 99.9, "UpdateCheckPeriod": 18446744073709551615,
               "LastCheckForUpdate": 20240101})");
@@ -259,7 +261,7 @@ TEST_F(MySettingsTest, AValueOfTheWrongTypeReadsAsTheDefault) {
   EXPECT_EQ(settings.WindowLeft, 685);
   EXPECT_EQ(settings.WindowTop, 99);  // a whole-number key written with a fraction is truncated
   EXPECT_EQ(settings.UpdateCheckPeriod, 30);
-  EXPECT_EQ(settings.LastCheckForUpdate, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+  EXPECT_TRUE(days.contain(settings.LastCheckForUpdate)) << settings.LastCheckForUpdate.toStdString();
 }
 
 // An unreadable settings file is kept as "Orvalin.ini.bad" before anything

@@ -358,7 +358,7 @@ TEST_F(RWfilesTest, RefusedNamedWriteIsToldAndLeavesTheOldFileIntact) {
 }
 
 TEST_F(RWfilesTest, SaveDialogOffersTheTypesOfItsKind) {
-  const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  const TestSupport::RunDays days;
   const struct {
     const char* kind;
     QList<FileType> types;
@@ -378,7 +378,7 @@ TEST_F(RWfilesTest, SaveDialogOffersTheTypesOfItsKind) {
     EXPECT_EQ(request.title, QStringLiteral("Save a Flexure Hinge"));
     EXPECT_EQ(request.acceptCaption, QStringLiteral("Save"));
     EXPECT_EQ(request.cancelCaption, QStringLiteral("Cancel"));
-    EXPECT_EQ(request.suggestedName, today + QStringLiteral(" - ..."));
+    EXPECT_TRUE(days.containSuggestedName(request.suggestedName)) << request.suggestedName.toStdString();
     EXPECT_EQ(request.position, QPoint(50, 50));
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->absoluteFilePath(), path(QStringLiteral("hinge.json")));

@@ -31,6 +31,7 @@ class ReleaseCheckTest : public HelpWindowTest {
 };
 
 TEST_F(ReleaseCheckTest, TheOpeningChecksWhenDueAndTheDateIsStoredWhenTheRequestIsSent) {
+  const TestSupport::RunDays days;  // the day the cases' dates count from
   const struct {
     const char* name;
     QString lastCheck;
@@ -50,9 +51,13 @@ TEST_F(ReleaseCheckTest, TheOpeningChecksWhenDueAndTheDateIsStoredWhenTheRequest
     SCOPED_TRACE(c.name);
     HttpServer server(httpResponse(200, "2.2.0"));
     openWith(server, c.lastCheck, c.period);
+    // Past midnight the dates of the cases name other days than they were
+    // made for: "7 days ago" is 8.
+    if (days.crossedMidnight()) GTEST_SKIP() << "the day changed during the run";
     if (c.due) {
       EXPECT_TRUE(waitFor([&] { return server.requests == 1; }));
-      EXPECT_EQ(window->prefs()->LastCheckForUpdate, today());
+      EXPECT_TRUE(days.contain(window->prefs()->LastCheckForUpdate))
+          << window->prefs()->LastCheckForUpdate.toStdString();
     } else {
       settle();
       EXPECT_EQ(server.requests, 0);
@@ -63,7 +68,12 @@ TEST_F(ReleaseCheckTest, TheOpeningChecksWhenDueAndTheDateIsStoredWhenTheRequest
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(errorReports.empty());
     window->close();
-    EXPECT_EQ(readIni().value("LastCheckForUpdate", ""), (c.due ? today() : c.lastCheck).toStdString());
+    const QString stored = QString::fromStdString(readIni().value("LastCheckForUpdate", ""));
+    if (c.due) {
+      EXPECT_TRUE(days.contain(stored)) << stored.toStdString();
+    } else {
+      EXPECT_EQ(stored, c.lastCheck);
+    }
     window.reset();
     freshProcessState();
   }
@@ -125,6 +135,7 @@ TEST_F(ReleaseCheckTest, APeriodItemSetsTheMarksAndTheSettingAndSendsNothing) {
 }
 
 TEST_F(ReleaseCheckTest, AManualCheckReportsEveryOutcome) {
+  const TestSupport::RunDays days;
   const QString lang = QStringLiteral("en");
   const struct {
     const char* name;
@@ -148,7 +159,8 @@ TEST_F(ReleaseCheckTest, AManualCheckReportsEveryOutcome) {
       const QString host = QStringLiteral("127.0.0.1:") + QString::number(server.port());
       if (c.refused) server.close();
       trigger(item);
-      EXPECT_EQ(window->prefs()->LastCheckForUpdate, today());
+      EXPECT_TRUE(days.contain(window->prefs()->LastCheckForUpdate))
+          << window->prefs()->LastCheckForUpdate.toStdString();
       ASSERT_TRUE(waitFor([&] { return !messages.empty(); }));
       settle();
       ASSERT_EQ(requests.size(), 1u);
@@ -180,6 +192,7 @@ TEST_F(ReleaseCheckTest, AManualCheckThatTimesOutSaysSo) {
 }
 
 TEST_F(ReleaseCheckTest, AScheduledCheckIsSilentUnlessThereIsANewRelease) {
+  const TestSupport::RunDays days;
   for (const QByteArray& response : {httpResponse(200, "2.2.0"), httpResponse(404, "2.3.0"),
                                      httpResponse(200, "garbage"), httpResponse(200, "1.0.0")}) {
     HttpServer server(response);
@@ -203,7 +216,8 @@ TEST_F(ReleaseCheckTest, AScheduledCheckIsSilentUnlessThereIsANewRelease) {
     settle();
     settle();
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(window->prefs()->LastCheckForUpdate, today());
+    EXPECT_TRUE(days.contain(window->prefs()->LastCheckForUpdate))
+        << window->prefs()->LastCheckForUpdate.toStdString();
     window.reset();
     freshProcessState();
   }

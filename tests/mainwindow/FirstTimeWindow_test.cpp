@@ -34,7 +34,6 @@ namespace {
 
 const std::vector<std::string>& kWrittenKeys = TestSupport::writtenSettingsKeys();
 
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
 // Each test gets its own per-user settings folder, a fresh settings object
 // and shared window state, and answers (and records) every message box.
@@ -178,7 +177,7 @@ TEST_P(FirstTimeWindowClosing, StoresAndWritesTheChoices) {
     ASSERT_FALSE(dialog->chkSaveSettingsAtExit()->isChecked());
   }
   dialog->move(123, 77);
-  const QString dayBefore = today();
+  const TestSupport::RunDays days;
 
   switch (c.path) {
     case ClosePath::OK:
@@ -208,7 +207,7 @@ TEST_P(FirstTimeWindowClosing, StoresAndWritesTheChoices) {
   EXPECT_EQ(doc.value("Metric", !metric), metric);
   EXPECT_EQ(doc.value("SettingsSaveAtExit", !saveAtExit), saveAtExit);
   const QString date = QString::fromStdString(doc.value("LastCheckForUpdate", std::string()));
-  EXPECT_TRUE(date == dayBefore || date == today()) << date.toStdString();
+  EXPECT_TRUE(days.contain(date)) << date.toStdString();
   EXPECT_EQ(doc.value("WindowLeft", 0), 123);
   EXPECT_EQ(doc.value("WindowTop", 0), 77);
 

@@ -326,7 +326,7 @@ TEST_F(DocumentWindowTest, PastedHalvesOfSurrogatePairsAreSavedAsWholeDocuments)
 TEST_F(DocumentWindowTest, ReturnOnTheSuggestedNameWritesADocumentOfTheSelectedType) {
   calculateWorkedExample();
   FileDialogBackend::setForTesting(&FileDialogBackend::showWithQFileDialog);
-  const QString suggested = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" - ...");
+  const TestSupport::RunDays days;
   const struct {
     int type;           // in the dialog's list of types
     const char* typed;  // over the whole suggested name; nullptr: Return on it
@@ -346,10 +346,12 @@ TEST_F(DocumentWindowTest, ReturnOnTheSuggestedNameWritesADocumentOfTheSelectedT
     // A folder of its own for each, so no earlier file is asked about.
     const QString folder = dir.filePath(QStringLiteral("case%1").arg(&c - cases));
     ASSERT_TRUE(QDir().mkpath(folder));
+    QString suggested;
     TestSupport::whenModalShown<QFileDialog>([&](QFileDialog* dialog) {
       dialog->setDirectory(folder);
       dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setCurrentIndex(c.type);
       auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      suggested = name->text();
       if (c.typed != nullptr) {
         name->selectAll();
         QTest::keyClicks(name, QString::fromUtf8(c.typed));
@@ -362,6 +364,7 @@ TEST_F(DocumentWindowTest, ReturnOnTheSuggestedNameWritesADocumentOfTheSelectedT
       closed = !window.isVisible();
     }));
     EXPECT_TRUE(closed);
+    EXPECT_TRUE(days.containSuggestedName(suggested)) << suggested.toStdString();
     const QString written = c.typed != nullptr ? QString::fromUtf8(c.written)
                                                : suggested + QString::fromLatin1(c.written);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{written});

@@ -85,7 +85,7 @@ TEST_F(HingeFilesTest, ReturnOnTheSuggestedNameSavesAFileTheLoadDialogLists) {
   TestSupport::writeBytes(path("notes"), "not a hinge file");
   w.txtD1->setText(QStringLiteral("12"));
   FileDialogBackend::setForTesting(&FileDialogBackend::showWithQFileDialog);
-  const QString suggested = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" - ...");
+  const TestSupport::RunDays days;
   QString offered;
   TestSupport::whenModalShown<QFileDialog>([&](QFileDialog* dialog) {
     dialog->setDirectory(files.path());
@@ -94,8 +94,8 @@ TEST_F(HingeFilesTest, ReturnOnTheSuggestedNameSavesAFileTheLoadDialogLists) {
     QTest::keyClick(name, Qt::Key_Return);
   });
   w.menuItem(QStringLiteral("FileSaveConfig"))->trigger();
-  EXPECT_EQ(offered, suggested);
-  const QString saved = suggested + QStringLiteral("json");
+  EXPECT_TRUE(days.containSuggestedName(offered)) << offered.toStdString();
+  const QString saved = offered + QStringLiteral("json");
   ASSERT_EQ(QDir(files.path()).entryList({QStringLiteral("2*")}, QDir::Files), QStringList{saved});
   EXPECT_EQ(hingeFile(saved.toUtf8().constData())["D1"], 12);
 
