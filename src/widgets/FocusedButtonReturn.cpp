@@ -68,7 +68,6 @@ void FocusedButtonReturn::install() {
 
 bool FocusedButtonReturn::isRepeatOfHeldKey(QEvent::Type type, const QKeyEvent& key) {
   if (type == QEvent::KeyRelease) {
-    mReleased = true;
     mReleasedAt = key.timestamp();
     return true;
   }
@@ -76,8 +75,8 @@ bool FocusedButtonReturn::isRepeatOfHeldKey(QEvent::Type type, const QKeyEvent& 
   // timestamp of the release just before it is the server's. A press after
   // no release is not taken for one: the release of a key that closed a
   // window may reach no window of the program at all.
-  const bool repeat = key.isAutoRepeat() || (mReleased && mReleasedAt != 0 && key.timestamp() == mReleasedAt);
-  if (repeat && type == QEvent::KeyPress) mReleased = false;
+  const bool repeat = key.isAutoRepeat() || (mReleasedAt != 0 && key.timestamp() == mReleasedAt);
+  if (repeat && type == QEvent::KeyPress) mReleasedAt = 0;
   return repeat;
 }
 
@@ -104,7 +103,6 @@ bool FocusedButtonReturn::eventFilter(QObject* watched, QEvent* event) {
   // run a modal window, in which the repeats come.
   const auto hold = [this](const QKeyEvent& by, bool released) {
     mHeldKey = by.key();
-    mReleased = released;
     mReleasedAt = released ? by.timestamp() : 0;
   };
   if (type == QEvent::KeyRelease) {

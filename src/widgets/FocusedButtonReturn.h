@@ -48,8 +48,7 @@ class FocusedButtonReturn : public QObject {
 
   // The key that acted and has not been pressed again since; 0 for none.
   int mHeldKey = 0;
-  // Whether the held key's last event was a release, and that release's
-  // timestamp (0 where the events carry none).
-  bool mReleased = false;
+  // The timestamp of the held key's release that no press has followed
+  // yet; 0 for none, or where the events carry no timestamp.
   quint64 mReleasedAt = 0;
 };

@@ -82,6 +82,14 @@ struct AfterRepeats {
   int result = -1;
 };
 
+// The dialog stayed open through the repeats with its suggested name, and
+// the press after the key was let go accepted it.
+void expectUntouchedUntilANewPress(const AfterRepeats& after) {
+  EXPECT_TRUE(after.open);
+  EXPECT_EQ(after.name, QString::fromLatin1(kSuggestedName));
+  EXPECT_EQ(after.result, QDialog::Accepted);
+}
+
 // Runs a SaveLikeDialog; once it is shown, `repeats` sends what the held key
 // sends into it. Then the key is let go and pressed once more.
 AfterRepeats runDialog(QWidget* parent, bool okFocused, Qt::Key key, Qt::KeyboardModifiers modifiers,
@@ -146,9 +154,7 @@ TEST_F(FocusedButtonReturnTest, AHeldKeyPressesOnceAndTheWindowItOpenedStaysOpen
       sendKey(QEvent::KeyPress, c.key, c.modifiers);
       onClick = nullptr;
       EXPECT_EQ(clicks, 1);
-      EXPECT_TRUE(after.open);
-      EXPECT_EQ(after.name, QString::fromLatin1(kSuggestedName));
-      EXPECT_EQ(after.result, QDialog::Accepted);
+      expectUntouchedUntilANewPress(after);
     }
   }
 }
@@ -255,9 +261,7 @@ TEST_F(FocusedButtonReturnTest, AHeldSpaceBarClicksOnceAndTypesNothingIntoTheWin
     }
     onClick = nullptr;
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(after.open);
-    EXPECT_EQ(after.name, QString::fromLatin1(kSuggestedName));
-    EXPECT_EQ(after.result, QDialog::Accepted);
+    expectUntouchedUntilANewPress(after);
     // Let go, it clicks again.
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(clicks, 2);
@@ -285,9 +289,7 @@ TEST_F(FocusedButtonReturnTest, AHeldKeyOnAMenuItemChoosesItOnceAndTheWindowItOp
       QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QStringLiteral("\r"));
       QApplication::sendEvent(&menu, &press);
       EXPECT_EQ(chosen, 1);
-      EXPECT_TRUE(after.open);
-      EXPECT_EQ(after.name, QString::fromLatin1(kSuggestedName));
-      EXPECT_EQ(after.result, QDialog::Accepted);
+      expectUntouchedUntilANewPress(after);
     }
   }
 }
