@@ -15,7 +15,10 @@ echo "== Tests, offscreen"
 
 echo "== Tests, on an X server (Xvfb)"
 # One at a time: test windows on one display would take each other's focus.
-(cd build && xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+# -noreset: by default the server resets whenever its last client leaves,
+# and a test program that connects in that moment (right after a short-lived
+# client such as xset) is refused.
+(cd build && xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
   env QT_QPA_PLATFORM=xcb ctest --output-on-failure --no-tests=error -j 1)
 
 if [ -n "${CI:-}" ]; then
